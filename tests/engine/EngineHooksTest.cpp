@@ -1,0 +1,34 @@
+#include "EngineHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+TEST(EngineHooks, FolderReaderReadsPlainNamesOnly) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "hooks_reader";
+    std::filesystem::create_directories(dir / "inner");
+    std::ofstream(dir / "table") << "a\tb\r\n";
+    std::ofstream(dir / "inner" / "secret") << "x";
+
+    const auto read = EngineHooks::folderReader(dir);
+    EXPECT_EQ(read("table"), "a\tb\r\n");
+    EXPECT_EQ(read("missing"), std::nullopt);
+    for (const char* name : {"", ".", "..", "inner/secret", "../hooks_reader/table", "/etc/passwd"})
+        EXPECT_EQ(read(name), std::nullopt) << name;
+}
+
+TEST(EngineHooks, LogLinesReachTheInstalledSink) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    EngineHooks::setLogSink([&](LogLevel l, const std::string& s) { lines.emplace_back(l, s); });
+    EngineHooks::logInfo("No Data, skipping");
+    EngineHooks::logError("bad line");
+    EngineHooks::setLogSink(nullptr);
+    EngineHooks::logInfo("dropped");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::make_pair(LogLevel::Info, std::string("No Data, skipping")));
+    EXPECT_EQ(lines[1].first, LogLevel::Error);
+}
+
+} // namespace
