@@ -1,0 +1,213 @@
+#include "ChineseCalendarController.h"
+
+#include "Clock.h"
+#include "Log.h"
+#include "OneInstance.h"
+#include "QtSettingsStore.h"
+#include "TermLookup.h"
+#include "social/SocialManager.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor k_sunday_red = QColor::fromRgbF(1, 0, 0, 1);
+const QColor k_weekday_black = QColor::fromRgbF(0, 0, 0, 1);
+
+QString number(long long n) {
+    return QString::number(n);
+}
+
+} // namespace
+
+ChineseCalendarController::ChineseCalendarController(QObject* parent)
+    : QObject(parent)
+    , calendardayofweek{u"日"_s, u"一"_s, u"二"_s, u"三"_s, u"四"_s, u"五"_s, u"六"_s}
+    , FavouriteHeart(u"qrc:/almanac/images/heart_filled.svg"_s)
+    , NotFavouriteHeart(u"qrc:/almanac/images/heart_outline.svg"_s)
+    , ratingPrompt_(QtSettingsStore::shared()) {}
+
+QStringList ChineseCalendarController::weekdayNames() const {
+    return {calendardayofweek.begin(), calendardayofweek.end()};
+}
+
+QDateTime ChineseCalendarController::currentDateTime() const {
+    const LocalDateTime d = currentdate;
+    return QDateTime(QDate(d.year(), d.month(), d.day()), QTime(d.hour(), d.minute(), d.second()));
+}
+
+void ChineseCalendarController::classBegin() {
+    duplicate_ = !OneInstance::claim(ccc, this);
+}
+
+void ChineseCalendarController::componentComplete() {
+    if (duplicate_)
+        return;
+    OneInstance::keepAcrossScenes(this);
+    start();
+}
+
+void ChineseCalendarController::start() {
+    // Dates and numbers read the US way; weekday names come from
+    // calendardayofweek, not from the locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    currentdate = Clock::now();
+    UpdateUIdisplay();
+}
+
+void ChineseCalendarController::UpdateUIdisplay() {
+    CheckLikeUs();
+    composeDateHead();
+    UpdateFavIconandText();
+    emit displayChanged();
+}
+
+void ChineseCalendarController::composeDateHead() {
+    const LocalDateTime d = currentdate;
+    page_.westerndate = number(d.year()) + u"年"_s + number(d.month()) + u"月"_s;
+    page_.westerndate2 = u"星期"_s + calendardayofweek[std::size_t(d.dayOfWeek())];
+    page_.westerndate3 = number(d.day());
+    page_.westerndate3Color = d.dayOfWeek() == 0 ? k_sunday_red : k_weekday_black;
+}
+
+void ChineseCalendarController::UpdateFavIconandText() {
+    const bool saved = savedDates_ && savedDates_->Checkfavourite(currentdate);
+    page_.CalDetailFavText = saved ? u"已儲存"_s : u"儲存"_s;
+    page_.CalDetailFavIcon = saved ? FavouriteHeart : NotFavouriteHeart;
+}
+
+void ChineseCalendarController::snapToMarker(QQuickItem* marker) {
+    if (!scrollRect || !marker)
+        return;
+    // Flickable's content position is -contentY: putting the marker at the
+    // top means scrolling to the marker's place in the content.
+    QQuickItem* content = contentPanel ? contentPanel.data() : marker->parentItem();
+    const double markerY = content ? marker->mapToItem(content, QPointF(0, 0)).y() : marker->y();
+    const double contentHeight = scrollRect->property("contentHeight").toDouble();
+    const double maxY = std::max(0.0, contentHeight - scrollRect->height());
+    scrollRect->setProperty("contentY", std::clamp(markerY, 0.0, maxY));
+}
+
+void ChineseCalendarController::SnapTo() {
+    snapToMarker(target);
+}
+
+void ChineseCalendarController::SnapToButtom() {
+    snapToMarker(targetbottom);
+}
+
+void ChineseCalendarController::ScrollbarCallback(float value) {
+    const bool show = value >= 0.1f;
+    if (show == scrollformore_)
+        return;
+    scrollformore_ = show;
+    emit scrollformoreChanged();
+}
+
+void ChineseCalendarController::moveprevday() {
+    if (currentdate.date() > firstDay) {
+        currentdate = currentdate.addDays(-1);
+        UpdateUIdisplay();
+    }
+}
+
+void ChineseCalendarController::movenextday() {
+    if (currentdate < lastDay) {
+        currentdate = currentdate.addDays(1);
+        UpdateUIdisplay();
+    }
+}
+
+void ChineseCalendarController::swipeprevday() {
+    if (currentdate.date() == firstDay) {
+        Log::info(u"Year 1900 Jan 1, do nothing"_s);
+        return;
+    }
+    if (modalpoped)
+        return;
+    currentdate = currentdate.addDays(-1);
+    UpdateUIdisplay();
+}
+
+void ChineseCalendarController::swipenextday() {
+    if (currentdate.date() == lastDay) {
+        Log::info(u"Year 2100 Dec 31, do nothing"_s);
+        return;
+    }
+    if (modalpoped)
+        return;
+    currentdate = currentdate.addDays(1);
+    UpdateUIdisplay();
+}
+
+void ChineseCalendarController::gotoday(LocalDateTime setdate) {
+    currentdate = setdate;
+    UpdateUIdisplay();
+    if (winman)
+        winman->openWindow(u"CalendarDetail"_s);
+    SnapTo();
+}
+
+void ChineseCalendarController::onCalendarDateUpdated(LocalDateTime chooseddate) {
+    Log::info(u"Calendar Clicked"_s);
+    Log::info(u"Date:"_s + QString::fromStdString(chooseddate.toString()));
+    currentdate = chooseddate;
+    UpdateUIdisplay();
+    if (winmanager)
+        winmanager->openWindow(u"CalendarDetail"_s);
+    SnapTo();
+}
+
+void ChineseCalendarController::onCalendarDateUpdated(const QDateTime& chooseddate) {
+    const QDate d = chooseddate.date();
+    const QTime t = chooseddate.time();
+    onCalendarDateUpdated(
+        LocalDateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()));
+}
+
+void ChineseCalendarController::setModalPoped(bool poped) {
+    if (poped == modalpoped)
+        return;
+    modalpoped = poped;
+    emit modalpopedChanged();
+}
+
+void ChineseCalendarController::modalopennotify() {
+    setModalPoped(true);
+}
+
+void ChineseCalendarController::modalclosenotify() {
+    setModalPoped(false);
+}
+
+void ChineseCalendarController::CheckLikeUs() {
+    if (!ratingPrompt_.countRefresh())
+        return;
+    if (!likeus)
+        return;
+    likeus->setTitle(TermLookup::translate(u"喜歡Lumora"_s));
+    likeus->setDescription(TermLookup::translate(u"喜歡LumoraDesc"_s));
+    likeus->applyTexts();
+    setModalPoped(true);
+    likeus->openWindow();
+}
+
+void ChineseCalendarController::LikeUsOK() {
+    ratingPrompt_.accepted();
+    if (Quorvane::SocialManager::socialman)
+        Quorvane::SocialManager::socialman->RateAppButton();
+    else
+        Log::error(u"No SocialManager to open the store page"_s);
+    setModalPoped(false);
+    if (likeus)
+        likeus->closeWindow();
+}
+
+void ChineseCalendarController::LikeUsCancel() {
+    ratingPrompt_.declined();
+    setModalPoped(false);
+    if (likeus)
+        likeus->closeWindow();
+}

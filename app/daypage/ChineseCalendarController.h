@@ -1,0 +1,123 @@
+#pragma once
+
+#include "DayPageElements.h"
+#include "LocalDateTime.h"
+#include "ModalWindow.h"
+#include "RatingPrompt.h"
+#include "SavedDateLookup.h"
+#include "WindowManager.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+// The day page: owns the app's current date and recomposes every text and
+// picture of the page, and of its hidden share layout, from the calendar
+// engine whenever that date changes (UpdateUIdisplay). It also moves the
+// date a day at a time, within 1900-01-01 to 2100-12-31, and counts the
+// refreshes for the rating prompt. One instance per run, reached through ccc.
+class ChineseCalendarController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(DayPageElements page READ page NOTIFY displayChanged)
+    Q_PROPERTY(QDateTime currentDate READ currentDateTime NOTIFY displayChanged)
+    Q_PROPERTY(bool scrollformore READ scrollformore NOTIFY scrollformoreChanged)
+    Q_PROPERTY(bool modalpoped READ isModalPoped NOTIFY modalpopedChanged)
+    Q_PROPERTY(QStringList calendardayofweek READ weekdayNames CONSTANT)
+
+    Q_PROPERTY(QQuickItem* scrollRect MEMBER scrollRect NOTIFY itemsChanged)
+    Q_PROPERTY(QQuickItem* contentPanel MEMBER contentPanel NOTIFY itemsChanged)
+    Q_PROPERTY(QQuickItem* target MEMBER target NOTIFY itemsChanged)
+    Q_PROPERTY(QQuickItem* targetbottom MEMBER targetbottom NOTIFY itemsChanged)
+    Q_PROPERTY(WindowManager* winman MEMBER winman NOTIFY itemsChanged)
+    Q_PROPERTY(WindowManager* winmanager MEMBER winmanager NOTIFY itemsChanged)
+    Q_PROPERTY(ModalWindow* likeus MEMBER likeus NOTIFY itemsChanged)
+    Q_PROPERTY(QUrl FavouriteHeart MEMBER FavouriteHeart NOTIFY itemsChanged)
+    Q_PROPERTY(QUrl NotFavouriteHeart MEMBER NotFavouriteHeart NOTIFY itemsChanged)
+
+public:
+    static inline LocalDateTime currentdate;
+    static inline QPointer<ChineseCalendarController> ccc;
+    static inline bool modalpoped = false;
+
+    // The first and last day the page may show.
+    static constexpr LocalDateTime firstDay = LocalDateTime::fromCivil(1900, 1, 1);
+    static constexpr LocalDateTime lastDay = LocalDateTime::fromCivil(2100, 12, 31);
+
+    explicit ChineseCalendarController(QObject* parent = nullptr);
+
+    // Index = day of week, Sunday = 0.
+    std::array<QString, 7> calendardayofweek;
+
+    QPointer<QQuickItem> scrollRect, contentPanel, target, targetbottom;
+    QPointer<WindowManager> winman, winmanager;
+    QPointer<ModalWindow> likeus;
+    QUrl FavouriteHeart, NotFavouriteHeart;
+
+    const DayPageElements& page() const { return page_; }
+    bool scrollformore() const { return scrollformore_; }
+    bool isModalPoped() const { return modalpoped; }
+    QStringList weekdayNames() const;
+    QDateTime currentDateTime() const;
+
+    // Tests own the stores; the app uses the platform's.
+    void setSettingsStore(SettingsStore& store) { ratingPrompt_.setStore(store); }
+    void setSavedDates(const SavedDateLookup* savedDates) { savedDates_ = savedDates; }
+
+    // The start step: the app's culture, today's date, the first refresh.
+    void start();
+
+    Q_INVOKABLE void UpdateUIdisplay();
+    Q_INVOKABLE void UpdateFavIconandText();
+    Q_INVOKABLE void SnapTo();
+    Q_INVOKABLE void SnapToButtom();
+    Q_INVOKABLE void ScrollbarCallback(float value);
+    LocalDateTime getCurrentDate() const { return currentdate; }
+
+    Q_INVOKABLE void moveprevday();
+    Q_INVOKABLE void movenextday();
+    Q_INVOKABLE void swipeprevday();
+    Q_INVOKABLE void swipenextday();
+    void gotoday(LocalDateTime setdate);
+    void onCalendarDateUpdated(LocalDateTime chooseddate);
+    // The same for QML, which hands over local date-times.
+    Q_INVOKABLE void onCalendarDateUpdated(const QDateTime& chooseddate);
+    Q_INVOKABLE void modalopennotify();
+    Q_INVOKABLE void modalclosenotify();
+
+    Q_INVOKABLE void CheckLikeUs();
+    Q_INVOKABLE void LikeUsOK();
+    Q_INVOKABLE void LikeUsCancel();
+
+    void classBegin() override;
+    void componentComplete() override;
+
+signals:
+    void displayChanged();
+    void scrollformoreChanged();
+    void modalpopedChanged();
+    void itemsChanged();
+
+private:
+    void setModalPoped(bool poped);
+    void snapToMarker(QQuickItem* marker);
+    void composeDateHead();
+    void composeLists();
+    void composeDayFacts();
+    void composeSolarTerms();
+    void composeDoubleHours();
+    void copyShareTwins();
+
+    DayPageElements page_;
+    bool scrollformore_ = true;
+    RatingPrompt ratingPrompt_;
+    const SavedDateLookup* savedDates_ = nullptr;
+    bool duplicate_ = false;
+};

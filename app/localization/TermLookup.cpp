@@ -1,0 +1,25 @@
+#include "TermLookup.h"
+
+#include <QCoreApplication>
+
+QString TermLookup::translate(const QString& term) {
+    const QByteArray source = term.toUtf8();
+    return QCoreApplication::translate(context, source.constData());
+}
+
+QString TermLookup::localize(const QString& inputstring) {
+    QString result;
+    for (const QString& piece : inputstring.split(u' ')) {
+        if (piece.trimmed().isEmpty())
+            continue;
+        result += u' ';
+        result += translate(piece);
+    }
+    return result.trimmed();
+}
+
+QString TermLookup::skyearthlocalize(const QString& inputstring) {
+    if (inputstring.size() < 2)
+        return translate(inputstring).trimmed();
+    return (translate(inputstring.left(1)) + translate(inputstring.mid(1, 1))).trimmed();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The term lookup every screen uses. A term is the engine's own Traditional
+// Chinese text (or a fixed label of a screen); Traditional Chinese is the
+// source language, so with no translation loaded every term reads as itself.
+//
+//   TermLookup::translate("正月")        // "正月", or "1st month" in English
+//   TermLookup::localize("祭祀 祈福 ")   // each word looked up, single spaces
+//   TermLookup::skyearthlocalize("甲辰") // translate("甲") + translate("辰")
+class TermLookup {
+public:
+    // The one translation context of all terms.
+    static constexpr const char* context = "Term";
+
+    static QString translate(const QString& term);
+
+    // A space-separated list, word by word. Empty pieces (doubled spaces, a
+    // space at either end) are skipped; a word without translation leaves an
+    // empty piece that the final trim removes only at the ends.
+    static QString localize(const QString& inputstring);
+
+    // A two-character pillar, character by character, with no separator.
+    // Characters past the second are ignored.
+    static QString skyearthlocalize(const QString& inputstring);
+};

@@ -1,0 +1,23 @@
+#include "WindowManager.h"
+
+#include "Log.h"
+
+void WindowManager::setWindows(const QStringList& names) {
+    if (names == windows_)
+        return;
+    windows_ = names;
+    emit windowsChanged();
+}
+
+bool WindowManager::openWindow(const QString& name) {
+    const int index = int(windows_.indexOf(name));
+    if (index < 0) {
+        Log::error(QStringLiteral("No window named %1").arg(name));
+        return false;
+    }
+    if (index != currentIndex_) {
+        currentIndex_ = index;
+        emit currentIndexChanged();
+    }
+    return true;
+}

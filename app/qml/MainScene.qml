@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Almanac
+
+// The main scene: the long-lived controllers, the window manager with its
+// full-screen windows (0 the month calendar, 1 "CalendarDetail"), the swipe
+// detectors and the pop-ups.
+Item {
+    id: scene
+
+    WindowManager {
+        id: windowManager
+        windows: ["Calendar", "CalendarDetail"]
+        Component.onCompleted: openWindow("CalendarDetail")
+    }
+    ModalWindow {
+        id: likeUsWindow
+    }
+    SocialManager {}
+    ChineseCalendarController {
+        winman: windowManager
+        winmanager: windowManager
+        likeus: likeUsWindow
+        scrollRect: dayPage.scrollRect
+        contentPanel: dayPage.contentPanel
+        target: dayPage.target
+        targetbottom: dayPage.targetbottom
+    }
+
+    PointerTracker {
+        id: touches
+        window: scene.Window.window
+    }
+    SwipeDetect {
+        touches: touches
+    }
+    SwipeDetectCalendar {
+        touches: touches
+    }
+    BackButtontoQuit {}
+
+    Shortcut {
+        sequence: "Left"
+        enabled: windowManager.currentIndex === 1
+        onActivated: Instances.ccc.moveprevday()
+    }
+    Shortcut {
+        sequence: "Right"
+        enabled: windowManager.currentIndex === 1
+        onActivated: Instances.ccc.movenextday()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: windowManager.currentIndex
+            MonthCalendarPlaceholder {}
+            DayPage {
+                id: dayPage
+                controller: Instances.ccc
+            }
+        }
+        BottomBar {
+            Layout.fillWidth: true
+            windowManager: windowManager
+        }
+    }
+
+    ShareLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: false
+        controller: Instances.ccc
+    }
+
+    RatingPopup {
+        window: likeUsWindow
+        onAccepted: Instances.ccc.LikeUsOK()
+        onDeclined: Instances.ccc.LikeUsCancel()
+    }
+}

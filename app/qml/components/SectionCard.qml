@@ -1,0 +1,53 @@
+import QtQuick
+import Almanac
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A white card with a heading, its info button and any content below.
+Rectangle {
+    id: card
+    property string heading
+    property color accent: Theme.ink
+    default property alias content: body.data
+    signal infoClicked
+
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    radius: Theme.radius
+    color: Theme.card
+    border.color: Theme.line
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        anchors.topMargin: Theme.gap / 2
+        spacing: 4
+        RowLayout {
+            Layout.fillWidth: true
+            visible: card.heading.length > 0
+            Rectangle {
+                width: 4
+                height: 20
+                radius: 2
+                color: card.accent
+            }
+            Label {
+                Layout.fillWidth: true
+                text: card.heading
+                font.pixelSize: Theme.headingSize
+                font.bold: true
+                color: Theme.ink
+            }
+            InfoButton {
+                term: card.heading
+                onClicked: card.infoClicked()
+            }
+        }
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            spacing: 6
+        }
+    }
+}

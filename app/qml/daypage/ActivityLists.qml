@@ -1,0 +1,99 @@
+import QtQuick
+import Almanac
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// What the day suits and does not suit, then its good and bad spirits.
+ColumnLayout {
+    id: lists
+    property var page
+    Layout.fillWidth: true
+    spacing: Theme.gap
+
+    component BadgedList: Rectangle {
+        id: item
+        property string badge
+        property color tint
+        property string body
+        property bool filledBadge
+        Layout.fillWidth: true
+        implicitHeight: Math.max(row.implicitHeight, 56) + 2 * Theme.gap
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.line
+        RowLayout {
+            id: row
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            spacing: Theme.gap
+            // 宜 is a filled seal, 忌 an outlined one: they differ by more than colour.
+            Rectangle {
+                Layout.alignment: Qt.AlignTop
+                width: 48
+                height: 48
+                radius: item.filledBadge ? 24 : 8
+                color: item.filledBadge ? item.tint : "transparent"
+                border.color: item.tint
+                border.width: 2
+                Text {
+                    anchors.centerIn: parent
+                    text: item.badge
+                    font.family: Theme.serifFamily
+                    font.pixelSize: 26
+                    font.bold: true
+                    color: item.filledBadge ? "white" : item.tint
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                text: item.body
+                font.pixelSize: Theme.bodySize
+                color: Theme.ink
+                wrapMode: Text.Wrap
+                lineHeight: 1.2
+            }
+            InfoButton {
+                Layout.alignment: Qt.AlignTop
+                term: item.badge
+            }
+        }
+    }
+
+    BadgedList {
+        badge: qsTranslate("Term", "宜")
+        tint: Theme.jade
+        filledBadge: true
+        body: lists.page ? lists.page.suitable : ""
+    }
+    BadgedList {
+        badge: qsTranslate("Term", "忌")
+        tint: Theme.cinnabar
+        filledBadge: false
+        body: lists.page ? lists.page.notsuitable : ""
+    }
+    SectionCard {
+        heading: qsTranslate("Term", "吉神宜趨")
+        accent: Theme.jade
+        Label {
+            Layout.fillWidth: true
+            text: lists.page ? lists.page.GoodGod : ""
+            font.pixelSize: Theme.bodySize
+            color: Theme.ink
+            wrapMode: Text.Wrap
+            lineHeight: 1.2
+        }
+    }
+    SectionCard {
+        heading: qsTranslate("Term", "凶神宜忌")
+        accent: Theme.cinnabar
+        Label {
+            Layout.fillWidth: true
+            text: lists.page ? lists.page.BadGod : ""
+            font.pixelSize: Theme.bodySize
+            color: Theme.ink
+            wrapMode: Text.Wrap
+            lineHeight: 1.2
+        }
+    }
+}

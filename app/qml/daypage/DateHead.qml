@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Almanac
+
+// The date head: Gregorian month and weekday, the day number between the
+// previous- and next-day buttons, the animal of the day, the pillars and the
+// lunar date, and the save control.
+Rectangle {
+    id: head
+    property var page
+    property ChineseCalendarController controller
+
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    radius: Theme.radius
+    color: Theme.card
+    border.color: Theme.line
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 6
+        radius: 3
+        color: Theme.cinnabar
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            RoundButton44 {
+                glyph: "‹"
+                text: qsTranslate("Term", "前一日")
+                onClicked: head.controller.moveprevday()
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: head.page ? head.page.westerndate : ""
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: Theme.ink
+                }
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: head.page ? head.page.westerndate2 : ""
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.softInk
+                }
+            }
+            RoundButton44 {
+                glyph: "›"
+                text: qsTranslate("Term", "後一日")
+                onClicked: head.controller.movenextday()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+            Image {
+                Layout.preferredWidth: 88
+                Layout.preferredHeight: 88
+                source: head.page ? head.page.animalimage : ""
+                sourceSize: Qt.size(176, 176)
+                fillMode: Image.PreserveAspectFit
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: head.page ? head.page.westerndate3 : ""
+                font.family: Theme.serifFamily
+                font.pixelSize: 104
+                font.bold: true
+                color: head.page ? head.page.westerndate3Color : Theme.ink
+            }
+            Label {
+                Layout.preferredWidth: 88
+                horizontalAlignment: Text.AlignHCenter
+                text: head.page ? head.page.skyearthdate : ""
+                font.family: Theme.serifFamily
+                font.pixelSize: Theme.bodySize + 1
+                lineHeight: 1.25
+                color: Theme.ink
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: head.page ? head.page.chinesedate : ""
+            font.family: Theme.serifFamily
+            font.pixelSize: 22
+            color: Theme.cinnabar
+            wrapMode: Text.Wrap
+        }
+
+        AbstractButton {
+            id: saveButton
+            Layout.alignment: Qt.AlignHCenter
+            implicitHeight: Theme.touch
+            implicitWidth: saveRow.implicitWidth + 24
+            Accessible.name: saveText.text
+            contentItem: Item {
+                RowLayout {
+                    id: saveRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Image {
+                        Layout.preferredWidth: 22
+                        Layout.preferredHeight: 22
+                        source: head.page ? head.page.CalDetailFavIcon : ""
+                        sourceSize: Qt.size(44, 44)
+                    }
+                    Label {
+                        id: saveText
+                        text: head.page ? head.page.CalDetailFavText : ""
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.cinnabar
+                    }
+                }
+            }
+        }
+    }
+}

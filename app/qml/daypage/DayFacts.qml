@@ -1,0 +1,58 @@
+import QtQuick
+import Almanac
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The day facts, one row each.
+SectionCard {
+    id: facts
+    property var page
+    heading: qsTranslate("Term", "每日宜忌")
+    accent: Theme.gold
+
+    component Divider: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.line
+    }
+
+    FactRow {
+        label: qsTranslate("Term", "十二建星")
+        value: facts.page ? facts.page.Construct : ""
+    }
+    Divider {}
+    FactRow {
+        label: qsTranslate("Term", "沖煞")
+        value: facts.page ? facts.page.Chung : ""
+    }
+    Divider {}
+    FactRow {
+        label: qsTranslate("Term", "吉神方位")
+        value: facts.page ? facts.page.HappyGod : ""
+    }
+    Divider {}
+    FactRow {
+        label: qsTranslate("Term", "胎神")
+        value: facts.page ? facts.page.Baby : ""
+    }
+    Divider {}
+    FactRow {
+        label: qsTranslate("Term", "二十八宿")
+        value: facts.page ? facts.page.twentyeightstar : ""
+    }
+    Divider {}
+    FactRow {
+        label: qsTranslate("Term", "納音")
+        value: facts.page ? facts.page.naing : ""
+    }
+    Divider {}
+    FactRow {
+        label: qsTranslate("Term", "彭祖百忌")
+        value: facts.page ? facts.page.banjoe : ""
+    }
+    Divider {}
+    FactRow {
+        label: qsTranslate("Term", "星座")
+        value: facts.page ? facts.page.constell : ""
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Almanac
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The twelve double hours from 子 to 亥, each with its mark.
+SectionCard {
+    id: hours
+    property var page
+    heading: qsTranslate("Term", "時辰吉凶")
+    accent: Theme.cinnabar
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 4
+        rowSpacing: 8
+        columnSpacing: 8
+        Repeater {
+            model: 12
+            delegate: Rectangle {
+                required property int index
+                Layout.fillWidth: true
+                implicitHeight: 104
+                radius: 10
+                color: Theme.paper
+                border.color: Theme.line
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        text: hours.page && hours.page.Time.length > index ? hours.page.Time[index] : ""
+                        font.family: Theme.serifFamily
+                        font.pixelSize: 18
+                        lineHeight: 1.05
+                        color: Theme.ink
+                    }
+                    HourMark {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: hours.page && hours.page.TimeGood.length > index ? hours.page.TimeGood[index] : ""
+                    }
+                }
+            }
+        }
+    }
+}

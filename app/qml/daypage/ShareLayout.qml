@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Almanac
+
+// The picture that sharing captures: the day's almanac in one panel at the
+// bottom of the screen, as tall as 1.33 times the width. Hidden except while
+// the picture is taken; its texts are the page's share twins.
+Rectangle {
+    id: panel
+    property ChineseCalendarController controller
+    readonly property var page: controller ? controller.page : undefined
+
+    height: Math.round(width * 1.33)
+    color: Theme.paper
+
+    component Line: Label {
+        Layout.fillWidth: true
+        font.pixelSize: Theme.smallSize
+        color: Theme.ink
+        wrapMode: Text.Wrap
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+            Image {
+                Layout.preferredWidth: 72
+                Layout.preferredHeight: 72
+                source: panel.page ? panel.page.shareanimalimage : ""
+                sourceSize: Qt.size(144, 144)
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    text: panel.page ? panel.page.sharewesterndate + "  " + panel.page.sharewesterndate2 : ""
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.ink
+                }
+                Label {
+                    text: panel.page ? panel.page.sharechinesedate : ""
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.cinnabar
+                }
+                Label {
+                    text: panel.page ? panel.page.shareskyearthdate : ""
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.softInk
+                }
+            }
+            Label {
+                text: panel.page ? panel.page.sharewesterndate3 : ""
+                font.family: Theme.serifFamily
+                font.pixelSize: 64
+                font.bold: true
+                color: panel.page ? panel.page.sharewesterndate3Color : Theme.ink
+            }
+        }
+        Line { text: panel.page ? qsTranslate("Term", "宜") + "：" + panel.page.sharesuitable : "" }
+        Line { text: panel.page ? qsTranslate("Term", "忌") + "：" + panel.page.sharenotsuitable : "" }
+        Line { text: panel.page ? qsTranslate("Term", "吉神宜趨") + "：" + panel.page.shareGoodGod : "" }
+        Line { text: panel.page ? qsTranslate("Term", "凶神宜忌") + "：" + panel.page.shareBadGod : "" }
+        Line { text: panel.page ? qsTranslate("Term", "十二建星") + "：" + panel.page.shareConstruct : "" }
+        Line { text: panel.page ? qsTranslate("Term", "沖煞") + "：" + panel.page.shareChung : "" }
+        Line { text: panel.page ? qsTranslate("Term", "吉神方位") + "：" + panel.page.shareHappyGod : "" }
+        Line { text: panel.page ? qsTranslate("Term", "胎神") + "：" + panel.page.shareBaby : "" }
+        Line { text: panel.page ? qsTranslate("Term", "二十八宿") + "：" + panel.page.sharetwentyeightstar : "" }
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 6
+            rowSpacing: 4
+            columnSpacing: 4
+            Repeater {
+                model: 12
+                delegate: ColumnLayout {
+                    required property int index
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        text: panel.page && panel.page.shareTime.length > index ? panel.page.shareTime[index] : ""
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.ink
+                    }
+                    HourMark {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: panel.page && panel.page.shareTimeGood.length > index ? panel.page.shareTimeGood[index] : ""
+                    }
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Almanac
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The previous and the next solar term with their distance in days.
+SectionCard {
+    id: terms
+    property var page
+    heading: qsTranslate("Term", "節氣")
+    accent: Theme.jade
+
+    FactRow {
+        label: qsTranslate("Term", "上一節氣")
+        value: terms.page ? terms.page.lastsolar : ""
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.line
+    }
+    FactRow {
+        label: qsTranslate("Term", "下一節氣")
+        value: terms.page ? terms.page.nextsolar : ""
+    }
+}

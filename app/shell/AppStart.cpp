@@ -1,0 +1,65 @@
+#include "AppStart.h"
+
+#include "Clock.h"
+#include "Instances.h"
+#include "LanguageLoader.h"
+#include "Log.h"
+#include "QtResourceReader.h"
+#include "StartOptions.h"
+#include "WindowScreenshot.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int AppStart::run(QGuiApplication& app) {
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(app.arguments(), error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+
+    Log::install();
+    QtResourceReader::install();
+    LanguageLoader language;
+    language.install(LanguageLoader::chooseLanguage(options->language));
+    if (options->date)
+        Clock::pin(options->date);
+
+    QQmlApplicationEngine engine;
+    // The app's QML module lives in the resources, under :/Almanac.
+    engine.addImportPath(u"qrc:/"_s);
+    engine.load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+
+    WindowScreenshot* screenshot = nullptr;
+    int exitCode = 0;
+    if (!options->screenshot.isEmpty()) {
+        screenshot = new WindowScreenshot(window, options->screenshot, &engine);
+        QObject::connect(screenshot, &WindowScreenshot::done, &app, [&exitCode](bool ok) {
+            exitCode = ok ? 0 : 1;
+            QCoreApplication::quit();
+        });
+    }
+    QObject::connect(&Instances::get(), &Instances::mainSceneReady, &engine, [&] {
+        const auto* page = ChineseCalendarController::ccc.data();
+        if (!options->window.isEmpty() && page && page->winman)
+            page->winman->openWindow(options->window);
+        if (screenshot)
+            screenshot->arm();
+    });
+
+    QObject::connect(&Instances::get(), &Instances::mainSceneFailed, &app,
+                     [] { QCoreApplication::exit(1); });
+
+    const int loopCode = app.exec();
+    return exitCode != 0 ? exitCode : loopCode;
+}

@@ -1,0 +1,12 @@
+#include "Instances.h"
+
+Instances& Instances::get() {
+    static Instances instances;
+    return instances;
+}
+
+Instances* Instances::create(QQmlEngine*, QJSEngine*) {
+    Instances* instances = &get();
+    QQmlEngine::setObjectOwnership(instances, QQmlEngine::CppOwnership);
+    return instances;
+}

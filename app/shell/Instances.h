@@ -1,0 +1,38 @@
+#pragma once
+
+#include "daypage/ChineseCalendarController.h"
+#include "social/SocialManager.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+// The one-instance objects as the screens reach them: the screen design binds
+// to Instances.ccc rather than to the object it declared, so a copy that
+// removed itself leaves no screen without its controller.
+class Instances : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(ChineseCalendarController* ccc READ ccc NOTIFY changed)
+    Q_PROPERTY(Quorvane::SocialManager* socialman READ socialman NOTIFY changed)
+
+public:
+    static Instances& get();
+    static Instances* create(QQmlEngine*, QJSEngine*);
+
+    ChineseCalendarController* ccc() const { return ChineseCalendarController::ccc; }
+    Quorvane::SocialManager* socialman() const { return Quorvane::SocialManager::socialman; }
+
+    // Told by the loading screen once the main scene is in place.
+    void reportMainSceneReady() { emit mainSceneReady(); }
+    void reportMainSceneFailed() { emit mainSceneFailed(); }
+
+signals:
+    void changed();
+    void mainSceneReady();
+    void mainSceneFailed();
+
+private:
+    using QObject::QObject;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "LocalDateTime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The start options for checking the app without a person:
+//   --date YYYY-MM-DD[THH:MM]  open that day (1900-01-01 to 2100-12-31)
+//   --window NAME              open that window
+//   --screenshot FILE          save a PNG of the window once drawn, then quit
+//   --lang LANGUAGE            show the terms in that language (e.g. en, zh_TW)
+struct StartOptions {
+    std::optional<LocalDateTime> date;
+    QString window;
+    QString screenshot;
+    QString language;
+
+    // nullopt with `error` set when an option is malformed.
+    static std::optional<StartOptions> parse(const QStringList& arguments, QString& error);
+    // A date of the --date form within the app's days, or nullopt.
+    static std::optional<LocalDateTime> parseDate(const QString& text);
+};

@@ -1,0 +1,34 @@
+#include "WindowScreenshot.h"
+
+#include "Log.h"
+
+#include <QImage>
+
+WindowScreenshot::WindowScreenshot(QQuickWindow* window, QString file, QObject* parent)
+    : QObject(parent)
+    , window_(window)
+    , file_(std::move(file)) {
+    connect(window_, &QQuickWindow::frameSwapped, this, &WindowScreenshot::frameDrawn);
+}
+
+void WindowScreenshot::arm() {
+    frames_ = 0;
+    window_->update();
+}
+
+void WindowScreenshot::frameDrawn() {
+    if (frames_ < 0 || !window_)
+        return;
+    if (++frames_ < framesToWait) {
+        window_->update();
+        return;
+    }
+    frames_ = -1;
+    const QImage picture = window_->grabWindow();
+    const bool ok = !picture.isNull() && picture.save(file_, "PNG");
+    if (ok)
+        Log::info(QStringLiteral("Saved %1").arg(file_));
+    else
+        Log::error(QStringLiteral("Could not save the screenshot to %1").arg(file_));
+    emit done(ok);
+}
