@@ -1,5 +1,7 @@
 #include "DeltaT.h"
 
+#include "LeapSeconds.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -23,15 +25,21 @@ constexpr bool isSortedByYear() {
 }
 static_assert(isSortedByYear());
 
+// Where the extrapolation starts: the last day of known UTC, taking UT1 = UTC.
+constexpr DeltaTSample k_extrapolation_start{double(leapSecondsKnownUntilYear), lastTTMinusUtc};
+static_assert(std::rbegin(k_observed)->year < k_extrapolation_start.year);
+
+DeltaTSample interpolate(const DeltaTSample& a, const DeltaTSample& b, double year) noexcept {
+    return {year, a.seconds + (b.seconds - a.seconds) * (year - a.year) / (b.year - a.year)};
+}
+
 double interpolateObserved(double year) noexcept {
     const auto* upper =
         std::upper_bound(std::begin(k_observed), std::end(k_observed), year,
                          [](double y, const DeltaTSample& s) { return y < s.year; });
     if (upper == std::begin(k_observed))
         return upper->seconds;
-    const DeltaTSample& a = *(upper - 1);
-    const DeltaTSample& b = *upper;
-    return a.seconds + (b.seconds - a.seconds) * (year - a.year) / (b.year - a.year);
+    return interpolate(*(upper - 1), *upper, year).seconds;
 }
 
 } // namespace
@@ -50,15 +58,14 @@ double deltaTEspenakMeeus(double year) noexcept {
     return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - year);
 }
 
-double lastObservedDeltaTYear() noexcept {
-    return std::rbegin(k_observed)->year;
-}
-
 double deltaT(double year) noexcept {
-    const DeltaTSample& last = *std::rbegin(k_observed);
-    if (year < last.year)
+    const DeltaTSample& lastObserved = *std::rbegin(k_observed);
+    if (year < lastObserved.year)
         return interpolateObserved(year);
-    return deltaTEspenakMeeus(year) + (last.seconds - deltaTEspenakMeeus(last.year));
+    if (year < k_extrapolation_start.year)
+        return interpolate(lastObserved, k_extrapolation_start, year).seconds;
+    return deltaTEspenakMeeus(year) +
+           (k_extrapolation_start.seconds - deltaTEspenakMeeus(k_extrapolation_start.year));
 }
 
 } // namespace solarterm

@@ -4,9 +4,11 @@
 //
 // From 1657 to the last observation (May 2023) it is interpolated linearly in
 // the observed values (USNO and IERS: half-yearly to 1972, then monthly).
-// Beyond, the polynomials of Espenak and Meeus (Five Millennium Canon of Solar
-// Eclipses, NASA TP-2006-214141, 2006) extrapolate it, shifted by a constant
-// so that they join the last observation without a step.
+// From the start of 2026, the end of the leap seconds announced so far, the
+// polynomials of Espenak and Meeus (Five Millennium Canon of Solar Eclipses,
+// NASA TP-2006-214141, 2006) extrapolate it, shifted by a constant so that
+// they start from TT - UTC of that day (UT1 is within 0.9 s of UTC); between
+// the two it runs linearly.
 namespace solarterm {
 
 // Delta T at a decimal Gregorian year, 1657 onwards.
@@ -14,8 +16,5 @@ double deltaT(double year) noexcept;
 
 // The Espenak-Meeus polynomial for 1986 to 2150, unshifted.
 double deltaTEspenakMeeus(double year) noexcept;
-
-// The decimal year of the last observed value.
-double lastObservedDeltaTYear() noexcept;
 
 } // namespace solarterm

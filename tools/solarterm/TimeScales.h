@@ -5,10 +5,9 @@
 // From Terrestrial Time to the civil time of China (UTC+8).
 //
 // UTC follows the almanac offices: before 1972 it is taken as UT1
-// (TT - Delta T); from 1972 to the last Delta T observation it is TAI less the
-// leap seconds announced by the IERS (TT = TAI + 32.184 s); beyond that no leap
-// seconds are known and it is taken as the extrapolated UT1 again, which UTC
-// follows to within 0.9 s.
+// (TT - Delta T); from 1972 to the end of the announced leap seconds it is TAI
+// less the leap seconds (TT = TAI + 32.184 s); beyond, it is taken as the
+// extrapolated UT1 again, which UTC will follow to within 0.9 s.
 namespace solarterm {
 
 // UTC - TT in seconds at the given TT Julian date.
