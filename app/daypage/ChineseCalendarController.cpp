@@ -1,5 +1,8 @@
 #include "ChineseCalendarController.h"
 
+#include "ChineseCalendarConvert.h"
+#include "WesternCalendarConvert.h"
+
 #include "Clock.h"
 #include "Log.h"
 #include "OneInstance.h"
@@ -18,6 +21,26 @@ const QColor k_weekday_black = QColor::fromRgbF(0, 0, 0, 1);
 
 QString number(long long n) {
     return QString::number(n);
+}
+
+QString text(const std::string& engineText) {
+    return QString::fromStdString(engineText);
+}
+
+QString translated(const std::string& engineText) {
+    return TermLookup::translate(text(engineText));
+}
+
+QString pillar(const std::string& engineText) {
+    return TermLookup::skyearthlocalize(text(engineText));
+}
+
+// "立春 2/4/2024 4:27:00 PM(5天)": the term, its instant and how many whole
+// days lie between it and the page's date.
+QString solarTermLine(const std::string& name, LocalDateTime instant, LocalDateTime shown) {
+    const long long days = LocalDateTime::wholeDaysBetween(shown, instant);
+    return translated(name) + u' ' + text(instant.toString()) + u'(' + number(std::llabs(days)) +
+           u"天)"_s;
 }
 
 } // namespace
@@ -59,7 +82,12 @@ void ChineseCalendarController::start() {
 
 void ChineseCalendarController::UpdateUIdisplay() {
     CheckLikeUs();
+    ChineseCalendarConvert::setDate(currentdate);
+    WesternCalendarConvert::setDate(currentdate);
     composeDateHead();
+    composeSolarTerms();
+    page_.constell = translated(WesternCalendarConvert::getConstellationWord());
+    copyShareTwins();
     UpdateFavIconandText();
     emit displayChanged();
 }
@@ -70,6 +98,26 @@ void ChineseCalendarController::composeDateHead() {
     page_.westerndate2 = u"星期"_s + calendardayofweek[std::size_t(d.dayOfWeek())];
     page_.westerndate3 = number(d.day());
     page_.westerndate3Color = d.dayOfWeek() == 0 ? k_sunday_red : k_weekday_black;
+
+    using Engine = ChineseCalendarConvert;
+    const QString y = pillar(Engine::getYearword());
+    const QString m = pillar(Engine::getMonthword());
+    const QString dd = pillar(Engine::getDayword());
+    page_.skyearthdate = y + u"年\n"_s + m + u"月\n"_s + dd + u"日"_s;
+    page_.shareskyearthdate = y + u"年"_s + m + u"月"_s + dd + u"日"_s;
+}
+
+void ChineseCalendarController::composeSolarTerms() {
+    using Engine = ChineseCalendarConvert;
+    page_.lastsolar = solarTermLine(Engine::lastsolorstring, Engine::lastsolarcal, currentdate);
+    page_.nextsolar = solarTermLine(Engine::nextsolorstring, Engine::nextsolarcal, currentdate);
+}
+
+void ChineseCalendarController::copyShareTwins() {
+    page_.sharewesterndate = page_.westerndate;
+    page_.sharewesterndate2 = page_.westerndate2;
+    page_.sharewesterndate3 = page_.westerndate3;
+    page_.sharewesterndate3Color = page_.westerndate3Color;
 }
 
 void ChineseCalendarController::UpdateFavIconandText() {

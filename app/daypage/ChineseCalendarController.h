@@ -109,10 +109,7 @@ private:
     void setModalPoped(bool poped);
     void snapToMarker(QQuickItem* marker);
     void composeDateHead();
-    void composeLists();
-    void composeDayFacts();
     void composeSolarTerms();
-    void composeDoubleHours();
     void copyShareTwins();
 
     DayPageElements page_;

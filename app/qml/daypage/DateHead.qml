@@ -76,6 +76,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
+                objectName: "westerndate3"
                 text: head.page ? head.page.westerndate3 : ""
                 font.family: Theme.serifFamily
                 font.pixelSize: 104

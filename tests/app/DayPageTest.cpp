@@ -1,0 +1,113 @@
+#include "ChineseCalendarController.h"
+#include "TermLookup.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// UpdateUIdisplay's texts for chosen days, with the identity language (the
+// terms as the engine writes them) unless a test installs another.
+class DayPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    const DayPageElements& show(LocalDateTime day) {
+        ChineseCalendarController::currentdate = day;
+        page->UpdateUIdisplay();
+        return page->page();
+    }
+
+    MemorySettings settings;
+    std::unique_ptr<ChineseCalendarController> page;
+
+private slots:
+    void init() {
+        page = std::make_unique<ChineseCalendarController>();
+        page->setSettingsStore(settings);
+    }
+    void cleanup() { page.reset(); }
+
+    void dateHeadOfLunarNewYear();
+    void sundayIsRedOnPageAndTwin();
+    void lastSolarTermCountsWholeDays();
+    void termsGoThroughTheLookup();
+    void saveControlFollowsTheSavedDates();
+};
+
+void DayPageTest::dateHeadOfLunarNewYear() {
+    for (const LocalDateTime day : {civil(2024, 2, 10), civil(2024, 2, 10, 23, 59)}) {
+        const DayPageElements& p = show(day);
+        QCOMPARE(p.westerndate, u"2024年2月"_s);
+        QCOMPARE(p.westerndate2, u"星期六"_s);
+        QCOMPARE(p.westerndate3, u"10"_s);
+        QCOMPARE(p.westerndate3Color, QColor::fromRgbF(0, 0, 0, 1));
+        QCOMPARE(p.skyearthdate, u"甲辰年\n丙寅月\n甲辰日"_s);
+        QCOMPARE(p.shareskyearthdate, u"甲辰年丙寅月甲辰日"_s);
+        QCOMPARE(p.sharewesterndate, p.westerndate);
+        QCOMPARE(p.sharewesterndate2, p.westerndate2);
+        QCOMPARE(p.sharewesterndate3, p.westerndate3);
+    }
+}
+
+void DayPageTest::sundayIsRedOnPageAndTwin() {
+    const QColor red = QColor::fromRgbF(1, 0, 0, 1);
+    const QColor black = QColor::fromRgbF(0, 0, 0, 1);
+    const DayPageElements& sunday = show(civil(2024, 2, 11));
+    QCOMPARE(sunday.westerndate2, u"星期日"_s);
+    QCOMPARE(sunday.westerndate3Color, red);
+    QCOMPARE(sunday.sharewesterndate3Color, red);
+    const DayPageElements& monday = show(civil(2024, 2, 12));
+    QCOMPARE(monday.westerndate2, u"星期一"_s);
+    QCOMPARE(monday.westerndate3Color, black);
+    QCOMPARE(monday.sharewesterndate3Color, black);
+}
+
+void DayPageTest::lastSolarTermCountsWholeDays() {
+    const DayPageElements& p = show(civil(2024, 2, 10));
+    QVERIFY2(p.lastsolar.startsWith(u"立春 2/4/2024 "_s), qPrintable(p.lastsolar));
+    QVERIFY2(p.lastsolar.endsWith(u"PM(5天)"_s), qPrintable(p.lastsolar));
+    QVERIFY2(p.nextsolar.startsWith(u"雨水 2/19/2024 "_s), qPrintable(p.nextsolar));
+    QVERIFY2(p.nextsolar.endsWith(u"(9天)"_s), qPrintable(p.nextsolar));
+}
+
+void DayPageTest::termsGoThroughTheLookup() {
+    BracketTranslator language;
+    QCoreApplication::installTranslator(&language);
+    const DayPageElements& p = show(civil(2024, 2, 10));
+    QCoreApplication::removeTranslator(&language);
+    QCOMPARE(p.skyearthdate, u"<甲><辰>年\n<丙><寅>月\n<甲><辰>日"_s);
+    QVERIFY2(p.lastsolar.startsWith(u"<立春> "_s), qPrintable(p.lastsolar));
+    QCOMPARE(p.constell, u"<水瓶座>"_s);
+}
+
+// Saved dates matched by calendar day, as the saved-dates list does.
+class SavedDays final : public SavedDateLookup {
+public:
+    bool Checkfavourite(LocalDateTime day) const override {
+        return std::any_of(days.begin(), days.end(),
+                           [&](LocalDateTime d) { return d.date() == day.date(); });
+    }
+    std::vector<LocalDateTime> days;
+};
+
+void DayPageTest::saveControlFollowsTheSavedDates() {
+    QCOMPARE(show(civil(2024, 2, 10)).CalDetailFavText, u"儲存"_s);
+    QCOMPARE(page->page().CalDetailFavIcon, page->NotFavouriteHeart);
+
+    SavedDays saved;
+    page->setSavedDates(&saved);
+    saved.days.push_back(civil(2024, 2, 10, 9, 30));
+    page->UpdateUIdisplay();
+    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    QCOMPARE(page->page().CalDetailFavIcon, page->FavouriteHeart);
+
+    saved.days.clear();
+    page->UpdateUIdisplay();
+    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+    QCOMPARE(page->page().CalDetailFavIcon, page->NotFavouriteHeart);
+}
+
+QTEST_GUILESS_MAIN(DayPageTest)
+#include "DayPageTest.moc"

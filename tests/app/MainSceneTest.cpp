@@ -1,0 +1,101 @@
+#include "ChineseCalendarController.h"
+#include "Clock.h"
+#include "Instances.h"
+#include "QtResourceReader.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
+
+using namespace Qt::StringLiterals;
+
+// The real app scene, offscreen: the loading screen opens the main scene, and
+// real touches on the window move the day.
+class MainSceneTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+
+    QString shownDayNumber() const {
+        auto* label = window->findChild<QQuickItem*>(u"westerndate3"_s);
+        return label ? label->property("text").toString() : u"(no label)"_s;
+    }
+
+    // A finger drag across the window, one move per frame.
+    void fingerDrag(QPointF from, QPointF to, int steps) {
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        QTest::touchEvent(window, finger).press(0, from.toPoint(), window);
+        QTest::qWait(20);
+        for (int i = 1; i <= steps; ++i) {
+            QTest::touchEvent(window, finger)
+                .move(0, (from + (to - from) * i / steps).toPoint(), window);
+            QTest::qWait(20);
+        }
+        QTest::touchEvent(window, finger).release(0, to.toPoint(), window);
+        QTest::qWait(50);
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QtResourceReader::install();
+        Clock::pin(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(u"qrc:/"_s);
+        QSignalSpy ready(&Instances::get(), &Instances::mainSceneReady);
+        engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(ready.wait(5000));
+        QVERIFY(ChineseCalendarController::ccc);
+    }
+
+    void opensOnTheDayPageOfToday() {
+        QCOMPARE(ChineseCalendarController::ccc->winman->currentWindow(), u"CalendarDetail"_s);
+        QCOMPARE(shownDayNumber(), u"10"_s);
+    }
+
+    void swipesMoveTheShownDay() {
+        const QPointF middle(window->width() / 2.0, window->height() / 2.0);
+        fingerDrag(middle, middle + QPointF(30, 0), 2);
+        QTRY_COMPARE(shownDayNumber(), u"9"_s);
+        fingerDrag(middle, middle + QPointF(-10, 0), 2);
+        QCOMPARE(shownDayNumber(), u"9"_s);
+        fingerDrag(middle, middle + QPointF(-25, 0), 2);
+        QTRY_COMPARE(shownDayNumber(), u"10"_s);
+        QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2024, 2, 10, 10));
+    }
+
+    void pickedDayShowsThePageAtItsTop() {
+        auto* page = ChineseCalendarController::ccc.data();
+        QQuickItem* scroll = page->scrollRect;
+        QVERIFY(scroll);
+        const double bottom = scroll->property("contentHeight").toDouble() - scroll->height();
+        QVERIFY(bottom > 0);
+        scroll->setProperty("contentY", bottom);
+        page->winman->openWindow(u"Calendar"_s);
+
+        page->onCalendarDateUpdated(LocalDateTime::fromCivil(2024, 3, 1));
+        QCOMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
+        QCOMPARE(scroll->property("contentY").toDouble(), 0.0);
+        QTRY_COMPARE(shownDayNumber(), u"1"_s);
+    }
+
+    void cleanupTestCase() {
+        engine.reset();
+        delete ChineseCalendarController::ccc.data();
+    }
+};
+
+QTEST_MAIN(MainSceneTest)
+#include "MainSceneTest.moc"

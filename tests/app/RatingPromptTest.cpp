@@ -1,0 +1,100 @@
+#include "ChineseCalendarController.h"
+#include "SocialManager.h"
+#include "TestSupport.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The rating prompt counts every refresh of the day page: it opens from the
+// 21st refresh on until answered, starts the count again after a decline and
+// never opens again after an accept.
+class RatingPromptTest : public QObject {
+    Q_OBJECT
+
+private:
+    MemorySettings settings;
+    RecordingOpener opener;
+    std::unique_ptr<ChineseCalendarController> page;
+    std::unique_ptr<ModalWindow> likeus;
+    std::unique_ptr<Quorvane::SocialManager> social;
+
+    int count() const { return settings.values.value(u"LikeUsCount"_s, -1); }
+    // Refreshes the page n times and tells on which of them the prompt opened.
+    QList<int> refresh(int n) {
+        QList<int> opened;
+        for (int i = 1; i <= n; ++i) {
+            likeus->closeWindow();
+            page->movenextday();
+            if (likeus->isOpen())
+                opened.append(i);
+        }
+        return opened;
+    }
+
+private slots:
+    void init() {
+        settings.values.clear();
+        opener.opened.clear();
+        page = std::make_unique<ChineseCalendarController>();
+        page->setSettingsStore(settings);
+        likeus = std::make_unique<ModalWindow>();
+        page->likeus = likeus.get();
+        social = std::make_unique<Quorvane::SocialManager>();
+        social->setAddressOpener(&opener);
+        Quorvane::SocialManager::socialman = social.get();
+        ChineseCalendarController::modalpoped = false;
+        ChineseCalendarController::currentdate = civil(2024, 2, 10);
+    }
+    void cleanup() {
+        page.reset();
+        likeus.reset();
+        social.reset();
+    }
+
+    void freshInstallOpensOnThe21stRefresh();
+    void unansweredPromptOpensOnEveryRefresh();
+    void declineStartsTheCountAgain();
+    void acceptOpensTheStoreAndEndsThePrompt();
+};
+
+void RatingPromptTest::freshInstallOpensOnThe21stRefresh() {
+    QCOMPARE(refresh(20), QList<int>{});
+    QVERIFY(!ChineseCalendarController::modalpoped);
+    QCOMPARE(refresh(1), QList<int>{1});
+    QCOMPARE(count(), 21);
+    QVERIFY(ChineseCalendarController::modalpoped);
+    QCOMPARE(likeus->titleText(), u"喜歡Lumora"_s);
+    QCOMPARE(likeus->descriptionText(), u"喜歡LumoraDesc"_s);
+}
+
+void RatingPromptTest::unansweredPromptOpensOnEveryRefresh() {
+    refresh(20);
+    QCOMPARE(refresh(5), (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(count(), 25);
+}
+
+void RatingPromptTest::declineStartsTheCountAgain() {
+    refresh(21);
+    page->LikeUsCancel();
+    QVERIFY(!likeus->isOpen());
+    QVERIFY(!ChineseCalendarController::modalpoped);
+    QCOMPARE(count(), 0);
+    QCOMPARE(refresh(21), QList<int>{21});
+    QVERIFY(opener.opened.isEmpty());
+}
+
+void RatingPromptTest::acceptOpensTheStoreAndEndsThePrompt() {
+    refresh(21);
+    page->LikeUsOK();
+    QVERIFY(!likeus->isOpen());
+    QVERIFY(!ChineseCalendarController::modalpoped);
+    QCOMPARE(settings.values.value(u"isLiked"_s), 1);
+    QCOMPARE(opener.opened, QList<QUrl>{social->androidappUrl()});
+    QVERIFY(!social->androidappUrl().isEmpty());
+    QCOMPARE(refresh(1000), QList<int>{});
+    QCOMPARE(count(), 1000);
+}
+
+QTEST_GUILESS_MAIN(RatingPromptTest)
+#include "RatingPromptTest.moc"

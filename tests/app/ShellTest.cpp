@@ -1,0 +1,151 @@
+#include "BackButtontoQuit.h"
+#include "ChineseCalendarController.h"
+#include "LoadingScript.h"
+#include "StartOptions.h"
+#include "TestSupport.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
+
+using namespace Qt::StringLiterals;
+
+// The frame around the screens: loading screen, back key, one-instance rule
+// and the start options.
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void progressBarShowsElapsedTimeUpToNineTenths();
+    void loadingStartsTheNamedScene();
+    void backKeyQuits_data();
+    void backKeyQuits();
+    void secondControllerRemovesItself();
+    void startOptions_data();
+    void startOptions();
+};
+
+void ShellTest::progressBarShowsElapsedTimeUpToNineTenths() {
+    LoadingScript loading;
+    QObject bar;
+    bar.setProperty("value", 0.0);
+    loading.setProgressBar(&bar);
+    QCOMPARE(loading.loadingStatus(), 0.f);
+    const QList<std::pair<double, double>> steps = {
+        {0.25, 0.25}, {0.25, 0.5}, {0.4, 0.9}, {0.1, 0.9}, {5.0, 0.9}};
+    for (const auto& [frame, shown] : steps) {
+        loading.frameStep(frame);
+        QCOMPARE(qRound(bar.property("value").toDouble() * 1000), qRound(shown * 1000));
+    }
+    QCOMPARE(qRound(loading.loadingStatus() * 1000), 6000);
+}
+
+void ShellTest::loadingStartsTheNamedScene() {
+    LoadingScript loading;
+    QCOMPARE(loading.sceneToLoad(), u"MainScene"_s);
+    QVERIFY(loading.sceneUrl().isEmpty());
+    loading.start();
+    QCOMPARE(loading.sceneUrl(), QUrl(u"qrc:/Almanac/qml/MainScene.qml"_s));
+}
+
+void ShellTest::backKeyQuits_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("back") << int(Qt::Key_Back) << true;
+    QTest::newRow("left arrow") << int(Qt::Key_Left) << false;
+}
+
+void ShellTest::backKeyQuits() {
+    QFETCH(int, key);
+    QFETCH(bool, quits);
+    BackButtontoQuit back;
+    int quitCalls = 0;
+    back.setQuit([&] { ++quitCalls; });
+    // Any object of the app, as a pop-up or another screen would have focus.
+    QObject focused;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&focused, &press);
+    QCOMPARE(quitCalls, quits ? 1 : 0);
+}
+
+void ShellTest::secondControllerRemovesItself() {
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    QQmlComponent component(&engine);
+    component.setData("import Almanac\nChineseCalendarController {}", QUrl());
+    std::unique_ptr<QObject> first(component.create());
+    QVERIFY2(first, qPrintable(component.errorString()));
+    QCOMPARE(ChineseCalendarController::ccc.data(), first.get());
+    auto* page = qobject_cast<ChineseCalendarController*>(first.get());
+    page->movenextday();
+    const LocalDateTime shown = ChineseCalendarController::currentdate;
+
+    QPointer<QObject> second(component.create());
+    QVERIFY(second);
+    QCOMPARE(ChineseCalendarController::ccc.data(), first.get());
+    QTRY_VERIFY(second.isNull());
+    QCOMPARE(ChineseCalendarController::currentdate, shown);
+    QCOMPARE(page->page().westerndate3, QString::number(shown.day()));
+
+    // Once the first is gone, a new one may take over.
+    first.reset();
+    QVERIFY(ChineseCalendarController::ccc.isNull());
+    std::unique_ptr<QObject> third(component.create());
+    QCOMPARE(ChineseCalendarController::ccc.data(), third.get());
+}
+
+void ShellTest::startOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("none") << QStringList{} << true << u""_s << u""_s;
+    QTest::newRow("day") << QStringList{u"--date"_s, u"2024-02-10"_s} << true
+                         << u"2024-02-10T00:00:00"_s << u""_s;
+    QTest::newRow("day and time, window")
+        << QStringList{u"--date"_s, u"2100-12-31T23:59"_s, u"--window"_s, u"Calendar"_s} << true
+        << u"2100-12-31T23:59:00"_s << u"Calendar"_s;
+    QTest::newRow("first day") << QStringList{u"--date"_s, u"1900-01-01"_s} << true
+                               << u"1900-01-01T00:00:00"_s << u""_s;
+    QTest::newRow("before the first day")
+        << QStringList{u"--date"_s, u"1899-12-31"_s} << false << u""_s << u""_s;
+    QTest::newRow("after the last day")
+        << QStringList{u"--date"_s, u"2101-01-01"_s} << false << u""_s << u""_s;
+    QTest::newRow("no such day") << QStringList{u"--date"_s, u"2023-02-29"_s} << false << u""_s
+                                 << u""_s;
+    QTest::newRow("bad hour") << QStringList{u"--date"_s, u"2024-02-10T24:00"_s} << false << u""_s
+                              << u""_s;
+    QTest::newRow("other form") << QStringList{u"--date"_s, u"10/2/2024"_s} << false << u""_s
+                                << u""_s;
+    QTest::newRow("unknown option") << QStringList{u"--colour"_s} << false << u""_s << u""_s;
+}
+
+void ShellTest::startOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, valid);
+    QFETCH(QString, date);
+    QFETCH(QString, window);
+    arguments.prepend(u"almanac"_s);
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(arguments, error);
+    QCOMPARE(options.has_value(), valid);
+    if (!valid) {
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    QCOMPARE(options->date ? QString::fromStdString(options->date->toIsoString()) : QString(),
+             date);
+    QCOMPARE(options->window, window);
+}
+
+QTEST_MAIN(ShellTest)
+#include "ShellTest.moc"

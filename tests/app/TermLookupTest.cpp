@@ -1,0 +1,64 @@
+#include "TermLookup.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TermLookupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void localize_data();
+    void localize();
+    void skyearthlocalize_data();
+    void skyearthlocalize();
+    void identityLanguageReturnsTheTerms();
+};
+
+void TermLookupTest::localize_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << u""_s << u""_s;
+    QTest::newRow("only spaces") << u"   "_s << u""_s;
+    QTest::newRow("two words") << u"祭祀 祈福"_s << u"<祭祀> <祈福>"_s;
+    QTest::newRow("engine list, trailing space") << u"祭祀 祈福 "_s << u"<祭祀> <祈福>"_s;
+    QTest::newRow("doubled space") << u"祭祀  祈福"_s << u"<祭祀> <祈福>"_s;
+    QTest::newRow("leading space") << u" 祭祀 祈福"_s << u"<祭祀> <祈福>"_s;
+    QTest::newRow("one word") << u"天德"_s << u"<天德>"_s;
+}
+
+void TermLookupTest::localize() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    BracketTranslator language;
+    QCoreApplication::installTranslator(&language);
+    QCOMPARE(TermLookup::localize(input), expected);
+    QCoreApplication::removeTranslator(&language);
+}
+
+void TermLookupTest::skyearthlocalize_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pillar") << u"甲辰"_s << u"<甲><辰>"_s;
+    QTest::newRow("extra characters ignored") << u"甲辰日"_s << u"<甲><辰>"_s;
+}
+
+void TermLookupTest::skyearthlocalize() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    BracketTranslator language;
+    QCoreApplication::installTranslator(&language);
+    QCOMPARE(TermLookup::skyearthlocalize(input), expected);
+    QCoreApplication::removeTranslator(&language);
+}
+
+void TermLookupTest::identityLanguageReturnsTheTerms() {
+    QCOMPARE(TermLookup::localize(u" 嫁娶  納婿 "_s), u"嫁娶 納婿"_s);
+    QCOMPARE(TermLookup::skyearthlocalize(u"癸亥"_s), u"癸亥"_s);
+    QCOMPARE(TermLookup::translate(u"喜歡Lumora"_s), u"喜歡Lumora"_s);
+}
+
+QTEST_GUILESS_MAIN(TermLookupTest)
+#include "TermLookupTest.moc"

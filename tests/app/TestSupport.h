@@ -1,0 +1,51 @@
+#pragma once
+
+#include "LocalDateTime.h"
+#include "SettingsStore.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTranslator>
+#include <QUrl>
+
+#include "AddressOpener.h"
+
+// Integer settings kept in memory, owned by the test.
+class MemorySettings final : public SettingsStore {
+public:
+    int readInt(const QString& key, int fallback) const override {
+        return values.value(key, fallback);
+    }
+    void writeInt(const QString& key, int value) override { values[key] = value; }
+
+    QHash<QString, int> values;
+};
+
+// Records the addresses it is asked to open.
+class RecordingOpener final : public AddressOpener {
+public:
+    void open(const QUrl& address) override { opened.append(address); }
+    QList<QUrl> opened;
+};
+
+// A language that writes every term of the "Term" context as <term>, so a
+// test can see which texts went through the term lookup.
+class BracketTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override;
+};
+
+// Collects the lines of the app's log while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    QStringList lines() const;
+};
+
+// Shorthand for dates in tables.
+inline LocalDateTime civil(int y, int mo, int d, int h = 0, int mi = 0) {
+    return LocalDateTime::fromCivil(y, mo, d, h, mi);
+}
