@@ -16,15 +16,13 @@ QString LanguageLoader::chooseLanguage(const QString& requested) {
 
 bool LanguageLoader::install(const QString& language) {
     QCoreApplication::removeTranslator(&translator_);
-    const QLocale locale(language);
-    // Chinese written in traditional characters is the source language.
-    if (locale.language() == QLocale::Chinese &&
-        locale.script() == QLocale::TraditionalChineseScript)
-        return false;
-    if (!translator_.load(locale, QStringLiteral("almanac"), QStringLiteral("_"),
-                          QStringLiteral(":/i18n"))) {
-        Log::info(QStringLiteral("No translation for %1, showing the source terms").arg(language));
-        return false;
+    const QString folder = QStringLiteral(":/i18n");
+    if (!translator_.load(QLocale(language), QStringLiteral("almanac"), QStringLiteral("_"),
+                          folder)) {
+        Log::info(
+            QStringLiteral("No translation for %1, showing Traditional Chinese").arg(language));
+        if (!translator_.load(QStringLiteral("almanac_zh_Hant"), folder))
+            return false;
     }
     QCoreApplication::installTranslator(&translator_);
     return true;

@@ -2,7 +2,10 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +18,8 @@ private slots:
     void skyearthlocalize_data();
     void skyearthlocalize();
     void identityLanguageReturnsTheTerms();
+    void translationFilesListEveryEngineWord_data();
+    void translationFilesListEveryEngineWord();
 };
 
 void TermLookupTest::localize_data() {
@@ -58,6 +63,45 @@ void TermLookupTest::identityLanguageReturnsTheTerms() {
     QCOMPARE(TermLookup::localize(u" 嫁娶  納婿 "_s), u"嫁娶 納婿"_s);
     QCOMPARE(TermLookup::skyearthlocalize(u"癸亥"_s), u"癸亥"_s);
     QCOMPARE(TermLookup::translate(u"喜歡Lumora"_s), u"喜歡Lumora"_s);
+}
+
+namespace {
+
+QSet<QString> sourcesOf(const QString& tsFile) {
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> sources;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == u"source")
+            sources.insert(xml.readElementText());
+        else if (!xml.isStartElement())
+            xml.readNext();
+    }
+    return sources;
+}
+
+} // namespace
+
+void TermLookupTest::translationFilesListEveryEngineWord_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << QStringLiteral(ALMANAC_TRANSLATIONS_DIR "/almanac_en.ts");
+}
+
+void TermLookupTest::translationFilesListEveryEngineWord() {
+    QFETCH(QString, file);
+    const QSet<QString> sources = sourcesOf(file);
+    QVERIFY2(!sources.isEmpty(), qPrintable(file));
+    QStringList missing;
+    for (const QString& word : engineWords())
+        if (!sources.contains(word))
+            missing += word;
+    for (const QString& label : {u"喜神"_s, u"財神"_s, u"福神"_s, u"喜歡Lumora"_s,
+                                 u"喜歡LumoraDesc"_s, u"日值上朔 諸事不宜"_s})
+        if (!sources.contains(label))
+            missing += label;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(TermLookupTest)

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include "ChineseCalendarConvert.h"
+#include "WesternCalendarConvert.h"
+
 #include <QMessageLogContext>
 #include <QMutex>
 
@@ -35,4 +38,25 @@ LogCapture::~LogCapture() {
 
 QStringList LogCapture::lines() const {
     return captured;
+}
+
+QStringList engineWords() {
+    using C = ChineseCalendarConvert;
+    QStringList words{QString::fromUtf8(C::noinfo)};
+    const auto addAll = [&](const auto& table) {
+        for (std::string_view t : table)
+            words += QString::fromUtf8(t.data(), qsizetype(t.size())).split(u' ');
+    };
+    addAll(C::sky);
+    addAll(C::earth);
+    addAll(C::lunarm);
+    addAll(C::lunarlm);
+    addAll(C::lunard);
+    addAll(C::solarterm);
+    addAll(WesternCalendarConvert::stringconstellationdate);
+    addAll(std::array{C::pray,     C::bless,      C::school,   C::work,          C::ask_name,
+                      C::marriage, C::moving,     C::bedding,  C::release,       C::building,
+                      C::fixdoor,  C::breakhouse, C::fishing,  C::fillholes,     C::decorate,
+                      C::plant,    C::drillwell,  C::eatgrass, C::openwarehouse, C::trade});
+    return words;
 }

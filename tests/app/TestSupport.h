@@ -45,6 +45,10 @@ public:
     QStringList lines() const;
 };
 
+// Every word the engine can hand to the screens, one term each: lists are
+// looked up word by word.
+QStringList engineWords();
+
 // Shorthand for dates in tables.
 inline LocalDateTime civil(int y, int mo, int d, int h = 0, int mi = 0) {
     return LocalDateTime::fromCivil(y, mo, d, h, mi);
