@@ -21,8 +21,10 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 6
-        radius: 3
+        anchors.leftMargin: Theme.radius
+        anchors.rightMargin: Theme.radius
+        height: 4
+        radius: 2
         color: Theme.cinnabar
     }
 
@@ -43,14 +45,16 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
                     text: head.page ? head.page.westerndate : ""
                     font.pixelSize: 22
                     font.bold: true
                     color: Theme.ink
                 }
                 Label {
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
                     text: head.page ? head.page.westerndate2 : ""
                     font.pixelSize: Theme.bodySize
                     color: Theme.softInk
