@@ -1,0 +1,102 @@
+// The day page's refresh and the app's start to its first frame of the main
+// scene, offscreen. Goals: a refresh under 2 ms, the start under 0.5 s.
+#include "ChineseCalendarController.h"
+#include "Clock.h"
+#include "Instances.h"
+#include "QtResourceReader.h"
+#include "SettingsStore.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <unordered_map>
+
+Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
+
+namespace {
+
+class MemorySettings final : public SettingsStore {
+public:
+    int readInt(const QString& key, int fallback) const override {
+        const auto it = values.find(key.toStdString());
+        return it == values.end() ? fallback : it->second;
+    }
+    void writeInt(const QString& key, int value) override { values[key.toStdString()] = value; }
+    std::unordered_map<std::string, int> values;
+};
+
+// One refresh per iteration, a different day each time across the domain.
+void BM_UpdateUIdisplay(benchmark::State& state) {
+    MemorySettings settings;
+    ChineseCalendarController page;
+    page.setSettingsStore(settings);
+    LocalDateTime day = LocalDateTime::fromCivil(1900, 1, 1, 10);
+    for (auto _ : state) {
+        ChineseCalendarController::currentdate = day;
+        page.UpdateUIdisplay();
+        benchmark::DoNotOptimize(page.page().westerndate3);
+        day = day.addDays(97);
+        if (day > ChineseCalendarController::lastDay)
+            day = day.addDays(-73000);
+    }
+}
+BENCHMARK(BM_UpdateUIdisplay)->Unit(benchmark::kMicrosecond);
+
+// From creating the QML engine to the first frame drawn with the main scene
+// in place.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QQmlApplicationEngine engine;
+            engine.addImportPath(QStringLiteral("qrc:/"));
+            QEventLoop loop;
+            bool sceneReady = false;
+            const auto ready = QObject::connect(&Instances::get(), &Instances::mainSceneReady,
+                                                [&] { sceneReady = true; });
+            engine.load(QUrl(QStringLiteral("qrc:/Almanac/qml/LoadingScene.qml")));
+            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+            if (!window) {
+                state.SkipWithError("the loading scene did not load");
+                return;
+            }
+            QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+                if (sceneReady)
+                    loop.quit();
+            });
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+            state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+            QObject::disconnect(ready);
+            if (!sceneReady)
+                state.SkipWithError("no frame of the main scene within 10 s");
+        }
+        // The long-lived objects outlive their scene; start the next run afresh.
+        delete ChineseCalendarController::ccc.data();
+        delete Quorvane::SocialManager::socialman.data();
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    QtResourceReader::install();
+    Clock::pin(LocalDateTime::fromCivil(2024, 2, 10, 10));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
