@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -46,6 +47,8 @@ private:
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // The rating prompt's count starts from a fresh install every run.
+        QSettings().clear();
         QtResourceReader::install();
         Clock::pin(LocalDateTime::fromCivil(2024, 2, 10, 10));
         engine = std::make_unique<QQmlApplicationEngine>();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -22,7 +23,11 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        // The rating prompt's count starts from a fresh install every run.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
 
     void progressBarShowsElapsedTimeUpToNineTenths();
     void loadingStartsTheNamedScene();
