@@ -6,8 +6,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -77,6 +77,13 @@ private slots:
         fingerDrag(middle, middle + QPointF(-25, 0), 2);
         QTRY_COMPARE(shownDayNumber(), u"10"_s);
         QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2024, 2, 10, 10));
+    }
+
+    void arrowKeysMoveADay() {
+        QTest::keyClick(window, Qt::Key_Right);
+        QTRY_COMPARE(shownDayNumber(), u"11"_s);
+        QTest::keyClick(window, Qt::Key_Left);
+        QTRY_COMPARE(shownDayNumber(), u"10"_s);
     }
 
     void pickedDayShowsThePageAtItsTop() {
