@@ -33,38 +33,17 @@ enum class Activity : std::uint8_t {
 inline constexpr std::size_t k_activity_count = 20;
 static_assert(std::size_t(Activity::trade) + 1 == k_activity_count);
 
-struct ActivityNames {
-    std::string_view field;     // the name field, e.g. "ask_name"
-    std::string_view longText;  // shown in the lists; may hold several words
-    std::string_view shortText; // always two characters
+// The name field of each activity, by Activity: the key under which
+// reports show its score. The texts themselves are ChineseCalendarConvert's
+// activity names.
+inline constexpr std::array<std::string_view, k_activity_count> k_activity_fields = {
+    "pray",     "bless",   "school",    "work",     "ask_name",      "marriage", "moving",
+    "bedding",  "release", "building",  "fixdoor",  "breakhouse",    "fishing",  "fillholes",
+    "decorate", "plant",   "drillwell", "eatgrass", "openwarehouse", "trade",
 };
 
-// By Activity.
-inline constexpr std::array<ActivityNames, k_activity_count> k_activity_names = {{
-    {"pray", "祭祀", "祭祀"},
-    {"bless", "祈福 求嗣", "祈福"},
-    {"school", "入學", "入學"},
-    {"work", "赴任", "赴任"},
-    {"ask_name", "結婚姻 納釆問名", "結婚"},
-    {"marriage", "嫁娶 納婿", "嫁娶"},
-    {"moving", "遷移 入宅", "遷移"},
-    {"bedding", "安床", "安床"},
-    {"release", "解除", "解除"},
-    {"building", "興造 動土", "動土"},
-    {"fixdoor", "豎柱 上樑 安門向", "安門"},
-    {"breakhouse", "破屋 拆垣", "拆垣"},
-    {"fishing", "打獵 抓魚", "打獵"},
-    {"fillholes", "補垣 塞穴 填坑", "填坑"},
-    {"decorate", "裝飾 裝修 平整", "裝修"},
-    {"plant", "種植", "種植"},
-    {"drillwell", "開渠 開池 掘井", "掘井"},
-    {"eatgrass", "放牧 納畜", "納畜"},
-    {"openwarehouse", "開倉 出貨 放債", "開倉"},
-    {"trade", "開市 交易 立契", "開市"},
-}};
-
-constexpr const ActivityNames& namesOf(Activity a) noexcept {
-    return k_activity_names[std::size_t(a)];
+constexpr std::string_view fieldOf(Activity a) noexcept {
+    return k_activity_fields[std::size_t(a)];
 }
 
 // The order of the suitable and unsuitable lists, which is not the
@@ -75,4 +54,11 @@ inline constexpr std::array<Activity, k_activity_count> k_activity_list_order = 
     Activity::bless,     Activity::openwarehouse, Activity::fillholes, Activity::breakhouse,
     Activity::fixdoor,   Activity::bedding,       Activity::school,    Activity::plant,
     Activity::drillwell, Activity::eatgrass,      Activity::fishing,   Activity::release,
+};
+
+// The search's list of activities, entry index = Activity: mostly the short
+// names, but 結婚姻 for the betrothal.
+inline constexpr std::array<std::string_view, k_activity_count> k_search_entries = {
+    "祭祀", "祈福", "入學", "赴任", "結婚姻", "嫁娶", "遷移", "安床", "解除", "動土",
+    "安門", "拆垣", "打獵", "填坑", "裝修",   "種植", "掘井", "納畜", "開倉", "開市",
 };

@@ -37,7 +37,7 @@ TEST_F(ActivityScores, WorkedExamples) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(G::score(c.activity, c.month, c.day, plainDate, 15, 30), c.score)
-            << namesOf(c.activity).field << " " << c.day.cyclePosition();
+            << fieldOf(c.activity) << " " << c.day.cyclePosition();
 }
 
 TEST_F(ActivityScores, FishingOnItsOfficersLosesToGtdAndTheSolsticeDays) {
@@ -81,7 +81,7 @@ TEST_F(ActivityScores, DateChecksReachOnlyTheActivitiesThatTakeADate) {
         EXPECT_EQ(G::score(c.activity, month, day, on(2024, 3, 19), 15, 30) -
                       G::score(c.activity, month, day, plainDate, 15, 30),
                   c.change)
-            << namesOf(c.activity).field;
+            << fieldOf(c.activity);
 }
 
 TEST_F(ActivityScores, NamedOperationsMatchTheirRows) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChineseCalendarConvert.h"
 #include "EngineHooks.h"
 #include "GoodBadCalculator.h"
 #include "LocalDateTime.h"
@@ -10,12 +11,13 @@
 #include <optional>
 #include <string>
 
-// Serves a small solar-term table from memory and starts GoodBadCalculator
-// afresh around each test.
+// Serves a small solar-term table from memory and starts the engine afresh
+// around each test.
 class AuspiceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         GoodBadCalculator::resetForTests();
+        ChineseCalendarConvert::resetForTests();
         EngineHooks::setResourceReader(
             [this](const std::string& name) -> std::optional<std::string> {
                 if (name != "solarterm" || !table)
@@ -27,6 +29,7 @@ protected:
 
     void TearDown() override {
         GoodBadCalculator::resetForTests();
+        ChineseCalendarConvert::resetForTests();
         EngineHooks::setResourceReader(
             EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
     }
