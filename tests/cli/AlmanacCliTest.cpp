@@ -57,7 +57,13 @@ TEST(AlmanacCli, DayAsJson) {
         R"("lunar":{"month":1,"day":1,"days_in_month":29,"month_word":"正月","day_word":"初一"},)"
         R"("pillars":{"year":"甲辰","month":"丙寅","day":"甲辰","hour":"甲子"},)"
         R"("solar_terms":{"last":{"name":"立春","at":"2024-02-04T16:27:00"},)"
-        R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座"})"
+        R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座",)"
+        R"("scores":{"pray":-2,"bless":0,"school":0,"work":-3,"ask_name":-3,"marriage":0,)"
+        R"("moving":0,"bedding":0,"release":0,"building":0,"fixdoor":0,"breakhouse":0,)"
+        R"("fishing":0,"fillholes":3,"decorate":0,"plant":0,"drillwell":0,"eatgrass":0,)"
+        R"("openwarehouse":-1,"trade":2},)"
+        R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
+        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 "})"
         "\n");
 }
 
@@ -74,7 +80,15 @@ TEST(AlmanacCli, DayAsText) {
                      "Hour pillar: 辛酉\n"
                      "Last solar term: 立春 2/4/2024 4:27:00 PM\n"
                      "Next solar term: 雨水 2/19/2024 12:13:00 PM\n"
-                     "Western sign: 水瓶座\n");
+                     "Western sign: 水瓶座\n"
+                     "Scores: pray 0, bless 0, school 3, work 0, ask_name 1, marriage 1, moving 3, "
+                     "bedding -1, release -1, building 0, fixdoor 0, breakhouse -1, fishing 0, "
+                     "fillholes 0, decorate -1, plant -1, drillwell -1, eatgrass -1, "
+                     "openwarehouse -1, trade 2\n"
+                     "Suitable: 日值歲破 大事勿用\n" // 戊戌 clashes with the 辰 year
+                     "Unsuitable: (none)\n"
+                     "Good spirits: 天喜 三合\n"
+                     "Bad spirits: 月厭 歲破\n");
 }
 
 TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {
