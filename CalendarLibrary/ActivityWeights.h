@@ -161,19 +161,24 @@ inline constexpr WeightRow k_weight_rows[] = {
 };
 // clang-format on
 
-// A row read into numbers: the weight of each officer and the terms.
-struct Term {
-    enum class Kind : std::uint8_t { Spirit, DayStem, DayBranch };
+// A row read into numbers: the weight of each officer, the set of spirits
+// the row weighs with the weight of each, and the day-stem and day-branch
+// terms.
+
+struct DayTerm {
+    enum class Kind : std::uint8_t { DayStem, DayBranch };
     Kind kind{};
-    std::uint8_t value = 0; // the Spirit, stem or branch
+    std::uint8_t value = 0; // the stem or branch
     std::int8_t weight = 0;
 };
 
 struct Weights {
     ScoreArgs args{};
     std::array<std::int8_t, 12> officer{};
-    std::array<Term, 32> terms{};
-    std::uint8_t termCount = 0;
+    SpiritSet needed = 0;                             // every spirit of the row
+    std::array<std::int8_t, k_spirit_count> spirit{}; // by Spirit; 0 outside `needed`
+    std::array<DayTerm, 2> dayTerms{};
+    std::uint8_t dayTermCount = 0;
 };
 
 namespace detail {
@@ -206,41 +211,39 @@ constexpr Weights compile(const WeightRow& row) {
     if (!nameNext)
         throw "an officer without its weight";
 
-    std::array<bool, k_spirit_count + 10 + 12> termSeen{};
+    std::array<bool, 10 + 12> daySeen{};
     auto addTerms = [&](std::string_view cell, int weight) {
         if (cell == "—")
             return;
         ruletext::forEachToken(cell, ", ", [&](std::string_view token) {
-            Term t;
-            t.weight = std::int8_t(weight);
-            std::size_t seenAt = 0;
-            if (token.starts_with("stem ")) {
-                t.kind = Term::Kind::DayStem;
-                t.value = std::uint8_t(ruletext::stem(token.substr(5)));
-                seenAt = k_spirit_count + t.value;
-            } else if (token.starts_with("branch ")) {
-                t.kind = Term::Kind::DayBranch;
-                t.value = std::uint8_t(ruletext::branch(token.substr(7)));
-                seenAt = k_spirit_count + 10 + t.value;
-            } else {
-                const Spirit s = spiritNamed(token);
-                const auto kind = spiritrules::ruleOf(s).kind;
-                if (spiritrules::readsYear(kind))
-                    throw "no score reads the year pillar";
-                if (spiritrules::readsDate(kind) && row.args == MonthDay)
-                    throw "a date check in a score that takes no date";
-                if (spiritrules::readsLunarDay(kind) && row.args != DateAndLunarDay)
-                    throw "a lunar-day rule in a score that takes no lunar day";
-                t.kind = Term::Kind::Spirit;
-                t.value = std::uint8_t(s);
-                seenAt = t.value;
+            const bool stem = token.starts_with("stem "), branch = token.starts_with("branch ");
+            if (stem || branch) {
+                DayTerm t;
+                t.kind = stem ? DayTerm::Kind::DayStem : DayTerm::Kind::DayBranch;
+                t.value = std::uint8_t(stem ? ruletext::stem(token.substr(5))
+                                            : ruletext::branch(token.substr(7)));
+                t.weight = std::int8_t(weight);
+                const std::size_t seenAt = stem ? t.value : 10u + t.value;
+                if (daySeen[seenAt])
+                    throw "a term listed twice in one row";
+                daySeen[seenAt] = true;
+                if (w.dayTermCount == w.dayTerms.size())
+                    throw "too many day terms in one row";
+                w.dayTerms[w.dayTermCount++] = t;
+                return;
             }
-            if (termSeen[seenAt])
+            const Spirit s = spiritNamed(token);
+            const auto kind = spiritrules::ruleOf(s).kind;
+            if (spiritrules::readsYear(kind))
+                throw "no score reads the year pillar";
+            if (spiritrules::readsDate(kind) && row.args == MonthDay)
+                throw "a date check in a score that takes no date";
+            if (spiritrules::readsLunarDay(kind) && row.args != DateAndLunarDay)
+                throw "a lunar-day rule in a score that takes no lunar day";
+            if (w.needed & bitOf(s))
                 throw "a term listed twice in one row";
-            termSeen[seenAt] = true;
-            if (w.termCount == w.terms.size())
-                throw "too many terms in one row";
-            w.terms[w.termCount++] = t;
+            w.needed |= bitOf(s);
+            w.spirit[std::size_t(s)] = std::int8_t(weight);
         });
     };
     addTerms(row.plus3, 3);
@@ -269,5 +272,13 @@ inline constexpr std::array<Weights, k_activity_count> k_weights = detail::compi
 constexpr const Weights& weightsOf(Activity a) noexcept {
     return k_weights[std::size_t(a)];
 }
+
+// Every spirit that some score weighs.
+inline constexpr SpiritSet k_all_weighed = [] {
+    SpiritSet all = 0;
+    for (const Weights& w : k_weights)
+        all |= w.needed;
+    return all;
+}();
 
 } // namespace activityweights

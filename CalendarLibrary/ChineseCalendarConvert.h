@@ -216,6 +216,8 @@ public:
     static int score_trade();
     // The score operation of `activity`.
     static int score(Activity activity);
+    // All twenty scores, by Activity.
+    static std::array<int, k_activity_count> scores();
 
     // Suitable (score 2 or more) and unsuitable (-2 or less) activities in
     // list order, each long name followed by one space. The day warnings do

@@ -43,9 +43,10 @@ enum class Names { Long, Short };
 // The activities whose score passes `test`, in list order, each name
 // followed by one space.
 template <class Test> std::string activityList(Names names, Test test) {
+    const auto scores = CCC::scores();
     std::string list;
     for (Activity a : k_activity_list_order)
-        if (test(CCC::score(a))) {
+        if (test(scores[std::size_t(a)])) {
             const auto& [longText, shortText] = k_names[std::size_t(a)];
             list += names == Names::Long ? longText : shortText;
             list += ' ';
@@ -176,6 +177,10 @@ int CCC::score_trade() {
 
 int CCC::score(Activity activity) {
     return G::score(activity, month, day, currentdate, lunar_day, lunar_month_num_of_day);
+}
+
+std::array<int, k_activity_count> CCC::scores() {
+    return G::scores(month, day, currentdate, lunar_day, lunar_month_num_of_day);
 }
 
 std::string CCC::getgood() {

@@ -4,10 +4,12 @@
 #include "DayWarnings.h"
 #include "SpiritLists.h"
 
+#include <bit>
+
 namespace {
 
+using activityweights::DayTerm;
 using activityweights::ScoreArgs;
-using activityweights::Term;
 using activityweights::Weights;
 using spiritrules::RuleKind;
 
@@ -43,23 +45,34 @@ bool holds(Spirit s, const DayInputs& in) {
     }
 }
 
-bool holds(const Term& t, const DayInputs& in) {
-    switch (t.kind) {
-    case Term::Kind::DayStem:
-        return in.day.stem == t.value;
-    case Term::Kind::DayBranch:
-        return in.day.branch == t.value;
-    default:
-        return holds(Spirit(t.value), in);
+// The spirits of `wanted` that fall on the day.
+SpiritSet holding(SpiritSet wanted, const DayInputs& in) {
+    SpiritSet result = spiritrules::pillarSpirits(in.month, in.day) & wanted;
+    for (SpiritSet rest = wanted & ~spiritrules::k_pillar_decided; rest; rest &= rest - 1) {
+        const auto s = Spirit(std::countr_zero(rest));
+        if (holds(s, in))
+            result |= bitOf(s);
     }
+    return result;
+}
+
+// The score of one row, given the spirits of the day (at least those the
+// row weighs).
+int evaluate(const Weights& w, SpiritSet spirits, const DayInputs& in) {
+    int score = w.officer[std::size_t(spiritrules::construct(in.month, in.day))];
+    for (SpiritSet on = spirits & w.needed; on; on &= on - 1)
+        score += w.spirit[std::size_t(std::countr_zero(on))];
+    for (std::size_t i = 0; i < w.dayTermCount; ++i) {
+        const DayTerm& t = w.dayTerms[i];
+        const int value = t.kind == DayTerm::Kind::DayStem ? in.day.stem : in.day.branch;
+        if (value == t.value)
+            score += t.weight;
+    }
+    return score;
 }
 
 int evaluate(const Weights& w, const DayInputs& in) {
-    int score = w.officer[std::size_t(spiritrules::construct(in.month, in.day))];
-    for (std::size_t i = 0; i < w.termCount; ++i)
-        if (holds(w.terms[i], in))
-            score += w.terms[i].weight;
-    return score;
+    return evaluate(w, holding(w.needed, in), in);
 }
 
 // The score of activity A from the inputs its operation takes; the
@@ -71,9 +84,13 @@ template <Activity A, ScoreArgs Args> int scoreOf(const DayInputs& in) {
 
 template <std::size_t N>
 std::string spiritLine(const std::array<Spirit, N>& order, const DayInputs& in) {
+    SpiritSet wanted = 0;
+    for (Spirit s : order)
+        wanted |= bitOf(s);
+    const SpiritSet spirits = holding(wanted, in);
     std::string line;
     for (Spirit s : order)
-        if (holds(s, in)) {
+        if (spirits & bitOf(s)) {
             line += spiritText(s);
             line += ' ';
         }
@@ -307,6 +324,18 @@ int GoodBadCalculator::score_trade(StemBranch month, StemBranch day, LocalDateTi
                                    int lunar_day, int lunar_month_num_of_day) {
     return scoreOf<Activity::trade, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+std::array<int, k_activity_count> GoodBadCalculator::scores(StemBranch month, StemBranch day,
+                                                            LocalDateTime checkdatetime,
+                                                            int lunar_day,
+                                                            int lunar_month_num_of_day) {
+    const DayInputs in = allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day);
+    const SpiritSet spirits = holding(activityweights::k_all_weighed, in);
+    std::array<int, k_activity_count> all{};
+    for (std::size_t a = 0; a < k_activity_count; ++a)
+        all[a] = evaluate(activityweights::k_weights[a], spirits, in);
+    return all;
 }
 
 int GoodBadCalculator::score(Activity activity, StemBranch month, StemBranch day,

@@ -7,6 +7,7 @@
 #include "SpiritRules.h"
 #include "StemBranch.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -320,6 +321,12 @@ public:
     // only those its operation above takes.
     static int score(Activity activity, StemBranch month, StemBranch day,
                      LocalDateTime checkdatetime, int lunar_day, int lunar_month_num_of_day);
+
+    // All twenty scores at once, by Activity: the same numbers as the
+    // operations above, with each spirit tested once for all of them.
+    static std::array<int, k_activity_count> scores(StemBranch month, StemBranch day,
+                                                    LocalDateTime checkdatetime, int lunar_day,
+                                                    int lunar_month_num_of_day);
 
     // ---- Tests only -----------------------------------------------------------------
 

@@ -78,6 +78,14 @@ inline constexpr std::array<std::string_view, k_spirit_count> k_spirit_texts = {
 
 static_assert(std::size_t(Spirit::fiveweak) + 1 == k_spirit_count);
 
+// A set of spirits: bit i for Spirit(i).
+using SpiritSet = std::uint64_t;
+static_assert(k_spirit_count <= 64);
+
+constexpr SpiritSet bitOf(Spirit s) noexcept {
+    return SpiritSet{1} << unsigned(s);
+}
+
 constexpr std::string_view spiritText(Spirit s) noexcept {
     return k_spirit_texts[std::size_t(s)];
 }

@@ -243,4 +243,46 @@ constexpr bool holdsOnPillars(Spirit s, StemBranch month, StemBranch day) noexce
     }
 }
 
+constexpr bool decidedByPillars(RuleKind k) noexcept {
+    return k == RuleKind::MonthTable || k == RuleKind::Officer || k == RuleKind::BranchSum ||
+           k == RuleKind::MonthClash;
+}
+
+namespace detail {
+
+constexpr SpiritSet pillarDecided() {
+    SpiritSet all = 0;
+    for (std::size_t i = 0; i < k_spirit_count; ++i)
+        if (decidedByPillars(k_spirit_rules[i].kind))
+            all |= bitOf(Spirit(i));
+    return all;
+}
+
+// Row: month branch; column: cycle position of the day.
+using PillarSpiritTable =
+    std::array<std::array<SpiritSet, StemBranch::cycle>, StemBranch::branches>;
+
+constexpr PillarSpiritTable tabulatePillarSpirits() {
+    PillarSpiritTable table{};
+    for (int mb = 0; mb < StemBranch::branches; ++mb)
+        for (int k = 0; k < StemBranch::cycle; ++k)
+            for (std::size_t i = 0; i < k_spirit_count; ++i)
+                if (holdsOnPillars(Spirit(i), {mb % 10, mb}, StemBranch::fromCyclePosition(k)))
+                    table[mb][k] |= bitOf(Spirit(i));
+    return table;
+}
+
+} // namespace detail
+
+// The spirits decided by the month and day pillars alone.
+inline constexpr SpiritSet k_pillar_decided = detail::pillarDecided();
+
+// Every spirit of k_pillar_decided that falls in a month of that branch on
+// that day, tabulated once from the rules above.
+inline constexpr detail::PillarSpiritTable k_pillar_spirits = detail::tabulatePillarSpirits();
+
+constexpr SpiritSet pillarSpirits(StemBranch month, StemBranch day) noexcept {
+    return k_pillar_spirits[month.branch][day.cyclePosition()];
+}
+
 } // namespace spiritrules

@@ -126,20 +126,21 @@ void westernSignGroup(const ReportOutput& out) {
 
 // The twenty activity scores, by field name in declaration order.
 void scoresGroup(const ReportOutput& out) {
+    const auto scores = CCC::scores();
     if (out.json) {
         out.json->key("scores").beginObject();
         for (std::size_t a = 0; a < k_activity_count; ++a)
-            out.json->key(fieldOf(Activity(a))).value(CCC::score(Activity(a)));
+            out.json->key(fieldOf(Activity(a))).value(scores[a]);
         out.json->endObject();
         return;
     }
-    std::string scores;
+    std::string text;
     for (std::size_t a = 0; a < k_activity_count; ++a)
-        scores.append(a ? ", " : "")
+        text.append(a ? ", " : "")
             .append(fieldOf(Activity(a)))
             .append(" ")
-            .append(std::to_string(CCC::score(Activity(a))));
-    out.line("Scores", scores);
+            .append(std::to_string(scores[a]));
+    out.line("Scores", text);
 }
 
 // A list for reading: without its trailing space, "(none)" when empty.

@@ -64,7 +64,19 @@ JsonWriter& JsonWriter::null() {
 void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
     static constexpr char k_hex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
+    // Bytes that need no escape go out in runs; almost every text is one run.
+    const auto plain = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && plain(text[run]))
+            ++run;
+        out.append(text.substr(i, run - i));
+        if (run == text.size())
+            break;
+        const char c = text[run];
+        i = run + 1;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -88,13 +100,9 @@ void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
             out += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += k_hex[static_cast<unsigned char>(c) >> 4];
-                out += k_hex[static_cast<unsigned char>(c) & 0xf];
-            } else {
-                out += c;
-            }
+            out += "\\u00";
+            out += k_hex[static_cast<unsigned char>(c) >> 4];
+            out += k_hex[static_cast<unsigned char>(c) & 0xf];
         }
     }
     out += '"';
