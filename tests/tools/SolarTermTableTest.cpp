@@ -86,8 +86,8 @@ TEST_F(SolarTermTable, NearMidnightListHoldsTheTableLinesCloseToMidnight) {
     for (std::string line; std::getline(lines, line);)
         EXPECT_NE(table.find(line + '\n'), std::string::npos) << line;
     for (const Row& r : near)
-        EXPECT_TRUE(r.hour == 23 && r.minute >= 58 ||
-                    r.hour == 0 && r.minute * 60 + r.second <= 120)
+        EXPECT_TRUE((r.hour == 23 && r.minute >= 58) ||
+                    (r.hour == 0 && r.minute * 60 + r.second <= 120))
             << r.year << " term " << r.index;
 }
 
