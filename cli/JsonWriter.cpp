@@ -1,5 +1,6 @@
 #include "JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 
 void JsonWriter::beforeValue() {
@@ -63,20 +64,18 @@ JsonWriter& JsonWriter::null() {
 
 void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
     static constexpr char k_hex[] = "0123456789abcdef";
-    out += '"';
-    // Bytes that need no escape go out in runs; almost every text is one run.
-    const auto plain = [](char c) {
-        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+    const auto needsEscape = [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
     };
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t run = i;
-        while (run < text.size() && plain(text[run]))
-            ++run;
-        out.append(text.substr(i, run - i));
-        if (run == text.size())
+    out += '"';
+    // Runs of plain bytes go in whole; only the bytes between them are looked at.
+    for (auto it = text.begin(); it != text.end();) {
+        const auto plainEnd = std::find_if(it, text.end(), needsEscape);
+        out.append(it, plainEnd);
+        if (plainEnd == text.end())
             break;
-        const char c = text[run];
-        i = run + 1;
+        const char c = *plainEnd;
+        it = plainEnd + 1;
         switch (c) {
         case '"':
             out += "\\\"";
