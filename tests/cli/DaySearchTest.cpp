@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(DaySearchTest, FindsExactlyTheQualifyingDaysOfTheYear) {
-    int warnedButForbidden = 0;
+    int warnedButForbidden = 0, warnedAndHidden = 0;
     for (std::size_t a = 0; a < k_activity_count; ++a)
         for (bool suitable : {true, false}) {
             const auto found = query(2024, 0, Activity(a), suitable).run();
@@ -77,6 +77,7 @@ TEST_F(DaySearchTest, FindsExactlyTheQualifyingDaysOfTheYear) {
                 const bool warned = !CCC::getdaywarning().empty();
                 const bool expected = suitable ? score > 1 && !warned : score < -1;
                 const bool listed = next < found.size() && found[next].date == d;
+                warnedAndHidden += suitable && score > 1 && warned;
                 ASSERT_EQ(listed, expected) << fieldOf(Activity(a)) << " " << d.toIsoString();
                 if (!listed)
                     continue;
@@ -88,7 +89,9 @@ TEST_F(DaySearchTest, FindsExactlyTheQualifyingDaysOfTheYear) {
             }
             EXPECT_EQ(next, found.size());
         }
-    // In 忌 mode the warnings do not hide a day.
+    // In 宜 mode a warning hides a day that scores 2 or more; in 忌 mode the
+    // warnings hide nothing.
+    EXPECT_GT(warnedAndHidden, 0);
     EXPECT_GT(warnedButForbidden, 0);
 }
 
