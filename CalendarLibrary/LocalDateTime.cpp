@@ -12,8 +12,24 @@ std::string LocalDateTime::toString() const {
 }
 
 std::string LocalDateTime::toIsoString() const {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year(), month(), day(), hour(),
-                  minute(), second());
-    return buf;
+    const Civil c = civil();
+    if (ticks_ < 0 || c.y > 9999) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.y, c.m, c.d, hour(),
+                      minute(), second());
+        return buf;
+    }
+    // Written digit by digit: the CLI's JSON export formats three of these a day.
+    std::string s = "0000-00-00T00:00:00";
+    const auto put = [&s](std::size_t end, int v) {
+        for (std::size_t i = end; v; v /= 10)
+            s[--i] = char('0' + v % 10);
+    };
+    put(4, c.y);
+    put(7, c.m);
+    put(10, c.d);
+    put(13, hour());
+    put(16, minute());
+    put(19, second());
+    return s;
 }

@@ -1,5 +1,6 @@
 #include "JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 
 void JsonWriter::beforeValue() {
@@ -63,8 +64,18 @@ JsonWriter& JsonWriter::null() {
 
 void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
     static constexpr char k_hex[] = "0123456789abcdef";
+    const auto needsEscape = [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    };
     out += '"';
-    for (const char c : text) {
+    // Runs of plain bytes go in whole; only the bytes between them are looked at.
+    for (auto it = text.begin(); it != text.end();) {
+        const auto plainEnd = std::find_if(it, text.end(), needsEscape);
+        out.append(it, plainEnd);
+        if (plainEnd == text.end())
+            break;
+        const char c = *plainEnd;
+        it = plainEnd + 1;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -88,13 +99,9 @@ void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
             out += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += k_hex[static_cast<unsigned char>(c) >> 4];
-                out += k_hex[static_cast<unsigned char>(c) & 0xf];
-            } else {
-                out += c;
-            }
+            out += "\\u00";
+            out += k_hex[static_cast<unsigned char>(c) >> 4];
+            out += k_hex[static_cast<unsigned char>(c) & 0xf];
         }
     }
     out += '"';

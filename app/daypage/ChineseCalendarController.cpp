@@ -85,6 +85,7 @@ void ChineseCalendarController::UpdateUIdisplay() {
     ChineseCalendarConvert::setDate(currentdate);
     WesternCalendarConvert::setDate(currentdate);
     composeDateHead();
+    composeLists();
     composeSolarTerms();
     page_.constell = translated(WesternCalendarConvert::getConstellationWord());
     copyShareTwins();
@@ -107,6 +108,18 @@ void ChineseCalendarController::composeDateHead() {
     page_.shareskyearthdate = y + u"年"_s + m + u"月"_s + dd + u"日"_s;
 }
 
+void ChineseCalendarController::composeLists() {
+    using Engine = ChineseCalendarConvert;
+    page_.suitable = TermLookup::localize(text(Engine::getgood()));
+    page_.notsuitable = TermLookup::localize(text(Engine::getbad()));
+    // A day warning (上朔, 歲破, 月破, 四離, 四絕, the first that holds)
+    // replaces what the day suits; what it does not suit stays.
+    if (const std::string warning = Engine::getdaywarning(); !warning.empty())
+        page_.suitable = translated(warning);
+    page_.GoodGod = TermLookup::localize(text(Engine::getGod()));
+    page_.BadGod = TermLookup::localize(text(Engine::getbadGod()));
+}
+
 void ChineseCalendarController::composeSolarTerms() {
     using Engine = ChineseCalendarConvert;
     page_.lastsolar = solarTermLine(Engine::lastsolorstring, Engine::lastsolarcal, currentdate);
@@ -118,6 +131,10 @@ void ChineseCalendarController::copyShareTwins() {
     page_.sharewesterndate2 = page_.westerndate2;
     page_.sharewesterndate3 = page_.westerndate3;
     page_.sharewesterndate3Color = page_.westerndate3Color;
+    page_.sharesuitable = page_.suitable;
+    page_.sharenotsuitable = page_.notsuitable;
+    page_.shareGoodGod = page_.GoodGod;
+    page_.shareBadGod = page_.BadGod;
 }
 
 void ChineseCalendarController::UpdateFavIconandText() {

@@ -109,6 +109,7 @@ private:
     void setModalPoped(bool poped);
     void snapToMarker(QQuickItem* marker);
     void composeDateHead();
+    void composeLists();
     void composeSolarTerms();
     void copyShareTwins();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,13 @@ TEST(AlmanacCli, DayAsJson) {
         R"("lunar":{"month":1,"day":1,"days_in_month":29,"month_word":"正月","day_word":"初一"},)"
         R"("pillars":{"year":"甲辰","month":"丙寅","day":"甲辰","hour":"甲子"},)"
         R"("solar_terms":{"last":{"name":"立春","at":"2024-02-04T16:27:00"},)"
-        R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座"})"
+        R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座",)"
+        R"("scores":{"pray":-2,"bless":0,"school":0,"work":-3,"ask_name":-3,"marriage":0,)"
+        R"("moving":0,"bedding":0,"release":0,"building":0,"fixdoor":0,"breakhouse":0,)"
+        R"("fishing":0,"fillholes":3,"decorate":0,"plant":0,"drillwell":0,"eatgrass":0,)"
+        R"("openwarehouse":-1,"trade":2},)"
+        R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
+        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 "})"
         "\n");
 }
 
@@ -74,7 +81,15 @@ TEST(AlmanacCli, DayAsText) {
                      "Hour pillar: 辛酉\n"
                      "Last solar term: 立春 2/4/2024 4:27:00 PM\n"
                      "Next solar term: 雨水 2/19/2024 12:13:00 PM\n"
-                     "Western sign: 水瓶座\n");
+                     "Western sign: 水瓶座\n"
+                     "Scores: pray 0, bless 0, school 3, work 0, ask_name 1, marriage 1, moving 3, "
+                     "bedding -1, release -1, building 0, fixdoor 0, breakhouse -1, fishing 0, "
+                     "fillholes 0, decorate -1, plant -1, drillwell -1, eatgrass -1, "
+                     "openwarehouse -1, trade 2\n"
+                     "Suitable: 日值歲破 大事勿用\n" // 戊戌 clashes with the 辰 year
+                     "Unsuitable: (none)\n"
+                     "Good spirits: 天喜 三合\n"
+                     "Bad spirits: 月厭 歲破\n");
 }
 
 TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {
@@ -124,6 +139,47 @@ TEST(AlmanacCli, DaysGivesOneObjectPerDayInDateOrder) {
 
     const auto one = runCli({"days", "2024-02-10", "2024-02-10", "--json"});
     EXPECT_EQ(one.out, runCli({"day", "2024-02-10", "--json"}).out);
+}
+
+TEST(AlmanacCli, DaysAsTextSeparatesTheDaysByABlankLine) {
+    const auto r = runCli({"days", "2024-02-09", "2024-02-10"});
+    EXPECT_EQ(r.status, 0);
+    const auto out = lines(r.out);
+    // Two days of the same number of lines around one blank line.
+    const auto blank = std::size_t(std::find(out.begin(), out.end(), "") - out.begin());
+    ASSERT_EQ(out.size(), 2 * blank + 1);
+    EXPECT_EQ(out[0], "Date: 2024-02-09 00:00:00");
+    EXPECT_EQ(out[blank + 1], "Date: 2024-02-10 00:00:00");
+}
+
+TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
+    const auto r = runCli({"days", "1900-01-01", "2100-12-31", "--json"}, ALMANAC_REAL_RESOURCES);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 73414u);
+    EXPECT_EQ(
+        out.front(),
+        R"({"date":"1900-01-01T00:00:00","weekday":1,)"
+        R"("lunar":{"month":12,"day":1,"days_in_month":30,"month_word":"十二月","day_word":"初一"},)"
+        R"("pillars":{"year":"己亥","month":"丙子","day":"甲戌","hour":"甲子"},)"
+        R"("solar_terms":{"last":{"name":"冬至","at":"1899-12-22T08:56:11"},)"
+        R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"}},"western_sign":"魔羯座",)"
+        R"("scores":{"pray":5,"bless":5,"school":3,"work":3,"ask_name":2,"marriage":-1,)"
+        R"("moving":3,"bedding":0,"release":5,"building":5,"fixdoor":4,"breakhouse":0,)"
+        R"("fishing":-3,"fillholes":0,"decorate":0,"plant":4,"drillwell":3,"eatgrass":0,)"
+        R"("openwarehouse":-2,"trade":3},)"
+        R"("suitable":"開市 交易 立契 興造 動土 遷移 入宅 赴任 結婚姻 納釆問名 祭祀 祈福 求嗣 )"
+        R"(豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
+        R"("unsuitable":"開倉 出貨 放債 打獵 抓魚 ","warning":null,)"
+        R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 "})");
+    EXPECT_EQ(out.back().rfind(R"({"date":"2100-12-31T00:00:00","weekday":5,)"
+                               R"("lunar":{"month":12,"day":1,"days_in_month":30,)",
+                               0),
+              0u)
+        << out.back();
+    // Every solar term is in the table (a day without a warning has "warning":null).
+    EXPECT_EQ(r.out.find(R"("at":null)"), std::string::npos);
 }
 
 TEST(AlmanacCli, DayDefaultsToNow) {
