@@ -31,6 +31,8 @@ private slots:
 
     void dateHeadOfLunarNewYear();
     void sundayIsRedOnPageAndTwin();
+    void listsAreSingleSpacedWords();
+    void dayWarningReplacesTheSuitableList();
     void lastSolarTermCountsWholeDays();
     void termsGoThroughTheLookup();
     void saveControlFollowsTheSavedDates();
@@ -62,6 +64,31 @@ void DayPageTest::sundayIsRedOnPageAndTwin() {
     QCOMPARE(monday.westerndate2, u"星期一"_s);
     QCOMPARE(monday.westerndate3Color, black);
     QCOMPARE(monday.sharewesterndate3Color, black);
+}
+
+void DayPageTest::listsAreSingleSpacedWords() {
+    const DayPageElements& p = show(civil(2024, 2, 10));
+    QCOMPARE(p.suitable, u"開市 交易 立契 補垣 塞穴 填坑"_s);
+    QCOMPARE(p.notsuitable, u"赴任 結婚姻 納釆問名 祭祀"_s);
+    QCOMPARE(p.GoodGod, u"天巫"_s);
+    QCOMPARE(p.BadGod, u"天狗 九空 厭對"_s);
+    QCOMPARE(p.sharesuitable, p.suitable);
+    QCOMPARE(p.sharenotsuitable, p.notsuitable);
+    QCOMPARE(p.shareGoodGod, p.GoodGod);
+    QCOMPARE(p.shareBadGod, p.BadGod);
+}
+
+// 2031-03-06 is both 上朔 and 歲破: the first warning in order wins.
+void DayPageTest::dayWarningReplacesTheSuitableList() {
+    BracketTranslator language;
+    QCoreApplication::installTranslator(&language);
+    const DayPageElements& p = show(civil(2031, 3, 6));
+    QCoreApplication::removeTranslator(&language);
+    QCOMPARE(p.suitable, u"<日值上朔 諸事不宜>"_s);
+    QCOMPARE(p.sharesuitable, p.suitable);
+    QVERIFY2(p.notsuitable.startsWith(u"<開市> <交易> <立契> "_s), qPrintable(p.notsuitable));
+    QVERIFY2(p.BadGod.contains(u"<上朔> <歲破>"_s), qPrintable(p.BadGod));
+    QCOMPARE(p.GoodGod, u""_s);
 }
 
 void DayPageTest::lastSolarTermCountsWholeDays() {
