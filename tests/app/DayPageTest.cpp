@@ -36,6 +36,7 @@ private slots:
     void lastSolarTermCountsWholeDays();
     void termsGoThroughTheLookup();
     void saveControlFollowsTheSavedDates();
+    void scrollHintShowsUntilNearTheBottom();
 };
 
 void DayPageTest::dateHeadOfLunarNewYear() {
@@ -134,6 +135,16 @@ void DayPageTest::saveControlFollowsTheSavedDates() {
     page->UpdateUIdisplay();
     QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
     QCOMPARE(page->page().CalDetailFavIcon, page->NotFavouriteHeart);
+}
+
+void DayPageTest::scrollHintShowsUntilNearTheBottom() {
+    QVERIFY(page->scrollformore());
+    const QList<std::pair<float, bool>> positions = {
+        {1.f, true}, {0.5f, true}, {0.1f, true}, {0.09f, false}, {0.f, false}, {0.2f, true}};
+    for (const auto& [value, shown] : positions) {
+        page->ScrollbarCallback(value);
+        QCOMPARE(page->scrollformore(), shown);
+    }
 }
 
 QTEST_GUILESS_MAIN(DayPageTest)

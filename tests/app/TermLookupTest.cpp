@@ -97,8 +97,8 @@ void TermLookupTest::translationFilesListEveryEngineWord() {
     for (const QString& word : engineWords())
         if (!sources.contains(word))
             missing += word;
-    for (const QString& label : {u"喜神"_s, u"財神"_s, u"福神"_s, u"喜歡Lumora"_s,
-                                 u"喜歡LumoraDesc"_s, u"日值上朔 諸事不宜"_s})
+    for (const QString& label :
+         {u"喜神"_s, u"財神"_s, u"福神"_s, u"喜歡Lumora"_s, u"喜歡LumoraDesc"_s})
         if (!sources.contains(label))
             missing += label;
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));

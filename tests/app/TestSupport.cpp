@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include "ChineseCalendarConvert.h"
+#include "DayWarnings.h"
+#include "Spirit.h"
 #include "WesternCalendarConvert.h"
 
 #include <QMessageLogContext>
@@ -54,6 +56,9 @@ QStringList engineWords() {
     addAll(C::lunard);
     addAll(C::solarterm);
     addAll(WesternCalendarConvert::stringconstellationdate);
+    addAll(k_spirit_texts);
+    for (const daywarnings::DayWarning& w : daywarnings::k_day_warnings)
+        words += QString::fromUtf8(w.text.data(), qsizetype(w.text.size()));
     addAll(std::array{C::pray,     C::bless,      C::school,   C::work,          C::ask_name,
                       C::marriage, C::moving,     C::bedding,  C::release,       C::building,
                       C::fixdoor,  C::breakhouse, C::fishing,  C::fillholes,     C::decorate,
