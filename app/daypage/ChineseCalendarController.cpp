@@ -56,11 +56,6 @@ QStringList ChineseCalendarController::weekdayNames() const {
     return {calendardayofweek.begin(), calendardayofweek.end()};
 }
 
-QDateTime ChineseCalendarController::currentDateTime() const {
-    const LocalDateTime d = currentdate;
-    return QDateTime(QDate(d.year(), d.month(), d.day()), QTime(d.hour(), d.minute(), d.second()));
-}
-
 void ChineseCalendarController::classBegin() {
     duplicate_ = !OneInstance::claim(ccc, this);
 }

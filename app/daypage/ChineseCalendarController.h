@@ -27,7 +27,6 @@ class ChineseCalendarController : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(DayPageElements page READ page NOTIFY displayChanged)
-    Q_PROPERTY(QDateTime currentDate READ currentDateTime NOTIFY displayChanged)
     Q_PROPERTY(bool scrollformore READ scrollformore NOTIFY scrollformoreChanged)
     Q_PROPERTY(bool modalpoped READ isModalPoped NOTIFY modalpopedChanged)
     Q_PROPERTY(QStringList calendardayofweek READ weekdayNames CONSTANT)
@@ -65,7 +64,6 @@ public:
     bool scrollformore() const { return scrollformore_; }
     bool isModalPoped() const { return modalpoped; }
     QStringList weekdayNames() const;
-    QDateTime currentDateTime() const;
 
     // Tests own the stores; the app uses the platform's.
     void setSettingsStore(SettingsStore& store) { ratingPrompt_.setStore(store); }
