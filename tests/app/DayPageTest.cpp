@@ -139,8 +139,8 @@ void DayPageTest::saveControlFollowsTheSavedDates() {
 
 void DayPageTest::scrollHintShowsUntilNearTheBottom() {
     QVERIFY(page->scrollformore());
-    const QList<std::pair<float, bool>> positions = {
-        {1.f, true}, {0.5f, true}, {0.1f, true}, {0.09f, false}, {0.f, false}, {0.2f, true}};
+    const QList<std::pair<float, bool>> positions = {{1.f, true},    {0.5f, true}, {0.1f, true},
+                                                     {0.09f, false}, {0.f, false}, {0.2f, true}};
     for (const auto& [value, shown] : positions) {
         page->ScrollbarCallback(value);
         QCOMPARE(page->scrollformore(), shown);

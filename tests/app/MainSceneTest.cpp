@@ -1,3 +1,4 @@
+#include "BackButtontoQuit.h"
 #include "ChineseCalendarController.h"
 #include "Clock.h"
 #include "Instances.h"
@@ -84,6 +85,19 @@ private slots:
         QTRY_COMPARE(shownDayNumber(), u"11"_s);
         QTest::keyClick(window, Qt::Key_Left);
         QTRY_COMPARE(shownDayNumber(), u"10"_s);
+    }
+
+    void backKeyQuitsOverAnOpenPopup() {
+        auto* back = window->findChild<BackButtontoQuit*>();
+        QVERIFY(back);
+        int quits = 0;
+        back->setQuit([&] { ++quits; });
+        ModalWindow* likeus = ChineseCalendarController::ccc->likeus;
+        likeus->openWindow();
+        QTest::qWait(50);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(quits, 1);
+        likeus->closeWindow();
     }
 
     void pickedDayShowsThePageAtItsTop() {
