@@ -1,0 +1,209 @@
+#pragma once
+
+#include "LocalDateTime.h"
+#include "SolarTermTable.h"
+#include "StemBranch.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The process-wide calendar state for one local date and time. setDate
+// recomputes all of it, in this order: the last and next solar term, the year,
+// month, day and hour pillars, the lunar date. Every other part of the engine
+// reads the state afterwards.
+//
+//   ChineseCalendarConvert::setDate(LocalDateTime::fromCivil(2024, 2, 10));
+//   ChineseCalendarConvert::getYearword()        // "甲辰"
+//   ChineseCalendarConvert::getLunarMonthword()  // "正月"
+//   ChineseCalendarConvert::getLunarDayword()    // "初一"
+//   ChineseCalendarConvert::getlastsolardaystring()  // "立春"
+//
+// Only class-level state: the class is never instantiated. The state is
+// unguarded; a query is a setDate followed by reads, on one thread. The year
+// and month pillars change at the solar terms (立春 starts the year), the lunar
+// date comes from the packed table of ChineseLunarTable.h. Dates are expected
+// within 1900-01-01 00:00 to 2100-12-31 23:59; nothing is range-checked.
+class ChineseCalendarConvert {
+public:
+    ChineseCalendarConvert() = delete;
+
+    // ---- Calendar state, in declaration order ------------------------------
+
+    static inline bool initcompleted = false;
+    // The current date's Gregorian year has solar-term entries.
+    static inline bool havesolarterm = false;
+    // The solar-term table, filled once by init.
+    static inline SolarTermTable::Map solar_term_source;
+    static constexpr std::string_view noinfo = "未有節氣資料";
+    // (Gregorian year, term index 0-23) of the latest term at or before the
+    // current date-time and of the first term after it.
+    static inline std::pair<int, int> lastsolarterm{0, 0};
+    static inline std::pair<int, int> nextsolarterm{0, 0};
+    // Name and instant of those terms; noinfo and the zero date when missing.
+    static inline std::string lastsolorstring;
+    static inline LocalDateTime lastsolarcal;
+    static inline std::string nextsolorstring;
+    static inline LocalDateTime nextsolarcal;
+
+    static inline StemBranch hour{0, 0};
+    static inline StemBranch day{0, 0};
+    static inline StemBranch month{0, 0};
+    static inline StemBranch year{0, 0};
+
+    // The year pillar of 2012 is 壬辰; the day pillar of 2012-02-04 is 乙未.
+    static constexpr int year_ref = 2012;
+    static constexpr StemBranch year_ref_date{8, 4};
+    static constexpr int month_ref = 2;
+    static constexpr int day_ref = 4;
+    static constexpr StemBranch day_ref_date{1, 7};
+
+    // 1900-01-01 is lunar table index 0, month 12, day 1.
+    static constexpr int baseYear = 1900, baseMonth = 1, baseDate = 1;
+    static constexpr int baseChineseYear = 0, baseChineseMonth = 12, baseChineseDate = 1;
+
+    static inline int lunar_day = 1;
+    // 1-12; a leap month is negative.
+    static inline int lunar_month = 1;
+    static inline int lunar_month_num_of_day = 30;
+
+    static inline LocalDateTime currentdate;
+
+    // ---- Name tables --------------------------------------------------------
+
+    // By term index: 0 小寒 in early January ... 23 冬至 in late December.
+    static constexpr std::array<std::string_view, 24> solarterm = {
+        "小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "清明", "榖雨",
+        "立夏", "小滿", "芒種", "夏至", "小暑", "大暑", "立秋", "處暑",
+        "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+    // Index = month - 1.
+    static constexpr std::array<std::string_view, 12> lunarm = {"正月", "二月", "三月",   "四月",
+                                                                "五月", "六月", "七月",   "八月",
+                                                                "九月", "十月", "十一月", "十二月"};
+    static constexpr std::array<std::string_view, 12> lunarlm = {
+        "閏正月", "閏二月", "閏三月", "閏四月", "閏五月",   "閏六月",
+        "閏七月", "閏八月", "閏九月", "閏十月", "閏十一月", "閏十二月"};
+    // Index = day - 1.
+    static constexpr std::array<std::string_view, 30> lunard = {
+        "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
+        "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
+        "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+    static constexpr std::array<std::string_view, 12> earth = {"子", "丑", "寅", "卯", "辰", "巳",
+                                                               "午", "未", "申", "酉", "戌", "亥"};
+    static constexpr std::array<std::string_view, 10> sky = {"甲", "乙", "丙", "丁", "戊",
+                                                             "己", "庚", "辛", "壬", "癸"};
+
+    // ---- Activity names, long and short -------------------------------------
+
+    // A long name may hold several words separated by single spaces; every
+    // short name is two characters.
+    static constexpr std::string_view pray = "祭祀";
+    static constexpr std::string_view bless = "祈福 求嗣";
+    static constexpr std::string_view school = "入學";
+    static constexpr std::string_view work = "赴任";
+    static constexpr std::string_view ask_name = "結婚姻 納釆問名";
+    static constexpr std::string_view marriage = "嫁娶 納婿";
+    static constexpr std::string_view moving = "遷移 入宅";
+    static constexpr std::string_view bedding = "安床";
+    static constexpr std::string_view release = "解除";
+    static constexpr std::string_view building = "興造 動土";
+    static constexpr std::string_view fixdoor = "豎柱 上樑 安門向";
+    static constexpr std::string_view breakhouse = "破屋 拆垣";
+    static constexpr std::string_view fishing = "打獵 抓魚";
+    static constexpr std::string_view fillholes = "補垣 塞穴 填坑";
+    static constexpr std::string_view decorate = "裝飾 裝修 平整";
+    static constexpr std::string_view plant = "種植";
+    static constexpr std::string_view drillwell = "開渠 開池 掘井";
+    static constexpr std::string_view eatgrass = "放牧 納畜";
+    static constexpr std::string_view openwarehouse = "開倉 出貨 放債";
+    static constexpr std::string_view trade = "開市 交易 立契";
+    static constexpr std::string_view pray_short = "祭祀";
+    static constexpr std::string_view bless_short = "祈福";
+    static constexpr std::string_view school_short = "入學";
+    static constexpr std::string_view work_short = "赴任";
+    static constexpr std::string_view ask_name_short = "結婚";
+    static constexpr std::string_view marriage_short = "嫁娶";
+    static constexpr std::string_view moving_short = "遷移";
+    static constexpr std::string_view bedding_short = "安床";
+    static constexpr std::string_view release_short = "解除";
+    static constexpr std::string_view building_short = "動土";
+    static constexpr std::string_view fixdoor_short = "安門";
+    static constexpr std::string_view breakhouse_short = "拆垣";
+    static constexpr std::string_view fishing_short = "打獵";
+    static constexpr std::string_view fillholes_short = "填坑";
+    static constexpr std::string_view decorate_short = "裝修";
+    static constexpr std::string_view plant_short = "種植";
+    static constexpr std::string_view drillwell_short = "掘井";
+    static constexpr std::string_view eatgrass_short = "納畜";
+    static constexpr std::string_view openwarehouse_short = "開倉";
+    static constexpr std::string_view trade_short = "開市";
+
+    // ---- Setting the date ---------------------------------------------------
+
+    // Recomputes the whole state for a local date-time.
+    static void setDate(LocalDateTime settoDate);
+
+    // ---- Lunar date and pillars of the current date -------------------------
+
+    static int getLunar_day() { return lunar_day; }
+    static int getLunar_month() { return lunar_month; }
+    static int getLunar_month_num_of_day() { return lunar_month_num_of_day; }
+    static std::string getLunarDayword();   // "初一"
+    static std::string getLunarMonthword(); // "正月", "閏六月"
+    static std::string getYearword();       // "甲辰"
+    static std::string getMonthword();
+    static std::string getDayword();
+
+    // ---- Solar terms ----------------------------------------------------------
+
+    static LocalDateTime getlastsolarday() { return lastsolarcal; }
+    static LocalDateTime getnextsolarday() { return nextsolarcal; }
+    static std::string getlastsolardaystring() { return lastsolorstring; }
+    static std::string getnextsolardaystring() { return nextsolorstring; }
+
+    // The two terms of the Gregorian month of `datetime` (January: 小寒 and
+    // 大寒 ... December: 大雪 and 冬至); the zero date and noinfo where the table
+    // has no entry. They run init first and leave the state as it was.
+    static LocalDateTime getthismonthfirstsolartermdate(LocalDateTime datetime);
+    static std::string getthismonthfirstsolartermname(LocalDateTime datetime);
+    static LocalDateTime getthismonthsecondsolartermdate(LocalDateTime datetime);
+    static std::string getthismonthsecondsolartermname(LocalDateTime datetime);
+
+    // ---- Steps of setDate -----------------------------------------------------
+
+    // Loads the solar-term table once. If the resource cannot be loaded the
+    // table stays empty, initcompleted stays false and the next call retries.
+    static void init();
+    // Loads the named resource into solar_term_source; false (and the map
+    // left empty) when the resource is missing or a line cannot be read.
+    static bool readSolarTermTextFile(const std::string& path);
+    static void calsolarterm(LocalDateTime calfromdate);
+    // The year pillar, which turns at 立春 of `fromyear`.
+    static void calyear(int fromyear);
+    // The month pillar, from lastsolarterm alone; `fromyear` plays no part.
+    static void calmonth(int fromyear);
+    static void calday(LocalDateTime calfromdate);
+    // The hour pillar for clock hour 0-23 of the current day pillar; 23:00
+    // keeps the day's stem (23 and 0 both give 子 with the same stem).
+    static void calhour(int fromhour);
+    static void calLunarDate(LocalDateTime caldate);
+    // Lunar-table reads; `y` counts lunar years with baseChineseYear as 0.
+    static int daysInChineseMonth(int y, int m);
+    static int nextChineseMonth(int y, int m);
+    // Steps a pillar `diff` days or years through the sexagenary cycle.
+    static StemBranch move_date(StemBranch current, int diff) { return current.stepped(diff); }
+
+    // ---- Tests only -------------------------------------------------------------
+
+    // Back to the class-initialisation state: the table unloaded, every field
+    // at its initial value, so the next setDate loads the table afresh.
+    static void resetForTests();
+
+private:
+    static const LocalDateTime* findTerm(std::pair<int, int> term);
+
+    // solar_term_source indexed by (year, term index) for the scans of
+    // calsolarterm; rebuilt whenever the map is loaded.
+    static inline SolarTermIndex solarTermIndex;
+};

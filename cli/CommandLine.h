@@ -1,0 +1,32 @@
+#pragma once
+
+#include "LocalDateTime.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The parsed command line of almanac-cli:
+//
+//   almanac-cli day [DATE] [--json]
+//   almanac-cli days FROM TO [--json]
+//   almanac-cli --help
+//
+// Options may stand anywhere after the program name.
+struct CommandLine {
+    enum class Command { Help, Day, Days };
+
+    Command command = Command::Help;
+    bool json = false;
+    // `day`: the date given, or none for now. `days`: FROM.
+    std::optional<LocalDateTime> from;
+    // `days`: TO.
+    std::optional<LocalDateTime> to;
+
+    // The command line, or a one-line message saying what is wrong with it.
+    static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);
+
+    static std::string_view helpText();
+};

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Runs the built almanac-cli, as scripts and users do.
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+Result runCli(const std::vector<std::string>& args,
+              const std::string& resources = ALMANAC_CLI_FIXTURES) {
+    // Tests run in parallel processes: one pair of files each.
+    const auto dir = std::filesystem::path(::testing::TempDir());
+    const std::string stem =
+        std::string("cli_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto out = dir / (stem + ".out"), err = dir / (stem + ".err");
+    std::string command = "ALMANAC_RESOURCES='" + resources + "' '" ALMANAC_CLI_PATH "'";
+    for (const auto& a : args)
+        command += " '" + a + "'";
+    command += " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+// The fixture holds the terms of 2024 only, 立春 at 16:27.
+TEST(AlmanacCli, DayAsJson) {
+    const auto r = runCli({"day", "2024-02-10", "--json"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(
+        r.out,
+        R"({"date":"2024-02-10T00:00:00","weekday":6,)"
+        R"("lunar":{"month":1,"day":1,"days_in_month":29,"month_word":"正月","day_word":"初一"},)"
+        R"("pillars":{"year":"甲辰","month":"丙寅","day":"甲辰","hour":"甲子"},)"
+        R"("solar_terms":{"last":{"name":"立春","at":"2024-02-04T16:27:00"},)"
+        R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座"})"
+        "\n");
+}
+
+TEST(AlmanacCli, DayAsText) {
+    const auto r = runCli({"day", "2024-02-04T17:05:09"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "Date: 2024-02-04 17:05:09\n"
+                     "Weekday: Sunday (日)\n"
+                     "Lunar date: 十二月廿五 (30-day month)\n"
+                     "Year pillar: 甲辰\n"
+                     "Month pillar: 丙寅\n"
+                     "Day pillar: 戊戌\n"
+                     "Hour pillar: 辛酉\n"
+                     "Last solar term: 立春 2/4/2024 4:27:00 PM\n"
+                     "Next solar term: 雨水 2/19/2024 12:13:00 PM\n"
+                     "Western sign: 水瓶座\n");
+}
+
+TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {
+    struct Case {
+        const char* date;
+        const char* pillars;
+    };
+    const Case cases[] = {
+        {"2024-02-04T10:00",
+         R"("pillars":{"year":"癸卯","month":"乙丑","day":"戊戌","hour":"丁巳"})"},
+        {"2024-02-04T16:27",
+         R"("pillars":{"year":"甲辰","month":"丙寅","day":"戊戌","hour":"庚申"})"},
+        {"2024-02-04T23:00:00",
+         R"("pillars":{"year":"甲辰","month":"丙寅","day":"戊戌","hour":"壬子"})"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli({"--json", "day", c.date});
+        EXPECT_EQ(r.status, 0) << c.date;
+        EXPECT_NE(r.out.find(c.pillars), std::string::npos) << r.out;
+    }
+}
+
+TEST(AlmanacCli, DaysGivesOneObjectPerDayInDateOrder) {
+    const auto r = runCli({"days", "2023-12-30", "2024-01-07", "--json"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 9u);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const std::string date =
+            i < 2 ? "2023-12-3" + std::to_string(i) : "2024-01-0" + std::to_string(i - 1);
+        EXPECT_EQ(out[i].rfind(R"({"date":")" + date + R"(T00:00:00","weekday":)", 0), 0u)
+            << out[i];
+        EXPECT_EQ(out[i].back(), '}');
+    }
+    // The fixture has no 2023 terms and nothing before 小寒 of 2024.
+    EXPECT_NE(
+        out[0].find(
+            R"("last":{"name":"未有節氣資料","at":null},"next":{"name":"未有節氣資料","at":null})"),
+        std::string::npos);
+    EXPECT_NE(
+        out[6].find(
+            R"("last":{"name":"未有節氣資料","at":null},"next":{"name":"小寒","at":"2024-01-06T04:49:00"})"),
+        std::string::npos);
+    EXPECT_NE(out[8].find(R"("last":{"name":"小寒","at":"2024-01-06T04:49:00"})"),
+              std::string::npos);
+
+    const auto one = runCli({"days", "2024-02-10", "2024-02-10", "--json"});
+    EXPECT_EQ(one.out, runCli({"day", "2024-02-10", "--json"}).out);
+}
+
+TEST(AlmanacCli, DayDefaultsToNow) {
+    const auto r = runCli({"day", "--json"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind(R"({"date":")", 0), 0u) << r.out;
+    EXPECT_EQ(lines(r.out).size(), 1u);
+}
+
+TEST(AlmanacCli, BadInputSaysWhatIsWrongAndExits2) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "missing command"},
+        {{"week"}, "unknown command week"},
+        {{"day", "--jsn"}, "unknown option --jsn"},
+        {{"day", "-x"}, "unknown option -x"},
+        {{"day", "2024-2-10"}, "malformed date \"2024-2-10\""},
+        {{"day", "2024-02-10T10"}, "malformed date"},
+        {{"day", "2024-02-10 10:00"}, "malformed date"},
+        {{"day", "2024-02-1a"}, "malformed date"},
+        {{"day", "2024-02-30"}, "no such date or time \"2024-02-30\""},
+        {{"day", "2024-02-10T24:00"}, "no such date or time"},
+        {{"day", "2023-02-29"}, "no such date or time"},
+        {{"day", "1899-12-31T23:59"}, "outside 1900-01-01 ... 2100-12-31"},
+        {{"day", "2101-01-01"}, "outside 1900-01-01 ... 2100-12-31"},
+        {{"day", "2024-02-10", "2024-02-11"}, "at most one DATE"},
+        {{"days", "2024-02-10", "--json"}, "days takes FROM and TO"},
+        {{"days", "2024-02-10T00:00", "2024-02-11", "--json"}, "expected YYYY-MM-DD"},
+        {{"days", "2024-02-10", "2024-02-01", "--json"}, "FROM 2024-02-10 is after TO 2024-02-01"},
+        {{"days", "1899-12-31", "1900-01-02", "--json"}, "outside"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "") << c.message;
+        EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+        EXPECT_EQ(r.err.rfind("almanac-cli: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(AlmanacCli, HelpListsCommandsAndOptions) {
+    for (const char* flag : {"--help", "-h"}) {
+        const auto r = runCli({"day", "2024-02-30", flag});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        for (const char* word : {"day [DATE]", "days FROM TO", "--json", "--help"})
+            EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(AlmanacCli, AMissingTableFailsWithNothingOnStdout) {
+    const auto r = runCli({"day", "2024-02-10", "--json"}, "/nonexistent");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("solarterm"), std::string::npos) << r.err;
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// solarterm: computes the solar-term table of 1899 to 2101.
+//
+//   solarterm                      print the table
+//   solarterm TABLE NEAR_MIDNIGHT  write the table and the near-midnight list
+//   solarterm --tt                 print index, year and TT Julian date of each
+//                                  term, for checks against other ephemerides
+#include "TableWriter.h"
+#include "TermSolver.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+bool writeFile(const char* path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "solarterm: cannot write " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool julianDates = argc == 2 && std::strcmp(argv[1], "--tt") == 0;
+    if (argc != 1 && argc != 3 && !julianDates) {
+        std::cerr << "usage: solarterm [TABLE NEAR_MIDNIGHT | --tt]\n";
+        return 2;
+    }
+    const auto terms = solarterm::solarTerms(solarterm::firstTableYear, solarterm::lastTableYear);
+    if (julianDates) {
+        for (const auto& term : terms)
+            std::printf("%d\t%d\t%.9f\n", term.index, term.year, term.jdTT);
+        return 0;
+    }
+    const std::string table = solarterm::tableText(terms);
+    if (argc == 1) {
+        std::cout << table;
+        return std::cout ? 0 : 1;
+    }
+    const bool ok =
+        writeFile(argv[1], table) && writeFile(argv[2], solarterm::nearMidnightText(terms));
+    return ok ? 0 : 1;
+}
