@@ -1,6 +1,6 @@
 #include "ChineseCalendarDetails.h"
 
-#include "StemBranchNames.h"
+#include "ChineseCalendarConvert.h"
 
 #include <string_view>
 
@@ -122,8 +122,8 @@ constexpr bool isStem(int s) {
 void ChineseCalendarDetails::init() {
     if (initcompleted)
         return;
-    fill(earth, k_branch_names);
-    fill(sky, k_stem_names);
+    fill(earth, ChineseCalendarConvert::earth);
+    fill(sky, ChineseCalendarConvert::sky);
     fill(constructgod, k_constructgod);
     fill(direction, k_direction);
     fill(twentyeightstar, k_twentyeightstar);

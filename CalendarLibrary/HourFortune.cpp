@@ -1,11 +1,13 @@
 #include "HourFortune.h"
 
-#include "StemBranchNames.h"
+#include "ChineseCalendarConvert.h"
 
 #include <array>
 #include <cstdint>
 
 namespace {
+
+using CCC = ChineseCalendarConvert;
 
 using BranchMask = std::uint16_t; // bit b set for branch b, 12 bits used
 
@@ -19,12 +21,12 @@ constexpr BranchMask branchMask(std::string_view names) {
             continue;
         }
         int b = 0;
-        while (b < StemBranch::branches && !names.starts_with(k_branch_names[b]))
+        while (b < StemBranch::branches && !names.starts_with(CCC::earth[b]))
             ++b;
         if (b == StemBranch::branches)
             throw "not a branch name";
         mask |= BranchMask(1u << b);
-        names.remove_prefix(k_branch_names[b].size());
+        names.remove_prefix(CCC::earth[b].size());
     }
     return mask;
 }
@@ -151,7 +153,7 @@ constexpr bool sixtyRowsInCycleOrder() {
     for (int k = 0; k < StemBranch::cycle; ++k) {
         const auto p = StemBranch::fromCyclePosition(k);
         const auto day = k_sixty_day_hours[k].day;
-        if (!day.starts_with(k_stem_names[p.stem]) || !day.ends_with(k_branch_names[p.branch]))
+        if (!day.starts_with(CCC::sky[p.stem]) || !day.ends_with(CCC::earth[p.branch]))
             return false;
     }
     return true;

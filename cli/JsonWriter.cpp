@@ -27,6 +27,19 @@ JsonWriter& JsonWriter::endObject() {
     return *this;
 }
 
+JsonWriter& JsonWriter::beginArray() {
+    beforeValue();
+    out_ += '[';
+    hasMember_.push_back(false);
+    return *this;
+}
+
+JsonWriter& JsonWriter::endArray() {
+    out_ += ']';
+    hasMember_.pop_back();
+    return *this;
+}
+
 JsonWriter& JsonWriter::key(std::string_view name) {
     beforeValue();
     appendEscaped(out_, name);

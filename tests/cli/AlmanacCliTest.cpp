@@ -57,7 +57,18 @@ TEST(AlmanacCli, DayAsJson) {
         R"("lunar":{"month":1,"day":1,"days_in_month":29,"month_word":"正月","day_word":"初一"},)"
         R"("pillars":{"year":"甲辰","month":"丙寅","day":"甲辰","hour":"甲子"},)"
         R"("solar_terms":{"last":{"name":"立春","at":"2024-02-04T16:27:00"},)"
-        R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座"})"
+        R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座",)"
+        R"("construct":"滿日","mansion":"氐","gods":{"joy":"東北","wealth":"東北","fortune":"北"},)"
+        R"("foetus":["門","雞棲","內東"],)"
+        R"("animals":{"year":"龍","lunar_year":"龍","day":"龍","clash":"狗"},)"
+        R"("clash_pillar":"戊戌","clash_ages":[6,66],"sha":"煞南",)"
+        R"("pengzu":["甲不開倉財物耗散","辰不哭泣必主重喪"],"nayin":"甲辰乙巳覆燈火",)"
+        R"("hours":[{"pillar":"甲子","mark":"吉"},{"pillar":"乙丑","mark":"吉"},)"
+        R"({"pillar":"丙寅","mark":"吉"},{"pillar":"丁卯","mark":"平"},)"
+        R"({"pillar":"戊辰","mark":"平"},{"pillar":"己巳","mark":"吉"},)"
+        R"({"pillar":"庚午","mark":"凶"},{"pillar":"辛未","mark":"吉"},)"
+        R"({"pillar":"壬申","mark":"吉"},{"pillar":"癸酉","mark":"平"},)"
+        R"({"pillar":"甲戌","mark":"凶"},{"pillar":"乙亥","mark":"平"}]})"
         "\n");
 }
 
@@ -74,7 +85,19 @@ TEST(AlmanacCli, DayAsText) {
                      "Hour pillar: 辛酉\n"
                      "Last solar term: 立春 2/4/2024 4:27:00 PM\n"
                      "Next solar term: 雨水 2/19/2024 12:13:00 PM\n"
-                     "Western sign: 水瓶座\n");
+                     "Western sign: 水瓶座\n"
+                     "Construct officer: 成日\n"
+                     "Lunar mansion: 星\n"
+                     "Gods: joy 東南, wealth 北, fortune 東北\n"
+                     "Foetus god: 房床 雞棲 內南\n"
+                     "Animals: year 龍, lunar year 兔, day 狗, clash 龍\n"
+                     "Clash pillar: 壬辰\n"
+                     "Clash ages: 12, 72\n"
+                     "Sha: 煞北\n"
+                     "Peng Zu taboos: 戊不受田田主不祥 戌不吃犬作怪上床\n"
+                     "NaYin: 戊戌己亥平地水\n"
+                     "Double hours: 壬子平 癸丑吉 甲寅凶 乙卯吉 丙辰吉 丁巳吉 "
+                     "戊午平 己未吉 庚申吉 辛酉平 壬戌平 癸亥平\n");
 }
 
 TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {

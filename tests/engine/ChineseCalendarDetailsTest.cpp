@@ -1,12 +1,17 @@
 #include "ChineseCalendarDetails.h"
 
-#include "StemBranchNames.h"
+#include "ChineseCalendarConvert.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
+
+std::string pillarText(StemBranch p) {
+    return std::string(ChineseCalendarConvert::sky[p.stem]) +
+           std::string(ChineseCalendarConvert::earth[p.branch]);
+}
 
 using D = ChineseCalendarDetails;
 

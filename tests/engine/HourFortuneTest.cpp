@@ -1,6 +1,6 @@
 #include "HourFortune.h"
 
-#include "StemBranchNames.h"
+#include "ChineseCalendarConvert.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,11 @@
 #include <string>
 
 namespace {
+
+std::string pillarText(StemBranch p) {
+    return std::string(ChineseCalendarConvert::sky[p.stem]) +
+           std::string(ChineseCalendarConvert::earth[p.branch]);
+}
 
 // The hour pillar that the calendar gives double hour `branch` of `day`.
 constexpr StemBranch hourOf(StemBranch day, int branch) {
@@ -50,7 +55,7 @@ TEST(HourFortune, NotMeetingHourReadsTheHourStem) {
         std::string hits;
         for (int b = 0; b < StemBranch::branches; ++b)
             if (HourFortune::notMeet(day, hourOf(day, b)))
-                hits += k_branch_names[b];
+                hits += ChineseCalendarConvert::earth[b];
         EXPECT_EQ(hits, expected[s]) << s;
     }
     EXPECT_FALSE(HourFortune::notMeet({0, 0}, {0, 6})) << "甲午 on a 甲 day: the branch alone";
