@@ -5,13 +5,17 @@
 #include "HourFortune.h"
 
 std::string ChineseCalendarConvert::getHourword() {
-    return std::string(sky[std::size_t(hour.stem)]) + std::string(earth[std::size_t(hour.branch)]);
+    std::string word(sky[std::size_t(hour.stem)]);
+    word += earth[std::size_t(hour.branch)];
+    return word;
 }
 
 std::string ChineseCalendarConvert::getHourword2(int checkhour) {
     calhour(checkhour);
-    return std::string(sky[std::size_t(hour.stem)]) + '\n' +
-           std::string(earth[std::size_t(hour.branch)]);
+    std::string word(sky[std::size_t(hour.stem)]);
+    word += '\n';
+    word += earth[std::size_t(hour.branch)];
+    return word;
 }
 
 bool ChineseCalendarConvert::getTimeLook() {

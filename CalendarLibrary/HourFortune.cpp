@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -183,6 +184,15 @@ constexpr std::array<Step, 6> k_result_order{{
     {HourFortune::sixtyBad, HourFortune::unlucky},
 }};
 
+// The mark of the first step whose test holds. Unrolled over the steps so that
+// each test is a direct call the compiler can inline.
+template <std::size_t... I>
+std::string_view firstMark(StemBranch day, StemBranch hour, std::index_sequence<I...>) noexcept {
+    std::string_view mark = HourFortune::neutral;
+    (void)((k_result_order[I].test(day, hour) && (mark = k_result_order[I].mark, true)) || ...);
+    return mark;
+}
+
 } // namespace
 
 bool HourFortune::look(StemBranch day, StemBranch hour) noexcept {
@@ -210,8 +220,5 @@ bool HourFortune::sixtyBad(StemBranch day, StemBranch hour) noexcept {
 }
 
 std::string_view HourFortune::result(StemBranch day, StemBranch hour) noexcept {
-    for (const auto& step : k_result_order)
-        if (step.test(day, hour))
-            return step.mark;
-    return neutral;
+    return firstMark(day, hour, std::make_index_sequence<k_result_order.size()>());
 }

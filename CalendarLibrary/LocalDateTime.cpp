@@ -12,8 +12,19 @@ std::string LocalDateTime::toString() const {
 }
 
 std::string LocalDateTime::toIsoString() const {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year(), month(), day(), hour(),
-                  minute(), second());
-    return buf;
+    // Written digit by digit: long reports format several of these per day,
+    // and snprintf was the larger part of their cost.
+    const Civil c = civil();
+    std::string text = "0000-00-00T00:00:00";
+    const auto put = [&text](std::size_t end, int value) {
+        for (std::size_t i = end; value > 0; value /= 10)
+            text[--i] = char('0' + value % 10);
+    };
+    put(4, c.y);
+    put(7, c.m);
+    put(10, c.d);
+    put(13, hour());
+    put(16, minute());
+    put(19, second());
+    return text;
 }
