@@ -12,13 +12,18 @@ std::string LocalDateTime::toString() const {
 }
 
 std::string LocalDateTime::toIsoString() const {
-    // Written digit by digit: long reports format several of these per day,
-    // and snprintf was the larger part of their cost.
     const Civil c = civil();
-    std::string text = "0000-00-00T00:00:00";
-    const auto put = [&text](std::size_t end, int value) {
-        for (std::size_t i = end; value > 0; value /= 10)
-            text[--i] = char('0' + value % 10);
+    if (ticks_ < 0 || c.y > 9999) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.y, c.m, c.d, hour(),
+                      minute(), second());
+        return buf;
+    }
+    // Written digit by digit: the CLI's JSON export formats three of these a day.
+    std::string s = "0000-00-00T00:00:00";
+    const auto put = [&s](std::size_t end, int v) {
+        for (std::size_t i = end; v; v /= 10)
+            s[--i] = char('0' + v % 10);
     };
     put(4, c.y);
     put(7, c.m);
@@ -26,5 +31,5 @@ std::string LocalDateTime::toIsoString() const {
     put(13, hour());
     put(16, minute());
     put(19, second());
-    return text;
+    return s;
 }

@@ -1,12 +1,9 @@
-// The day attributes and double hours: their cost per day on the engine, and
-// the whole 1900-2100 range through `almanac-cli days --json` with every key
-// of the report.
-#include "AlmanacCli.h"
+// The day attributes and double hours: their cost per day on the engine. The
+// whole 1900-2100 range through `almanac-cli days --json`, every key of the
+// report included, is BM_CliDaysFullRange of core_bench.
 #include "ChineseCalendarConvert.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -44,25 +41,6 @@ void dayFactsAndHours(benchmark::State& state) {
     }
 }
 BENCHMARK(dayFactsAndHours);
-
-// 73,414 days, one JSON object each, written to /dev/null.
-void cliDaysJsonWholeRange(benchmark::State& state) {
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    if (!sink) {
-        state.SkipWithError("cannot open /dev/null");
-        return;
-    }
-    for (auto _ : state) {
-        if (AlmanacCli::run({"days", "1900-01-01", "2100-12-31", "--json"}, sink, stderr) !=
-            AlmanacCli::exitOk) {
-            state.SkipWithError("almanac-cli failed");
-            break;
-        }
-    }
-    std::fclose(sink);
-    state.SetItemsProcessed(state.iterations() * 73414);
-}
-BENCHMARK(cliDaysJsonWholeRange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -1,21 +1,7 @@
 #include "JsonWriter.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
-
-namespace {
-
-// The bytes that JSON strings must escape: control characters, the quote and
-// the backslash.
-constexpr auto k_needs_escape = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 0x20; ++c)
-        table[c] = true;
-    table['"'] = table['\\'] = true;
-    return table;
-}();
-
-} // namespace
 
 void JsonWriter::beforeValue() {
     if (afterKey_) {
@@ -89,56 +75,47 @@ JsonWriter& JsonWriter::null() {
     return *this;
 }
 
-namespace {
-
-// The escape of one byte that JSON strings may not hold as it is.
-void appendEscape(std::string& out, char c) {
-    static constexpr char k_hex[] = "0123456789abcdef";
-    switch (c) {
-    case '"':
-        out += "\\\"";
-        break;
-    case '\\':
-        out += "\\\\";
-        break;
-    case '\b':
-        out += "\\b";
-        break;
-    case '\f':
-        out += "\\f";
-        break;
-    case '\n':
-        out += "\\n";
-        break;
-    case '\r':
-        out += "\\r";
-        break;
-    case '\t':
-        out += "\\t";
-        break;
-    default:
-        out += "\\u00";
-        out += k_hex[static_cast<unsigned char>(c) >> 4];
-        out += k_hex[static_cast<unsigned char>(c) & 0xf];
-    }
-}
-
-} // namespace
-
 void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
+    static constexpr char k_hex[] = "0123456789abcdef";
+    const auto needsEscape = [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    };
     out += '"';
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (true) {
-        // A run of bytes that pass unchanged (a report is mostly such text),
-        // then one byte to escape.
-        const char* const run = p;
-        while (p != end && !k_needs_escape[static_cast<unsigned char>(*p)])
-            ++p;
-        out.append(run, std::size_t(p - run));
-        if (p == end)
+    // Runs of plain bytes go in whole; only the bytes between them are looked at.
+    for (auto it = text.begin(); it != text.end();) {
+        const auto plainEnd = std::find_if(it, text.end(), needsEscape);
+        out.append(it, plainEnd);
+        if (plainEnd == text.end())
             break;
-        appendEscape(out, *p++);
+        const char c = *plainEnd;
+        it = plainEnd + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += "\\u00";
+            out += k_hex[static_cast<unsigned char>(c) >> 4];
+            out += k_hex[static_cast<unsigned char>(c) & 0xf];
+        }
     }
     out += '"';
 }

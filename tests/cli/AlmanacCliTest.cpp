@@ -149,6 +149,44 @@ TEST(AlmanacCli, DaysGivesOneObjectPerDayInDateOrder) {
     EXPECT_EQ(one.out, runCli({"day", "2024-02-10", "--json"}).out);
 }
 
+TEST(AlmanacCli, DaysAsTextSeparatesTheDaysByABlankLine) {
+    const auto r = runCli({"days", "2024-02-09", "2024-02-10"});
+    EXPECT_EQ(r.status, 0);
+    const auto out = lines(r.out);
+    const std::size_t perDay = out.size() / 2;
+    ASSERT_EQ(out.size(), 2 * perDay + 1);
+    EXPECT_EQ(out[0], "Date: 2024-02-09 00:00:00");
+    EXPECT_EQ(out[perDay], "");
+    EXPECT_EQ(out[perDay + 1], "Date: 2024-02-10 00:00:00");
+}
+
+TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
+    const auto r = runCli({"days", "1900-01-01", "2100-12-31", "--json"}, ALMANAC_REAL_RESOURCES);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 73414u);
+    EXPECT_EQ(
+        out.front().rfind(
+            R"({"date":"1900-01-01T00:00:00","weekday":1,)"
+            R"("lunar":{"month":12,"day":1,"days_in_month":30,"month_word":"十二月","day_word":"初一"},)"
+            R"("pillars":{"year":"己亥","month":"丙子","day":"甲戌","hour":"甲子"},)"
+            R"("solar_terms":{"last":{"name":"冬至","at":"1899-12-22T08:56:11"},)"
+            R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"}},"western_sign":"魔羯座",)",
+            0),
+        0u)
+        << out.front();
+    // The lunar mansions at both ends of the domain.
+    EXPECT_NE(out.front().find(R"("mansion":"心")"), std::string::npos);
+    EXPECT_NE(out.back().find(R"("mansion":"亢")"), std::string::npos);
+    EXPECT_EQ(out.back().rfind(R"({"date":"2100-12-31T00:00:00","weekday":5,)"
+                               R"("lunar":{"month":12,"day":1,"days_in_month":30,)",
+                               0),
+              0u)
+        << out.back();
+    EXPECT_EQ(r.out.find("null"), std::string::npos);
+}
+
 TEST(AlmanacCli, DayDefaultsToNow) {
     const auto r = runCli({"day", "--json"});
     EXPECT_EQ(r.status, 0);

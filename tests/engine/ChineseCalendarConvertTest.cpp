@@ -154,6 +154,21 @@ TEST_F(ChineseCalendarConvertTest, FindsTheLastAndNextTerm) {
     }
 }
 
+TEST_F(ChineseCalendarConvertTest, AGapInsideAYearIsPassedOver) {
+    std::string y2024 = yearOfTerms(2024);
+    const std::string term5 = line(5, 2024, 3, 21, 12, 0, 0);
+    y2024.erase(y2024.find(term5), term5.size());
+    resources["solarterm"] = y2024;
+
+    CCC::setDate(at(2024, 3, 25));
+    EXPECT_EQ(CCC::lastsolarterm, (Term{2024, 5}));
+    EXPECT_EQ(CCC::getlastsolardaystring(), CCC::noinfo);
+    EXPECT_EQ(CCC::getlastsolarday(), LocalDateTime());
+    EXPECT_EQ(CCC::nextsolarterm, (Term{2024, 6}));
+    EXPECT_EQ(CCC::getnextsolardaystring(), "清明");
+    EXPECT_EQ(logged(LogLevel::Info, "No Data, skipping"), 1);
+}
+
 TEST_F(ChineseCalendarConvertTest, AYearWithoutEntriesKeepsThePreviousTermPair) {
     CCC::setDate(at(2024, 3, 10));
     const Term last = CCC::lastsolarterm, next = CCC::nextsolarterm;

@@ -21,7 +21,7 @@ constexpr Vsop87Term k_earth_terms[] = {
 
 constexpr int k_powers = 6;
 
-// The terms of each coordinate lie together in the data, sorted by power.
+// The terms of each coordinate lie together in the data.
 constexpr std::span<const Vsop87Term> termsOf(int coordinate) {
     std::size_t first = 0;
     while (k_earth_terms[first].coordinate != coordinate)
@@ -37,6 +37,7 @@ static_assert(std::size(k_earth_terms) == 2564);
 constexpr std::span<const Vsop87Term> k_longitude = termsOf(0);
 constexpr std::span<const Vsop87Term> k_latitude = termsOf(1);
 constexpr std::span<const Vsop87Term> k_radius = termsOf(2);
+static_assert(k_longitude.size() + k_latitude.size() + k_radius.size() == std::size(k_earth_terms));
 
 // Sum of A cos(B + C tau) tau^power over the terms of one coordinate,
 // tau in Julian millennia of TDB since J2000.
