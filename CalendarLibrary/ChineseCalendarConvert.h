@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity.h"
 #include "LocalDateTime.h"
 #include "SolarTermTable.h"
 #include "StemBranch.h"
@@ -210,6 +211,63 @@ public:
     static bool getTimesixtybad();
     // "吉", "凶" or "平".
     static std::string getTimeResult();
+
+    // ---- Auspice rules of the current date ------------------------------------
+
+    // GoodBadCalculator's rules applied to the state of the last setDate
+    // (ChineseCalendarConvertAuspice.cpp).
+
+    // The good and bad spirits, each name followed by one space.
+    static std::string getGod();
+    static std::string getbadGod();
+
+    // The day warnings: 上朔 and 歲破 from the year and day pillars, 月破 from
+    // the month and day, the solar-term checks from currentdate.
+    static bool checkupsock();
+    static bool checkyearbreak();
+    static bool checkmonthbreak();
+    static bool checkfourdepart();
+    static bool checkfourend();
+    static bool checktwotwo();
+    // The text shown in place of the suitable list: that of the first of
+    // 上朔, 歲破, 月破, 四離, 四絕 that holds, or empty.
+    static std::string getdaywarning();
+
+    // The twenty activity scores, each from the state's month, day,
+    // currentdate, lunar_day and lunar_month_num_of_day as far as it reads them.
+    static int score_pray_to_god();
+    static int score_get_blessed();
+    static int score_school();
+    static int score_goto_work();
+    static int score_ask_name();
+    static int score_marriage();
+    static int score_moving();
+    static int score_bedding();
+    static int score_release();
+    static int score_building();
+    static int score_fixdoor();
+    static int score_breakhouse();
+    static int score_fishing();
+    static int score_fillholes();
+    static int score_decorate();
+    static int score_plant();
+    static int score_drillwell();
+    static int score_eatgrass();
+    static int score_openwarehouse();
+    static int score_trade();
+    // The score operation of `activity`.
+    static int score(Activity activity);
+    // All twenty scores, by Activity.
+    static std::array<int, k_activity_count> scores();
+
+    // Suitable (score 2 or more) and unsuitable (-2 or less) activities in
+    // list order, each long name followed by one space. The day warnings do
+    // not enter these lists.
+    static std::string getgood();
+    static std::string getbad();
+    // The same with the short names, cut to five characters.
+    static std::string getshortgood();
+    static std::string getshortbad();
 
     // ---- Steps of setDate -----------------------------------------------------
 

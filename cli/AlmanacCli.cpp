@@ -70,6 +70,15 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
         return exitFailure;
     }
 
+    if (line.command == CommandLine::Command::Search) {
+        std::string report = line.search->report(line.json);
+        if (!flush(report, out) || std::fflush(out) != 0) {
+            complain(err, "could not write the output");
+            return exitFailure;
+        }
+        return exitOk;
+    }
+
     constexpr std::size_t k_flush_at = 1 << 20;
     std::string buffer;
     buffer.reserve(k_flush_at + 4096);

@@ -6,6 +6,7 @@ std::string_view CommandLine::helpText() {
     return "Usage:\n"
            "  almanac-cli day [DATE] [--json]\n"
            "  almanac-cli days FROM TO [--json]\n"
+           "  almanac-cli search YEAR [--month M] --activity A [--unsuitable] [--json]\n"
            "  almanac-cli --help\n"
            "\n"
            "Commands:\n"
@@ -14,9 +15,15 @@ std::string_view CommandLine::helpText() {
            "         (local time)\n"
            "  days   the almanac of midnight of every day from FROM to TO\n"
            "         (YYYY-MM-DD), in date order\n"
+           "  search the days of YEAR (1900-2100), or of its month M (1-12), that\n"
+           "         suit activity A, or with --unsuitable that it should avoid; A\n"
+           "         is an index 0-19 or an entry of the list 祭祀 祈福 入學 赴任\n"
+           "         結婚姻 嫁娶 遷移 安床 解除 動土 安門 拆垣 打獵 填坑 裝修 種植\n"
+           "         掘井 納畜 開倉 開市; one line a day found: date, list, lunar\n"
+           "         month and day\n"
            "\n"
            "Options:\n"
-           "  --json     one JSON object (with days: one object a line)\n"
+           "  --json     one JSON object (with days and search: one object a line)\n"
            "  --help, -h this text\n"
            "\n"
            "Dates run from 1900-01-01 to 2100-12-31. Bad input exits with status 2.\n";
@@ -25,12 +32,22 @@ std::string_view CommandLine::helpText() {
 std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine line;
     std::vector<std::string_view> words;
-    for (const std::string& arg : args) {
+    // The options of search.
+    std::optional<std::string_view> month, activity;
+    bool unsuitable = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h")
             return line;
         if (arg == "--json")
             line.json = true;
-        else if (arg.size() > 1 && arg[0] == '-')
+        else if (arg == "--unsuitable")
+            unsuitable = true;
+        else if (arg == "--month" || arg == "--activity") {
+            if (i + 1 == args.size())
+                return arg + " needs a value";
+            (arg == "--month" ? month : activity) = args[++i];
+        } else if (arg.size() > 1 && arg[0] == '-')
             return "unknown option " + arg;
         else
             words.push_back(arg);
@@ -40,6 +57,18 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
 
     const std::string_view command = words[0];
     const std::vector<std::string_view> operands(words.begin() + 1, words.end());
+    if (command != "search" && (month || activity || unsuitable))
+        return std::string("--month, --activity and --unsuitable belong to search");
+    if (command == "search") {
+        line.command = Command::Search;
+        if (operands.size() != 1)
+            return "search takes one YEAR, got " + std::to_string(operands.size());
+        auto search = DaySearch::parse(operands[0], month, activity, unsuitable);
+        if (auto* error = std::get_if<std::string>(&search))
+            return *error;
+        line.search = std::get<DaySearch>(search);
+        return line;
+    }
     if (command == "day") {
         line.command = Command::Day;
         if (operands.size() > 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaySearch.h"
 #include "LocalDateTime.h"
 
 #include <optional>
@@ -12,11 +13,12 @@
 //
 //   almanac-cli day [DATE] [--json]
 //   almanac-cli days FROM TO [--json]
+//   almanac-cli search YEAR [--month M] --activity A [--unsuitable] [--json]
 //   almanac-cli --help
 //
 // Options may stand anywhere after the program name.
 struct CommandLine {
-    enum class Command { Help, Day, Days };
+    enum class Command { Help, Day, Days, Search };
 
     Command command = Command::Help;
     bool json = false;
@@ -24,6 +26,8 @@ struct CommandLine {
     std::optional<LocalDateTime> from;
     // `days`: TO.
     std::optional<LocalDateTime> to;
+    // `search`: what to look for.
+    std::optional<DaySearch> search;
 
     // The command line, or a one-line message saying what is wrong with it.
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

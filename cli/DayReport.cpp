@@ -117,6 +117,60 @@ void westernSignGroup(const ReportOutput& out) {
     out.line("Western sign", sign);
 }
 
+// The twenty activity scores, by field name in declaration order.
+void scoresGroup(const ReportOutput& out) {
+    const auto scores = CCC::scores();
+    if (out.json) {
+        out.json->key("scores").beginObject();
+        for (std::size_t a = 0; a < k_activity_count; ++a)
+            out.json->key(fieldOf(Activity(a))).value(scores[a]);
+        out.json->endObject();
+        return;
+    }
+    std::string text;
+    for (std::size_t a = 0; a < k_activity_count; ++a)
+        text.append(a ? ", " : "")
+            .append(fieldOf(Activity(a)))
+            .append(" ")
+            .append(std::to_string(scores[a]));
+    out.line("Scores", text);
+}
+
+// A list for reading: without its trailing space, "(none)" when empty.
+std::string readableList(std::string list) {
+    while (!list.empty() && list.back() == ' ')
+        list.pop_back();
+    return list.empty() ? "(none)" : list;
+}
+
+// The suitable and unsuitable lists and the day warning; read as text, the
+// warning takes the place of the suitable list, as on the day page.
+void activityListsGroup(const ReportOutput& out) {
+    const std::string warning = CCC::getdaywarning();
+    if (out.json) {
+        out.json->key("suitable").value(CCC::getgood());
+        out.json->key("unsuitable").value(CCC::getbad());
+        out.json->key("warning");
+        if (warning.empty())
+            out.json->null();
+        else
+            out.json->value(warning);
+        return;
+    }
+    out.line("Suitable", warning.empty() ? readableList(CCC::getgood()) : warning);
+    out.line("Unsuitable", readableList(CCC::getbad()));
+}
+
+void spiritsGroup(const ReportOutput& out) {
+    if (out.json) {
+        out.json->key("good_spirits").value(CCC::getGod());
+        out.json->key("bad_spirits").value(CCC::getbadGod());
+        return;
+    }
+    out.line("Good spirits", readableList(CCC::getGod()));
+    out.line("Bad spirits", readableList(CCC::getbadGod()));
+}
+
 // ---- Day attributes and double hours ------------------------------------------------
 
 // A JSON array of texts, or the texts joined by spaces on one line.
@@ -225,6 +279,9 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     pillarsGroup,
     solarTermsGroup,
     westernSignGroup,
+    scoresGroup,
+    activityListsGroup,
+    spiritsGroup,
     // Day attributes, then the double hours, which move the hour pillar.
     constructMansionGroup,
     godsGroup,

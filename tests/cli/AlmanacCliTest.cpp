@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,12 @@ TEST(AlmanacCli, DayAsJson) {
         R"("pillars":{"year":"甲辰","month":"丙寅","day":"甲辰","hour":"甲子"},)"
         R"("solar_terms":{"last":{"name":"立春","at":"2024-02-04T16:27:00"},)"
         R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座",)"
+        R"("scores":{"pray":-2,"bless":0,"school":0,"work":-3,"ask_name":-3,"marriage":0,)"
+        R"("moving":0,"bedding":0,"release":0,"building":0,"fixdoor":0,"breakhouse":0,)"
+        R"("fishing":0,"fillholes":3,"decorate":0,"plant":0,"drillwell":0,"eatgrass":0,)"
+        R"("openwarehouse":-1,"trade":2},)"
+        R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
+        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 ",)"
         R"("construct":"滿日","mansion":"氐","gods":{"joy":"東北","wealth":"東北","fortune":"北"},)"
         R"("foetus":["門","雞棲","內東"],)"
         R"("animals":{"year":"龍","lunar_year":"龍","day":"龍","clash":"狗"},)"
@@ -86,6 +93,14 @@ TEST(AlmanacCli, DayAsText) {
                      "Last solar term: 立春 2/4/2024 4:27:00 PM\n"
                      "Next solar term: 雨水 2/19/2024 12:13:00 PM\n"
                      "Western sign: 水瓶座\n"
+                     "Scores: pray 0, bless 0, school 3, work 0, ask_name 1, marriage 1, moving 3, "
+                     "bedding -1, release -1, building 0, fixdoor 0, breakhouse -1, fishing 0, "
+                     "fillholes 0, decorate -1, plant -1, drillwell -1, eatgrass -1, "
+                     "openwarehouse -1, trade 2\n"
+                     "Suitable: 日值歲破 大事勿用\n" // 戊戌 clashes with the 辰 year
+                     "Unsuitable: (none)\n"
+                     "Good spirits: 天喜 三合\n"
+                     "Bad spirits: 月厭 歲破\n"
                      "Construct officer: 成日\n"
                      "Lunar mansion: 星\n"
                      "Gods: joy 東南, wealth 北, fortune 東北\n"
@@ -153,11 +168,11 @@ TEST(AlmanacCli, DaysAsTextSeparatesTheDaysByABlankLine) {
     const auto r = runCli({"days", "2024-02-09", "2024-02-10"});
     EXPECT_EQ(r.status, 0);
     const auto out = lines(r.out);
-    const std::size_t perDay = out.size() / 2;
-    ASSERT_EQ(out.size(), 2 * perDay + 1);
+    // Two days of the same number of lines around one blank line.
+    const auto blank = std::size_t(std::find(out.begin(), out.end(), "") - out.begin());
+    ASSERT_EQ(out.size(), 2 * blank + 1);
     EXPECT_EQ(out[0], "Date: 2024-02-09 00:00:00");
-    EXPECT_EQ(out[perDay], "");
-    EXPECT_EQ(out[perDay + 1], "Date: 2024-02-10 00:00:00");
+    EXPECT_EQ(out[blank + 1], "Date: 2024-02-10 00:00:00");
 }
 
 TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
@@ -172,7 +187,15 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
             R"("lunar":{"month":12,"day":1,"days_in_month":30,"month_word":"十二月","day_word":"初一"},)"
             R"("pillars":{"year":"己亥","month":"丙子","day":"甲戌","hour":"甲子"},)"
             R"("solar_terms":{"last":{"name":"冬至","at":"1899-12-22T08:56:11"},)"
-            R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"}},"western_sign":"魔羯座",)",
+            R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"}},"western_sign":"魔羯座",)"
+            R"("scores":{"pray":5,"bless":5,"school":3,"work":3,"ask_name":2,"marriage":-1,)"
+            R"("moving":3,"bedding":0,"release":5,"building":5,"fixdoor":4,"breakhouse":0,)"
+            R"("fishing":-3,"fillholes":0,"decorate":0,"plant":4,"drillwell":3,"eatgrass":0,)"
+            R"("openwarehouse":-2,"trade":3},)"
+            R"("suitable":"開市 交易 立契 興造 動土 遷移 入宅 赴任 結婚姻 納釆問名 祭祀 祈福 求嗣 )"
+            R"(豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
+            R"("unsuitable":"開倉 出貨 放債 打獵 抓魚 ","warning":null,)"
+            R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 ",)",
             0),
         0u)
         << out.front();
@@ -184,7 +207,8 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
                                0),
               0u)
         << out.back();
-    EXPECT_EQ(r.out.find("null"), std::string::npos);
+    // Every solar term is in the table (a day without a warning has "warning":null).
+    EXPECT_EQ(r.out.find(R"("at":null)"), std::string::npos);
 }
 
 TEST(AlmanacCli, DayDefaultsToNow) {

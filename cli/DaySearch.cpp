@@ -1,0 +1,132 @@
+#include "DaySearch.h"
+
+#include "ChineseCalendarConvert.h"
+#include "JsonWriter.h"
+
+#include <charconv>
+
+namespace {
+
+using CCC = ChineseCalendarConvert;
+
+constexpr int k_first_year = 1900;
+constexpr int k_last_year = 2100;
+// A year has at most 366 days; the bound only guards the walk.
+constexpr int k_most_days = 370;
+
+// A plain decimal number of at most `width` digits, or nullopt.
+std::optional<int> number(std::string_view text, std::size_t width) {
+    int n = 0;
+    if (text.empty() || text.size() > width)
+        return std::nullopt;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text[0] == '-' || text[0] == '+')
+        return std::nullopt;
+    return n;
+}
+
+std::optional<Activity> activityNamed(std::string_view text) {
+    if (const auto index = number(text, 2); index && *index < int(k_activity_count))
+        return Activity(*index);
+    for (std::size_t i = 0; i < k_activity_count; ++i)
+        if (k_search_entries[i] == text)
+            return Activity(i);
+    return std::nullopt;
+}
+
+std::string quoted(std::string_view text) {
+    std::string q(1, '"');
+    q.append(text) += '"';
+    return q;
+}
+
+bool hasDayWarning() {
+    return CCC::checkupsock() || CCC::checkyearbreak() || CCC::checkmonthbreak() ||
+           CCC::checkfourdepart() || CCC::checkfourend();
+}
+
+// The date as the search rows show it: 2024年2月10日.
+std::string dateWords(LocalDateTime d) {
+    return std::to_string(d.year()) + "年" + std::to_string(d.month()) + "月" +
+           std::to_string(d.day()) + "日";
+}
+
+} // namespace
+
+std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
+                                                      std::optional<std::string_view> monthText,
+                                                      std::optional<std::string_view> activityText,
+                                                      bool unsuitable) {
+    DaySearch search;
+    const auto year = number(yearText, 4);
+    if (!year || *year < k_first_year || *year > k_last_year)
+        return "search YEAR must be 1900 ... 2100, got " + quoted(yearText);
+    search.year = *year;
+    if (monthText) {
+        const auto month = number(*monthText, 2);
+        if (!month || *month < 1 || *month > 12)
+            return "--month must be 1 ... 12, got " + quoted(*monthText);
+        search.month = *month;
+    }
+    if (!activityText)
+        return std::string("search needs --activity: an index 0-19 or an entry such as 嫁娶");
+    const auto activity = activityNamed(*activityText);
+    if (!activity)
+        return "unknown activity " + quoted(*activityText) +
+               ": expected an index 0-19 or an entry such as 嫁娶";
+    search.activity = *activity;
+    search.suitable = !unsuitable;
+    return search;
+}
+
+std::vector<DaySearch::Found> DaySearch::run() const {
+    std::vector<Found> found;
+    LocalDateTime d = LocalDateTime::fromCivil(year, month == 0 ? 1 : month, 1);
+    for (int i = 0; i < k_most_days; ++i) {
+        CCC::setDate(d);
+        const int score = CCC::score(activity);
+        const bool qualifies = suitable ? score > 1 && !hasDayWarning() : score < -1;
+        if (qualifies)
+            found.push_back({d, suitable ? CCC::getgood() : CCC::getbad(), CCC::getLunarMonthword(),
+                             CCC::getLunarDayword()});
+        d = d.addDays(1);
+        if (d.year() != year || (month != 0 && d.month() != month))
+            break;
+    }
+    return found;
+}
+
+std::string DaySearch::report(bool json) const {
+    const std::vector<Found> found = run();
+    std::string out;
+    if (found.empty() && !json)
+        out = "no day found\n";
+    for (const Found& f : found) {
+        if (json) {
+            JsonWriter(out)
+                .beginObject()
+                .key("date")
+                .value(f.date.toIsoString())
+                .key("list")
+                .value(f.list)
+                .key("month_word")
+                .value(f.monthWord)
+                .key("day_word")
+                .value(f.dayWord)
+                .endObject();
+        } else {
+            std::string list = f.list;
+            while (!list.empty() && list.back() == ' ')
+                list.pop_back();
+            out.append(dateWords(f.date))
+                .append(suitable ? "  宜: " : "  忌: ")
+                .append(list)
+                .append("  ")
+                .append(f.monthWord)
+                .append("  ")
+                .append(f.dayWord);
+        }
+        out += '\n';
+    }
+    return out;
+}

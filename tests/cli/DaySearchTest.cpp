@@ -1,0 +1,182 @@
+#include "DaySearch.h"
+#include "AlmanacCli.h"
+#include "ChineseCalendarConvert.h"
+#include "EngineHooks.h"
+#include "GoodBadCalculator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The search over the fixture table, which holds the terms of 2024 only.
+namespace {
+
+using CCC = ChineseCalendarConvert;
+
+class DaySearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CCC::resetForTests();
+        GoodBadCalculator::resetForTests();
+        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_CLI_FIXTURES));
+        EngineHooks::setLogSink(nullptr);
+    }
+    void TearDown() override {
+        CCC::resetForTests();
+        GoodBadCalculator::resetForTests();
+        EngineHooks::setResourceReader(
+            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+        EngineHooks::setLogSink(nullptr);
+    }
+
+    static DaySearch query(int year, int month, Activity a, bool suitable = true) {
+        DaySearch s;
+        s.year = year;
+        s.month = month;
+        s.activity = a;
+        s.suitable = suitable;
+        return s;
+    }
+
+    struct Result {
+        int status;
+        std::string out, err;
+    };
+
+    static Result cli(const std::vector<std::string>& args) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int status = AlmanacCli::run(args, out, err);
+        return {status, contents(out), contents(err)};
+    }
+
+    static std::string contents(std::FILE* f) {
+        std::string text;
+        std::rewind(f);
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            text += char(c);
+        std::fclose(f);
+        return text;
+    }
+};
+
+TEST_F(DaySearchTest, FindsExactlyTheQualifyingDaysOfTheYear) {
+    int warnedButForbidden = 0, warnedAndHidden = 0;
+    for (std::size_t a = 0; a < k_activity_count; ++a)
+        for (bool suitable : {true, false}) {
+            const auto found = query(2024, 0, Activity(a), suitable).run();
+            EXPECT_EQ(CCC::currentdate, LocalDateTime::fromCivil(2024, 12, 31));
+            std::size_t next = 0;
+            for (auto d = LocalDateTime::fromCivil(2024, 1, 1); d.year() == 2024;
+                 d = d.addDays(1)) {
+                CCC::setDate(d);
+                const int score = CCC::score(Activity(a));
+                const bool warned = !CCC::getdaywarning().empty();
+                const bool expected = suitable ? score > 1 && !warned : score < -1;
+                const bool listed = next < found.size() && found[next].date == d;
+                warnedAndHidden += suitable && score > 1 && warned;
+                ASSERT_EQ(listed, expected) << fieldOf(Activity(a)) << " " << d.toIsoString();
+                if (!listed)
+                    continue;
+                EXPECT_EQ(found[next].list, suitable ? CCC::getgood() : CCC::getbad());
+                EXPECT_EQ(found[next].monthWord, CCC::getLunarMonthword());
+                EXPECT_EQ(found[next].dayWord, CCC::getLunarDayword());
+                warnedButForbidden += warned;
+                ++next;
+            }
+            EXPECT_EQ(next, found.size());
+        }
+    // In 宜 mode a warning hides a day that scores 2 or more; in 忌 mode the
+    // warnings hide nothing.
+    EXPECT_GT(warnedAndHidden, 0);
+    EXPECT_GT(warnedButForbidden, 0);
+}
+
+TEST_F(DaySearchTest, StaysInsideTheChosenMonth) {
+    struct Case {
+        int year, month;
+        LocalDateTime last;
+    };
+    for (const auto& c : {Case{2023, 2, LocalDateTime::fromCivil(2023, 2, 28)},
+                          Case{2024, 2, LocalDateTime::fromCivil(2024, 2, 29)},
+                          Case{2100, 12, LocalDateTime::fromCivil(2100, 12, 31)}}) {
+        for (const auto& f : query(c.year, c.month, Activity::fillholes).run())
+            EXPECT_EQ(f.date.month(), c.month);
+        // The engine is left on the last day tested, never one of the next month or year.
+        EXPECT_EQ(CCC::currentdate, c.last);
+    }
+}
+
+TEST_F(DaySearchTest, TheBetrothalEntrySearchesItsOwnScore) {
+    const auto byIndex = std::get<DaySearch>(DaySearch::parse("2024", "3", "4", false));
+    const auto byText = std::get<DaySearch>(DaySearch::parse("2024", "3", "結婚姻", false));
+    EXPECT_EQ(byIndex.activity, Activity::ask_name);
+    EXPECT_EQ(byText.activity, Activity::ask_name);
+    for (const auto& f : byIndex.run()) {
+        CCC::setDate(f.date);
+        EXPECT_GT(CCC::score_ask_name(), 1);
+    }
+    EXPECT_NE(byIndex.run().size(), query(2024, 3, Activity::marriage).run().size());
+}
+
+TEST_F(DaySearchTest, CommandLineRowsAndJson) {
+    const auto text = cli({"search", "2024", "--month", "3", "--activity", "開市"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
+              "2024年3月1日  宜: 開市 交易 立契 興造 動土 遷移 入宅 赴任 祭祀 祈福 求嗣 豎柱 "
+              "上樑 安門向 入學 種植 開渠 開池 掘井 解除  正月  廿一");
+
+    const auto json = cli({"search", "2024", "--month", "3", "--activity", "19", "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out.substr(0, json.out.find('\n')),
+              R"({"date":"2024-03-01T00:00:00","list":"開市 交易 立契 興造 動土 遷移 入宅 赴任 )"
+              R"(祭祀 祈福 求嗣 豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
+              R"("month_word":"正月","day_word":"廿一"})");
+
+    const auto forbidden = cli({"--unsuitable", "search", "2024", "--activity", "19", "--json"});
+    EXPECT_EQ(forbidden.out.rfind(R"({"date":"2024-01-)", 0), 0u) << forbidden.out;
+
+    // 嫁娶 suits no day of February 2024.
+    EXPECT_EQ(cli({"search", "2024", "--month", "2", "--activity", "嫁娶"}).out, "no day found\n");
+    const auto none = cli({"search", "2024", "--month", "2", "--activity", "5", "--json"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+}
+
+TEST_F(DaySearchTest, BadInputSaysWhatIsWrongAndExits2) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"search", "--activity", "1"}, "search takes one YEAR, got 0"},
+        {{"search", "2024", "2025", "--activity", "1"}, "search takes one YEAR, got 2"},
+        {{"search", "2024"}, "search needs --activity"},
+        {{"search", "1899", "--activity", "1"}, "1900 ... 2100, got \"1899\""},
+        {{"search", "2101", "--activity", "1"}, "1900 ... 2100"},
+        {{"search", "20x4", "--activity", "1"}, "1900 ... 2100"},
+        {{"search", "2024", "--month", "0", "--activity", "1"}, "--month must be 1 ... 12"},
+        {{"search", "2024", "--month", "-1", "--activity", "1"}, "--month must be 1 ... 12"},
+        {{"search", "2024", "--month", "13", "--activity", "1"}, "--month must be 1 ... 12"},
+        {{"search", "2024", "--activity", "20"}, "unknown activity \"20\""},
+        {{"search", "2024", "--activity", "-1"}, "unknown activity"},
+        {{"search", "2024", "--activity", "結婚"}, "unknown activity \"結婚\""},
+        {{"search", "2024", "--activity"}, "--activity needs a value"},
+        {{"search", "2024", "--activity", "1", "--month"}, "--month needs a value"},
+        {{"day", "2024-02-10", "--unsuitable"}, "belong to search"},
+        {{"days", "2024-02-10", "2024-02-11", "--month", "2"}, "belong to search"},
+    };
+    for (const auto& c : cases) {
+        const auto r = cli(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "") << c.message;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
