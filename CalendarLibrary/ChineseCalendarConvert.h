@@ -171,6 +171,47 @@ public:
     static LocalDateTime getthismonthsecondsolartermdate(LocalDateTime datetime);
     static std::string getthismonthsecondsolartermname(LocalDateTime datetime);
 
+    // ---- Day attributes of the current date ------------------------------------
+
+    // The rules of ChineseCalendarDetails applied to the state of the last
+    // setDate (ChineseCalendarConvertDetails.cpp).
+    static std::string getconstructgod();
+    static std::string gettwentyeightstarword();
+    static std::string gethappygod();
+    static std::string getmoneygod();
+    static std::string getluckygod();
+    static std::array<std::string, 3> getbabygodword();
+    static std::string getanimalyear();
+    // A leap month counts as its month number.
+    static std::string getlunaranimalyear();
+    static std::string getanimalday();
+    // The day branch 0-11, which picks the day's animal picture.
+    static int getanimaldaynumber();
+    static std::string gethitanimalday();
+    static std::string gethitanimalword();
+    static std::array<int, 2> gethitanimalyearage();
+    static std::string getsharpdirection();
+    static std::string getbanjoesky();
+    static std::string getbanjoeearth();
+    static std::string getnaingfiveelement();
+
+    // ---- Hour fortunes of the current day and hour pillars ----------------------
+
+    // The tests of HourFortune on `day` and `hour` as they stand
+    // (ChineseCalendarConvertHours.cpp).
+    static std::string getHourword(); // "甲子"
+    // Sets `hour` for clock hour 0-23 of the current day and returns its stem
+    // and branch on two lines: "甲\n子".
+    static std::string getHourword2(int checkhour);
+    static bool getTimeLook();
+    static bool getTimekwaippl();
+    static bool getTimeHappy();
+    static bool getTimeNotmeet();
+    static bool getTimesixtygood();
+    static bool getTimesixtybad();
+    // "吉", "凶" or "平".
+    static std::string getTimeResult();
+
     // ---- Auspice rules of the current date ------------------------------------
 
     // GoodBadCalculator's rules applied to the state of the last setDate

@@ -27,13 +27,6 @@ constexpr std::array<std::string_view, 7> k_weekday_names = {
 constexpr std::array<std::string_view, 7> k_weekday_marks = {"日", "一", "二", "三",
                                                              "四", "五", "六"};
 
-// The hour pillar as setDate left it, in the two characters of the other
-// pillar words.
-std::string hourWord() {
-    return std::string(CCC::sky[std::size_t(CCC::hour.stem)]) +
-           std::string(CCC::earth[std::size_t(CCC::hour.branch)]);
-}
-
 void dateGroup(const ReportOutput& out) {
     std::string iso = CCC::currentdate.toIsoString();
     if (out.json) {
@@ -75,14 +68,14 @@ void pillarsGroup(const ReportOutput& out) {
         out.json->key("year").value(CCC::getYearword());
         out.json->key("month").value(CCC::getMonthword());
         out.json->key("day").value(CCC::getDayword());
-        out.json->key("hour").value(hourWord());
+        out.json->key("hour").value(CCC::getHourword());
         out.json->endObject();
         return;
     }
     out.line("Year pillar", CCC::getYearword());
     out.line("Month pillar", CCC::getMonthword());
     out.line("Day pillar", CCC::getDayword());
-    out.line("Hour pillar", hourWord());
+    out.line("Hour pillar", CCC::getHourword());
 }
 
 void solarTermsGroup(const ReportOutput& out) {
@@ -178,10 +171,125 @@ void spiritsGroup(const ReportOutput& out) {
     out.line("Bad spirits", readableList(CCC::getbadGod()));
 }
 
+// ---- Day attributes and double hours ------------------------------------------------
+
+// A JSON array of texts, or the texts joined by spaces on one line.
+template <std::size_t N>
+void textsMember(const ReportOutput& out, std::string_view key, std::string_view label,
+                 const std::array<std::string, N>& texts) {
+    if (out.json) {
+        out.json->key(key).beginArray();
+        for (const auto& text : texts)
+            out.json->value(text);
+        out.json->endArray();
+        return;
+    }
+    std::string joined;
+    for (const auto& text : texts)
+        joined.append(joined.empty() ? "" : " ").append(text);
+    out.line(label, joined);
+}
+
+void textMember(const ReportOutput& out, std::string_view key, std::string_view label,
+                const std::string& text) {
+    if (out.json)
+        out.json->key(key).value(text);
+    else
+        out.line(label, text);
+}
+
+void constructMansionGroup(const ReportOutput& out) {
+    textMember(out, "construct", "Construct officer", CCC::getconstructgod());
+    textMember(out, "mansion", "Lunar mansion", CCC::gettwentyeightstarword());
+}
+
+void godsGroup(const ReportOutput& out) {
+    const std::string joy = CCC::gethappygod(), wealth = CCC::getmoneygod(),
+                      fortune = CCC::getluckygod();
+    if (out.json) {
+        out.json->key("gods").beginObject();
+        out.json->key("joy").value(joy).key("wealth").value(wealth).key("fortune").value(fortune);
+        out.json->endObject();
+        return;
+    }
+    out.line("Gods", "joy " + joy + ", wealth " + wealth + ", fortune " + fortune);
+}
+
+void foetusGroup(const ReportOutput& out) {
+    textsMember(out, "foetus", "Foetus god", CCC::getbabygodword());
+}
+
+void animalsGroup(const ReportOutput& out) {
+    const std::string year = CCC::getanimalyear(), lunarYear = CCC::getlunaranimalyear(),
+                      day = CCC::getanimalday(), clash = CCC::gethitanimalday();
+    if (out.json) {
+        out.json->key("animals").beginObject();
+        out.json->key("year").value(year).key("lunar_year").value(lunarYear);
+        out.json->key("day").value(day).key("clash").value(clash);
+        out.json->endObject();
+        return;
+    }
+    out.line("Animals",
+             "year " + year + ", lunar year " + lunarYear + ", day " + day + ", clash " + clash);
+}
+
+void clashGroup(const ReportOutput& out) {
+    const auto ages = CCC::gethitanimalyearage();
+    textMember(out, "clash_pillar", "Clash pillar", CCC::gethitanimalword());
+    if (out.json) {
+        out.json->key("clash_ages").beginArray().value(ages[0]).value(ages[1]).endArray();
+        return;
+    }
+    out.line("Clash ages", std::to_string(ages[0]) + ", " + std::to_string(ages[1]));
+}
+
+void shaPengzuNayinGroup(const ReportOutput& out) {
+    textMember(out, "sha", "Sha", CCC::getsharpdirection());
+    textsMember(out, "pengzu", "Peng Zu taboos",
+                std::array<std::string, 2>{CCC::getbanjoesky(), CCC::getbanjoeearth()});
+    textMember(out, "nayin", "NaYin", CCC::getnaingfiveelement());
+}
+
+// The double hours 子 to 亥 from the clock hours 0, 2, ... 22, each with its
+// mark. Leaves the state's hour pillar at 亥, as the day page does.
+void hoursGroup(const ReportOutput& out) {
+    if (out.json)
+        out.json->key("hours").beginArray();
+    std::string row;
+    for (int h = 0; h < 24; h += 2) {
+        std::string pillar = CCC::getHourword2(h);
+        pillar.erase(pillar.find('\n'), 1);
+        const std::string mark = CCC::getTimeResult();
+        if (out.json)
+            out.json->beginObject().key("pillar").value(pillar).key("mark").value(mark).endObject();
+        else
+            row.append(row.empty() ? "" : " ").append(pillar).append(mark);
+    }
+    if (out.json)
+        out.json->endArray();
+    else
+        out.line("Double hours", row);
+}
+
 // The groups in report order. New groups go at the end.
 constexpr void (*k_groups[])(const ReportOutput&) = {
-    dateGroup,        weekdayGroup, lunarGroup,         pillarsGroup, solarTermsGroup,
-    westernSignGroup, scoresGroup,  activityListsGroup, spiritsGroup,
+    dateGroup,
+    weekdayGroup,
+    lunarGroup,
+    pillarsGroup,
+    solarTermsGroup,
+    westernSignGroup,
+    scoresGroup,
+    activityListsGroup,
+    spiritsGroup,
+    // Day attributes, then the double hours, which move the hour pillar.
+    constructMansionGroup,
+    godsGroup,
+    foetusGroup,
+    animalsGroup,
+    clashGroup,
+    shaPengzuNayinGroup,
+    hoursGroup,
 };
 
 void setEngines(LocalDateTime t) {

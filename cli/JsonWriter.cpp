@@ -1,6 +1,6 @@
 #include "JsonWriter.h"
 
-#include <algorithm>
+#include <array>
 #include <charconv>
 
 void JsonWriter::beforeValue() {
@@ -24,6 +24,19 @@ JsonWriter& JsonWriter::beginObject() {
 
 JsonWriter& JsonWriter::endObject() {
     out_ += '}';
+    hasMember_.pop_back();
+    return *this;
+}
+
+JsonWriter& JsonWriter::beginArray() {
+    beforeValue();
+    out_ += '[';
+    hasMember_.push_back(false);
+    return *this;
+}
+
+JsonWriter& JsonWriter::endArray() {
+    out_ += ']';
     hasMember_.pop_back();
     return *this;
 }
@@ -64,18 +77,26 @@ JsonWriter& JsonWriter::null() {
 
 void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
     static constexpr char k_hex[] = "0123456789abcdef";
-    const auto needsEscape = [](char c) {
-        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-    };
+    // One look-up a byte: control characters, the quote and the backslash.
+    static constexpr auto k_needs_escape = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 0x20; ++c)
+            table[std::size_t(c)] = true;
+        table['"'] = table['\\'] = true;
+        return table;
+    }();
     out += '"';
     // Runs of plain bytes go in whole; only the bytes between them are looked at.
-    for (auto it = text.begin(); it != text.end();) {
-        const auto plainEnd = std::find_if(it, text.end(), needsEscape);
-        out.append(it, plainEnd);
-        if (plainEnd == text.end())
+    const char* it = text.data();
+    const char* const end = it + text.size();
+    while (true) {
+        const char* const plain = it;
+        while (it != end && !k_needs_escape[static_cast<unsigned char>(*it)])
+            ++it;
+        out.append(plain, std::size_t(it - plain));
+        if (it == end)
             break;
-        const char c = *plainEnd;
-        it = plainEnd + 1;
+        const char c = *it++;
         switch (c) {
         case '"':
             out += "\\\"";

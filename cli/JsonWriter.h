@@ -23,6 +23,8 @@ public:
 
     JsonWriter& beginObject();
     JsonWriter& endObject();
+    JsonWriter& beginArray();
+    JsonWriter& endArray();
     JsonWriter& key(std::string_view name);
     JsonWriter& value(std::string_view text);
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
@@ -37,7 +39,8 @@ private:
     void beforeValue();
 
     std::string& out_;
-    // One entry per open object: whether it has a member yet.
-    std::vector<bool> hasMember_;
+    // One entry per open object or array: whether it has a member yet (char,
+    // not bool: the bit-packed vector<bool> is slower at every value written).
+    std::vector<char> hasMember_;
     bool afterKey_ = false;
 };

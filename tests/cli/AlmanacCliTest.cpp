@@ -64,7 +64,18 @@ TEST(AlmanacCli, DayAsJson) {
         R"("fishing":0,"fillholes":3,"decorate":0,"plant":0,"drillwell":0,"eatgrass":0,)"
         R"("openwarehouse":-1,"trade":2},)"
         R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
-        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 "})"
+        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 ",)"
+        R"("construct":"滿日","mansion":"氐","gods":{"joy":"東北","wealth":"東北","fortune":"北"},)"
+        R"("foetus":["門","雞棲","內東"],)"
+        R"("animals":{"year":"龍","lunar_year":"龍","day":"龍","clash":"狗"},)"
+        R"("clash_pillar":"戊戌","clash_ages":[6,66],"sha":"煞南",)"
+        R"("pengzu":["甲不開倉財物耗散","辰不哭泣必主重喪"],"nayin":"甲辰乙巳覆燈火",)"
+        R"("hours":[{"pillar":"甲子","mark":"吉"},{"pillar":"乙丑","mark":"吉"},)"
+        R"({"pillar":"丙寅","mark":"吉"},{"pillar":"丁卯","mark":"平"},)"
+        R"({"pillar":"戊辰","mark":"平"},{"pillar":"己巳","mark":"吉"},)"
+        R"({"pillar":"庚午","mark":"凶"},{"pillar":"辛未","mark":"吉"},)"
+        R"({"pillar":"壬申","mark":"吉"},{"pillar":"癸酉","mark":"平"},)"
+        R"({"pillar":"甲戌","mark":"凶"},{"pillar":"乙亥","mark":"平"}]})"
         "\n");
 }
 
@@ -89,7 +100,19 @@ TEST(AlmanacCli, DayAsText) {
                      "Suitable: 日值歲破 大事勿用\n" // 戊戌 clashes with the 辰 year
                      "Unsuitable: (none)\n"
                      "Good spirits: 天喜 三合\n"
-                     "Bad spirits: 月厭 歲破\n");
+                     "Bad spirits: 月厭 歲破\n"
+                     "Construct officer: 成日\n"
+                     "Lunar mansion: 星\n"
+                     "Gods: joy 東南, wealth 北, fortune 東北\n"
+                     "Foetus god: 房床 雞棲 內南\n"
+                     "Animals: year 龍, lunar year 兔, day 狗, clash 龍\n"
+                     "Clash pillar: 壬辰\n"
+                     "Clash ages: 12, 72\n"
+                     "Sha: 煞北\n"
+                     "Peng Zu taboos: 戊不受田田主不祥 戌不吃犬作怪上床\n"
+                     "NaYin: 戊戌己亥平地水\n"
+                     "Double hours: 壬子平 癸丑吉 甲寅凶 乙卯吉 丙辰吉 丁巳吉 "
+                     "戊午平 己未吉 庚申吉 辛酉平 壬戌平 癸亥平\n");
 }
 
 TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {
@@ -159,20 +182,26 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
     const auto out = lines(r.out);
     ASSERT_EQ(out.size(), 73414u);
     EXPECT_EQ(
-        out.front(),
-        R"({"date":"1900-01-01T00:00:00","weekday":1,)"
-        R"("lunar":{"month":12,"day":1,"days_in_month":30,"month_word":"十二月","day_word":"初一"},)"
-        R"("pillars":{"year":"己亥","month":"丙子","day":"甲戌","hour":"甲子"},)"
-        R"("solar_terms":{"last":{"name":"冬至","at":"1899-12-22T08:56:11"},)"
-        R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"}},"western_sign":"魔羯座",)"
-        R"("scores":{"pray":5,"bless":5,"school":3,"work":3,"ask_name":2,"marriage":-1,)"
-        R"("moving":3,"bedding":0,"release":5,"building":5,"fixdoor":4,"breakhouse":0,)"
-        R"("fishing":-3,"fillholes":0,"decorate":0,"plant":4,"drillwell":3,"eatgrass":0,)"
-        R"("openwarehouse":-2,"trade":3},)"
-        R"("suitable":"開市 交易 立契 興造 動土 遷移 入宅 赴任 結婚姻 納釆問名 祭祀 祈福 求嗣 )"
-        R"(豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
-        R"("unsuitable":"開倉 出貨 放債 打獵 抓魚 ","warning":null,)"
-        R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 "})");
+        out.front().rfind(
+            R"({"date":"1900-01-01T00:00:00","weekday":1,)"
+            R"("lunar":{"month":12,"day":1,"days_in_month":30,"month_word":"十二月","day_word":"初一"},)"
+            R"("pillars":{"year":"己亥","month":"丙子","day":"甲戌","hour":"甲子"},)"
+            R"("solar_terms":{"last":{"name":"冬至","at":"1899-12-22T08:56:11"},)"
+            R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"}},"western_sign":"魔羯座",)"
+            R"("scores":{"pray":5,"bless":5,"school":3,"work":3,"ask_name":2,"marriage":-1,)"
+            R"("moving":3,"bedding":0,"release":5,"building":5,"fixdoor":4,"breakhouse":0,)"
+            R"("fishing":-3,"fillholes":0,"decorate":0,"plant":4,"drillwell":3,"eatgrass":0,)"
+            R"("openwarehouse":-2,"trade":3},)"
+            R"("suitable":"開市 交易 立契 興造 動土 遷移 入宅 赴任 結婚姻 納釆問名 祭祀 祈福 求嗣 )"
+            R"(豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
+            R"("unsuitable":"開倉 出貨 放債 打獵 抓魚 ","warning":null,)"
+            R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 ",)",
+            0),
+        0u)
+        << out.front();
+    // The lunar mansions at both ends of the domain.
+    EXPECT_NE(out.front().find(R"("mansion":"心")"), std::string::npos);
+    EXPECT_NE(out.back().find(R"("mansion":"亢")"), std::string::npos);
     EXPECT_EQ(out.back().rfind(R"({"date":"2100-12-31T00:00:00","weekday":5,)"
                                R"("lunar":{"month":12,"day":1,"days_in_month":30,)",
                                0),

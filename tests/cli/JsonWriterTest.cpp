@@ -14,6 +14,15 @@ TEST(JsonWriter, NestsObjectsWithCommasInWritingOrder) {
     EXPECT_EQ(out, R"({"a":1,"b":{"c":null,"d":true},"e":"x"})");
 }
 
+TEST(JsonWriter, ArraysTakeCommasBetweenElements) {
+    std::string out;
+    JsonWriter json(out);
+    json.beginObject().key("a").beginArray().endArray().key("b").beginArray().value(1);
+    json.beginObject().key("c").value("x").endObject().beginArray().value(2).endArray();
+    json.endArray().endObject();
+    EXPECT_EQ(out, R"({"a":[],"b":[1,{"c":"x"},[2]]})");
+}
+
 TEST(JsonWriter, EscapesStringsAndKeys) {
     struct Case {
         std::string text;
