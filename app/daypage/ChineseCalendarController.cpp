@@ -18,6 +18,7 @@ namespace {
 
 const QColor k_sunday_red = QColor::fromRgbF(1, 0, 0, 1);
 const QColor k_weekday_black = QColor::fromRgbF(0, 0, 0, 1);
+constexpr int k_double_hours = 12;
 
 QString number(long long n) {
     return QString::number(n);
@@ -33,6 +34,11 @@ QString translated(const std::string& engineText) {
 
 QString pillar(const std::string& engineText) {
     return TermLookup::skyearthlocalize(text(engineText));
+}
+
+// animal1 (rat, 子) ... animal12 (pig, 亥).
+QUrl animalPicture(int branch) {
+    return QUrl(u"qrc:/almanac/images/animal%1.svg"_s.arg(branch + 1));
 }
 
 // "立春 2/4/2024 4:27:00 PM(5天)": the term, its instant and how many whole
@@ -81,8 +87,10 @@ void ChineseCalendarController::UpdateUIdisplay() {
     WesternCalendarConvert::setDate(currentdate);
     composeDateHead();
     composeLists();
+    composeDayFacts();
     composeSolarTerms();
     page_.constell = translated(WesternCalendarConvert::getConstellationWord());
+    composeDoubleHours();
     copyShareTwins();
     UpdateFavIconandText();
     emit displayChanged();
@@ -97,6 +105,18 @@ void ChineseCalendarController::composeDateHead() {
 
     using Engine = ChineseCalendarConvert;
     const QString y = pillar(Engine::getYearword());
+    const QString lunarMonth = translated(Engine::getLunarMonthword());
+    const QString lunarDay = translated(Engine::getLunarDayword());
+    // The year pillar's animal changes at 立春, the lunar year's at the lunar
+    // new year; between the two the head names both, lunar year first.
+    const std::string pillarAnimal = Engine::getanimalyear();
+    const std::string lunarAnimal = Engine::getlunaranimalyear();
+    const QString animals = pillarAnimal == lunarAnimal
+                                ? translated(lunarAnimal)
+                                : translated(lunarAnimal) + u'/' + translated(pillarAnimal);
+    page_.chinesedate = y + u"年("_s + animals + u')' + lunarMonth + lunarDay;
+    if (const int branch = Engine::getanimaldaynumber(); branch >= 0 && branch < 12)
+        page_.animalimage = animalPicture(branch);
     const QString m = pillar(Engine::getMonthword());
     const QString dd = pillar(Engine::getDayword());
     page_.skyearthdate = y + u"年\n"_s + m + u"月\n"_s + dd + u"日"_s;
@@ -115,6 +135,35 @@ void ChineseCalendarController::composeLists() {
     page_.BadGod = TermLookup::localize(text(Engine::getbadGod()));
 }
 
+void ChineseCalendarController::composeDayFacts() {
+    using Engine = ChineseCalendarConvert;
+    page_.Construct = translated(Engine::getconstructgod());
+    page_.Chung = translated(Engine::getanimalday()) + u"日\n沖"_s +
+                  translated(Engine::gethitanimalday()) + translated(Engine::getsharpdirection()) +
+                  u"\n(沖"_s + pillar(Engine::gethitanimalword()) + u')';
+    page_.HappyGod = TermLookup::translate(u"喜神"_s) + translated(Engine::gethappygod()) + u'\n' +
+                     TermLookup::translate(u"財神"_s) + translated(Engine::getmoneygod()) + u'\n' +
+                     TermLookup::translate(u"福神"_s) + translated(Engine::getluckygod());
+    const std::array<std::string, 3> baby = Engine::getbabygodword();
+    page_.Baby = translated(baby[0]) + u' ' + translated(baby[1]) + u' ' + translated(baby[2]);
+    page_.twentyeightstar = translated(Engine::gettwentyeightstarword()) + u"日"_s;
+    page_.naing = translated(Engine::getnaingfiveelement());
+    page_.banjoe =
+        translated(Engine::getbanjoesky()) + u'\n' + translated(Engine::getbanjoeearth());
+}
+
+void ChineseCalendarController::composeDoubleHours() {
+    using Engine = ChineseCalendarConvert;
+    // Clock hours 0, 2, ... 22 give the double hours 子 to 亥. Each call moves
+    // the engine's hour pillar, which is left on 亥 afterwards.
+    page_.Time.resize(k_double_hours);
+    page_.TimeGood.resize(k_double_hours);
+    for (int k = 0; k < k_double_hours; ++k) {
+        page_.Time[k] = text(Engine::getHourword2(2 * k));
+        page_.TimeGood[k] = text(Engine::getTimeResult());
+    }
+}
+
 void ChineseCalendarController::composeSolarTerms() {
     using Engine = ChineseCalendarConvert;
     page_.lastsolar = solarTermLine(Engine::lastsolorstring, Engine::lastsolarcal, currentdate);
@@ -126,10 +175,19 @@ void ChineseCalendarController::copyShareTwins() {
     page_.sharewesterndate2 = page_.westerndate2;
     page_.sharewesterndate3 = page_.westerndate3;
     page_.sharewesterndate3Color = page_.westerndate3Color;
+    page_.sharechinesedate = page_.chinesedate;
     page_.sharesuitable = page_.suitable;
     page_.sharenotsuitable = page_.notsuitable;
     page_.shareGoodGod = page_.GoodGod;
     page_.shareBadGod = page_.BadGod;
+    page_.shareConstruct = page_.Construct;
+    page_.shareChung = page_.Chung;
+    page_.shareHappyGod = page_.HappyGod;
+    page_.shareBaby = page_.Baby;
+    page_.sharetwentyeightstar = page_.twentyeightstar;
+    page_.shareanimalimage = page_.animalimage;
+    page_.shareTime = page_.Time;
+    page_.shareTimeGood = page_.TimeGood;
 }
 
 void ChineseCalendarController::UpdateFavIconandText() {

@@ -108,6 +108,8 @@ private:
     void snapToMarker(QQuickItem* marker);
     void composeDateHead();
     void composeLists();
+    void composeDayFacts();
+    void composeDoubleHours();
     void composeSolarTerms();
     void copyShareTwins();
 

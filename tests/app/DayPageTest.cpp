@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(LocalDateTime)
+
 // UpdateUIdisplay's texts for chosen days, with the identity language (the
 // terms as the engine writes them) unless a test installs another.
 class DayPageTest : public QObject {
@@ -30,6 +32,11 @@ private slots:
     void cleanup() { page.reset(); }
 
     void dateHeadOfLunarNewYear();
+    void chineseDateNamesBothAnimalsBeforeNewYear_data();
+    void chineseDateNamesBothAnimalsBeforeNewYear();
+    void dayFactsOfAJiaChenDay();
+    void doubleHoursRunFromZiToHai_data();
+    void doubleHoursRunFromZiToHai();
     void sundayIsRedOnPageAndTwin();
     void listsAreSingleSpacedWords();
     void dayWarningReplacesTheSuitableList();
@@ -52,6 +59,83 @@ void DayPageTest::dateHeadOfLunarNewYear() {
         QCOMPARE(p.sharewesterndate2, p.westerndate2);
         QCOMPARE(p.sharewesterndate3, p.westerndate3);
     }
+}
+
+void DayPageTest::chineseDateNamesBothAnimalsBeforeNewYear_data() {
+    QTest::addColumn<LocalDateTime>("day");
+    QTest::addColumn<QString>("chinesedate");
+    QTest::addColumn<QUrl>("animalimage");
+    QTest::newRow("new year's day") << civil(2024, 2, 10) << u"甲辰年(龍)正月初一"_s
+                                    << QUrl(u"qrc:/almanac/images/animal5.svg"_s);
+    QTest::newRow("after 立春, before new year")
+        << civil(2024, 2, 5, 12) << u"甲辰年(兔/龍)十二月廿六"_s
+        << QUrl(u"qrc:/almanac/images/animal12.svg"_s);
+    QTest::newRow("a 子 day") << civil(1900, 1, 3) << u"己亥年(豬)十二月初三"_s
+                              << QUrl(u"qrc:/almanac/images/animal1.svg"_s);
+}
+
+void DayPageTest::chineseDateNamesBothAnimalsBeforeNewYear() {
+    QFETCH(LocalDateTime, day);
+    QFETCH(QString, chinesedate);
+    QFETCH(QUrl, animalimage);
+    const DayPageElements& p = show(day);
+    QCOMPARE(p.chinesedate, chinesedate);
+    QCOMPARE(p.sharechinesedate, chinesedate);
+    QCOMPARE(p.animalimage, animalimage);
+    QCOMPARE(p.shareanimalimage, animalimage);
+}
+
+void DayPageTest::dayFactsOfAJiaChenDay() {
+    const DayPageElements& p = show(civil(2024, 2, 10));
+    QCOMPARE(p.Chung, u"龍日\n沖狗煞南\n(沖戊戌)"_s);
+    QVERIFY2(p.HappyGod.startsWith(u"喜神"_s) && p.HappyGod.contains(u"\n財神"_s) &&
+                 p.HappyGod.contains(u"\n福神"_s),
+             qPrintable(p.HappyGod));
+    QCOMPARE(p.Baby.count(u' '), 2);
+    QVERIFY(p.twentyeightstar.endsWith(u"日"_s));
+    QCOMPARE(p.banjoe.count(u'\n'), 1);
+    QVERIFY(p.banjoe.startsWith(u"甲不開倉"_s));
+    QVERIFY(!p.naing.isEmpty());
+    QVERIFY(!p.Construct.isEmpty());
+    QCOMPARE(p.shareConstruct, p.Construct);
+    QCOMPARE(p.shareChung, p.Chung);
+    QCOMPARE(p.shareHappyGod, p.HappyGod);
+    QCOMPARE(p.shareBaby, p.Baby);
+    QCOMPARE(p.sharetwentyeightstar, p.twentyeightstar);
+
+    BracketTranslator language;
+    QCoreApplication::installTranslator(&language);
+    page->UpdateUIdisplay();
+    QCoreApplication::removeTranslator(&language);
+    QCOMPARE(page->page().Chung, u"<龍>日\n沖<狗><煞南>\n(沖<戊><戌>)"_s);
+    QVERIFY(page->page().HappyGod.startsWith(u"<喜神><"_s));
+}
+
+void DayPageTest::doubleHoursRunFromZiToHai_data() {
+    QTest::addColumn<LocalDateTime>("day");
+    QTest::newRow("midnight") << civil(2024, 2, 10, 0);
+    QTest::newRow("morning") << civil(2024, 2, 10, 10, 30);
+    QTest::newRow("late 子 hour") << civil(2024, 2, 10, 23, 30);
+}
+
+void DayPageTest::doubleHoursRunFromZiToHai() {
+    QFETCH(LocalDateTime, day);
+    const DayPageElements& p = show(day);
+    const QString branches = u"子丑寅卯辰巳午未申酉戌亥"_s;
+    QCOMPARE(p.Time.size(), 12);
+    QCOMPARE(p.TimeGood.size(), 12);
+    // On a 甲 day the 子 hour is 甲子 and the 亥 hour 乙亥.
+    QCOMPARE(p.Time.first(), u"甲\n子"_s);
+    QCOMPARE(p.Time.last(), u"乙\n亥"_s);
+    for (int k = 0; k < 12; ++k) {
+        QCOMPARE(p.Time[k].size(), 3);
+        QCOMPARE(p.Time[k].back(), branches[k]);
+        QVERIFY2(QStringList({u"吉"_s, u"凶"_s, u"平"_s}).contains(p.TimeGood[k]),
+                 qPrintable(p.TimeGood[k]));
+    }
+    QCOMPARE(p.shareTime, p.Time);
+    QCOMPARE(p.shareTimeGood, p.TimeGood);
+    QCOMPARE(engineHourBranch(), 11);
 }
 
 void DayPageTest::sundayIsRedOnPageAndTwin() {

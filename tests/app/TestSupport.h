@@ -49,6 +49,9 @@ public:
 // looked up word by word.
 QStringList engineWords();
 
+// The branch of the engine's hour pillar as the last query left it.
+int engineHourBranch();
+
 // Shorthand for dates in tables.
 inline LocalDateTime civil(int y, int mo, int d, int h = 0, int mi = 0) {
     return LocalDateTime::fromCivil(y, mo, d, h, mi);
