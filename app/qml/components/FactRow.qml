@@ -8,6 +8,7 @@ RowLayout {
     id: row
     property string label
     property string value
+    property bool showInfo: true
     signal infoClicked
 
     Layout.fillWidth: true
@@ -35,6 +36,7 @@ RowLayout {
     }
     InfoButton {
         Layout.alignment: Qt.AlignTop
+        visible: row.showInfo
         term: row.label
         onClicked: row.infoClicked()
     }

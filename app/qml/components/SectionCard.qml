@@ -27,8 +27,8 @@ Rectangle {
             Layout.fillWidth: true
             visible: card.heading.length > 0
             Rectangle {
-                width: 4
-                height: 20
+                Layout.preferredWidth: 4
+                Layout.preferredHeight: 20
                 radius: 2
                 color: card.accent
             }

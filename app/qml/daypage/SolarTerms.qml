@@ -13,6 +13,7 @@ SectionCard {
     FactRow {
         label: qsTranslate("Term", "上一節氣")
         value: terms.page ? terms.page.lastsolar : ""
+        showInfo: false
     }
     Rectangle {
         Layout.fillWidth: true
@@ -22,5 +23,6 @@ SectionCard {
     FactRow {
         label: qsTranslate("Term", "下一節氣")
         value: terms.page ? terms.page.nextsolar : ""
+        showInfo: false
     }
 }
