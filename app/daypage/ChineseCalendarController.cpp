@@ -3,6 +3,7 @@
 #include "ChineseCalendarConvert.h"
 #include "WesternCalendarConvert.h"
 
+#include "AppCulture.h"
 #include "Clock.h"
 #include "Log.h"
 #include "OneInstance.h"
@@ -45,8 +46,8 @@ QUrl animalPicture(int branch) {
 // days lie between it and the page's date.
 QString solarTermLine(const std::string& name, LocalDateTime instant, LocalDateTime shown) {
     const long long days = LocalDateTime::wholeDaysBetween(shown, instant);
-    return translated(name) + u' ' + text(instant.toString()) + u'(' + number(std::llabs(days)) +
-           u"天)"_s;
+    return translated(name) + u' ' + AppCulture::generalDateTime(instant) + u'(' +
+           number(std::llabs(days)) + u"天)"_s;
 }
 
 } // namespace
@@ -270,7 +271,7 @@ void ChineseCalendarController::gotoday(LocalDateTime setdate) {
 
 void ChineseCalendarController::onCalendarDateUpdated(LocalDateTime chooseddate) {
     Log::info(u"Calendar Clicked"_s);
-    Log::info(u"Date:"_s + QString::fromStdString(chooseddate.toString()));
+    Log::info(u"Date:"_s + AppCulture::generalDateTime(chooseddate));
     currentdate = chooseddate;
     UpdateUIdisplay();
     if (winmanager)

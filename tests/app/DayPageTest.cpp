@@ -41,6 +41,8 @@ private slots:
     void listsAreSingleSpacedWords();
     void dayWarningReplacesTheSuitableList();
     void lastSolarTermCountsWholeDays();
+    void solarTermLineOfTheWorkedExample();
+    void missingSolarTermShowsNoInfo();
     void termsGoThroughTheLookup();
     void saveControlFollowsTheSavedDates();
     void scrollHintShowsUntilNearTheBottom();
@@ -182,6 +184,31 @@ void DayPageTest::lastSolarTermCountsWholeDays() {
     QVERIFY2(p.lastsolar.endsWith(u"PM(5天)"_s), qPrintable(p.lastsolar));
     QVERIFY2(p.nextsolar.startsWith(u"雨水 2/19/2024 "_s), qPrintable(p.nextsolar));
     QVERIFY2(p.nextsolar.endsWith(u"(9天)"_s), qPrintable(p.nextsolar));
+}
+
+void DayPageTest::solarTermLineOfTheWorkedExample() {
+    SolarTermFixture table([](QString text) {
+        return text.replace(u"2\t2024\t2\t4\t16\t27\t8\n"_s, u"2\t2024\t2\t4\t16\t27\t0\n"_s);
+    });
+    QCOMPARE(show(civil(2024, 2, 10)).lastsolar, u"立春 2/4/2024 4:27:00 PM(5天)"_s);
+    // 23:59 on the 10th is still five whole days after the term.
+    QCOMPARE(show(civil(2024, 2, 10, 23, 59)).lastsolar, u"立春 2/4/2024 4:27:00 PM(6天)"_s);
+}
+
+void DayPageTest::missingSolarTermShowsNoInfo() {
+    SolarTermFixture table([](const QString& text) {
+        QStringList kept;
+        for (const QString& line : text.split(u'\n'))
+            if (!line.contains(u"\t2024\t"_s))
+                kept += line;
+        return kept.join(u'\n');
+    });
+    const LocalDateTime day = civil(2024, 6, 1);
+    const long long days = -LocalDateTime::wholeDaysBetween(day, LocalDateTime());
+    const QString expected = u"未有節氣資料 1/1/0001 12:00:00 AM(%1天)"_s.arg(days);
+    const DayPageElements& p = show(day);
+    QCOMPARE(p.lastsolar, expected);
+    QCOMPARE(p.nextsolar, expected);
 }
 
 void DayPageTest::termsGoThroughTheLookup() {

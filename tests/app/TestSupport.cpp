@@ -2,6 +2,8 @@
 
 #include "ChineseCalendarConvert.h"
 #include "DayWarnings.h"
+#include "EngineHooks.h"
+#include "GoodBadCalculator.h"
 #include "Spirit.h"
 #include "WesternCalendarConvert.h"
 
@@ -85,4 +87,26 @@ QStringList engineWords() {
 
 int engineHourBranch() {
     return ChineseCalendarConvert::hour.branch;
+}
+
+namespace {
+void restartEngine() {
+    ChineseCalendarConvert::resetForTests();
+    GoodBadCalculator::resetForTests();
+}
+} // namespace
+
+SolarTermFixture::SolarTermFixture(const std::function<QString(QString)>& edit) {
+    const auto committed = EngineHooks::readResource("solarterm");
+    const std::string fixture =
+        edit(QString::fromStdString(committed.value_or(std::string()))).toStdString();
+    EngineHooks::setResourceReader([fixture](const std::string& name) {
+        return name == "solarterm" ? std::optional<std::string>(fixture) : std::nullopt;
+    });
+    restartEngine();
+}
+
+SolarTermFixture::~SolarTermFixture() {
+    EngineHooks::setResourceReader(EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+    restartEngine();
 }

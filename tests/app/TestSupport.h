@@ -4,9 +4,11 @@
 #include "SettingsStore.h"
 
 #include <QHash>
+
 #include <QStringList>
 #include <QTranslator>
 #include <QUrl>
+#include <functional>
 
 #include "AddressOpener.h"
 
@@ -43,6 +45,14 @@ public:
     LogCapture();
     ~LogCapture();
     QStringList lines() const;
+};
+
+// While it lives, the engine reads a solar-term table edited from the
+// committed one: `edit` gets the table's text and returns the fixture's.
+class SolarTermFixture {
+public:
+    explicit SolarTermFixture(const std::function<QString(QString)>& edit);
+    ~SolarTermFixture();
 };
 
 // Every word the engine can hand to the screens, one term each: lists are
