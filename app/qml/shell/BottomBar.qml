@@ -9,7 +9,6 @@ Rectangle {
     required property WindowManager windowManager
     implicitHeight: 60
     color: Theme.card
-    border.color: Theme.line
 
     RowLayout {
         anchors.fill: parent
@@ -19,15 +18,43 @@ Rectangle {
                 { name: "Calendar", label: qsTranslate("Term", "月曆") },
                 { name: "CalendarDetail", label: qsTranslate("Term", "黃曆") }
             ]
-            delegate: TabButton {
+            delegate: AbstractButton {
+                id: tab
                 required property var modelData
+                readonly property bool shown: bar.windowManager.currentWindow === modelData.name
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: modelData.label
-                font.pixelSize: Theme.bodySize
-                checked: bar.windowManager.currentWindow === modelData.name
                 onClicked: bar.windowManager.openWindow(modelData.name)
+                background: Rectangle {
+                    color: tab.pressed ? Theme.paper : Theme.card
+                    Rectangle {
+                        anchors.top: parent.top
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width * 0.4
+                        height: 3
+                        radius: 1.5
+                        color: Theme.cinnabar
+                        visible: tab.shown
+                    }
+                }
+                contentItem: Text {
+                    text: tab.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.bodySize
+                    font.bold: tab.shown
+                    color: tab.shown ? Theme.cinnabar : Theme.softInk
+                }
             }
         }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: Theme.line
     }
 }
