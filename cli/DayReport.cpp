@@ -157,7 +157,10 @@ void activityListsGroup(const ReportOutput& out) {
             out.json->value(warning);
         return;
     }
-    out.line("Suitable", warning.empty() ? readableList(CCC::getgood()) : warning);
+    if (warning.empty())
+        out.line("Suitable", readableList(CCC::getgood()));
+    else
+        out.line("Warning", warning);
     out.line("Unsuitable", readableList(CCC::getbad()));
 }
 
@@ -279,10 +282,7 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     pillarsGroup,
     solarTermsGroup,
     westernSignGroup,
-    scoresGroup,
-    activityListsGroup,
-    spiritsGroup,
-    // Day attributes, then the double hours, which move the hour pillar.
+    // The double hours move the hour pillar, which nothing after them reads.
     constructMansionGroup,
     godsGroup,
     foetusGroup,
@@ -290,6 +290,9 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     clashGroup,
     shaPengzuNayinGroup,
     hoursGroup,
+    scoresGroup,
+    activityListsGroup,
+    spiritsGroup,
 };
 
 void setEngines(LocalDateTime t) {

@@ -59,12 +59,6 @@ TEST(AlmanacCli, DayAsJson) {
         R"("pillars":{"year":"甲辰","month":"丙寅","day":"甲辰","hour":"甲子"},)"
         R"("solar_terms":{"last":{"name":"立春","at":"2024-02-04T16:27:00"},)"
         R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座",)"
-        R"("scores":{"pray":-2,"bless":0,"school":0,"work":-3,"ask_name":-3,"marriage":0,)"
-        R"("moving":0,"bedding":0,"release":0,"building":0,"fixdoor":0,"breakhouse":0,)"
-        R"("fishing":0,"fillholes":3,"decorate":0,"plant":0,"drillwell":0,"eatgrass":0,)"
-        R"("openwarehouse":-1,"trade":2},)"
-        R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
-        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 ",)"
         R"("construct":"滿日","mansion":"氐","gods":{"joy":"東北","wealth":"東北","fortune":"北"},)"
         R"("foetus":["門","雞棲","內東"],)"
         R"("animals":{"year":"龍","lunar_year":"龍","day":"龍","clash":"狗"},)"
@@ -75,7 +69,13 @@ TEST(AlmanacCli, DayAsJson) {
         R"({"pillar":"戊辰","mark":"平"},{"pillar":"己巳","mark":"吉"},)"
         R"({"pillar":"庚午","mark":"凶"},{"pillar":"辛未","mark":"吉"},)"
         R"({"pillar":"壬申","mark":"吉"},{"pillar":"癸酉","mark":"平"},)"
-        R"({"pillar":"甲戌","mark":"凶"},{"pillar":"乙亥","mark":"平"}]})"
+        R"({"pillar":"甲戌","mark":"凶"},{"pillar":"乙亥","mark":"平"}],)"
+        R"("scores":{"pray":-2,"bless":0,"school":0,"work":-3,"ask_name":-3,"marriage":0,)"
+        R"("moving":0,"bedding":0,"release":0,"building":0,"fixdoor":0,"breakhouse":0,)"
+        R"("fishing":0,"fillholes":3,"decorate":0,"plant":0,"drillwell":0,"eatgrass":0,)"
+        R"("openwarehouse":-1,"trade":2},)"
+        R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
+        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 "})"
         "\n");
 }
 
@@ -93,14 +93,6 @@ TEST(AlmanacCli, DayAsText) {
                      "Last solar term: 立春 2/4/2024 4:27:00 PM\n"
                      "Next solar term: 雨水 2/19/2024 12:13:00 PM\n"
                      "Western sign: 水瓶座\n"
-                     "Scores: pray 0, bless 0, school 3, work 0, ask_name 1, marriage 1, moving 3, "
-                     "bedding -1, release -1, building 0, fixdoor 0, breakhouse -1, fishing 0, "
-                     "fillholes 0, decorate -1, plant -1, drillwell -1, eatgrass -1, "
-                     "openwarehouse -1, trade 2\n"
-                     "Suitable: 日值歲破 大事勿用\n" // 戊戌 clashes with the 辰 year
-                     "Unsuitable: (none)\n"
-                     "Good spirits: 天喜 三合\n"
-                     "Bad spirits: 月厭 歲破\n"
                      "Construct officer: 成日\n"
                      "Lunar mansion: 星\n"
                      "Gods: joy 東南, wealth 北, fortune 東北\n"
@@ -112,7 +104,15 @@ TEST(AlmanacCli, DayAsText) {
                      "Peng Zu taboos: 戊不受田田主不祥 戌不吃犬作怪上床\n"
                      "NaYin: 戊戌己亥平地水\n"
                      "Double hours: 壬子平 癸丑吉 甲寅凶 乙卯吉 丙辰吉 丁巳吉 "
-                     "戊午平 己未吉 庚申吉 辛酉平 壬戌平 癸亥平\n");
+                     "戊午平 己未吉 庚申吉 辛酉平 壬戌平 癸亥平\n"
+                     "Scores: pray 0, bless 0, school 3, work 0, ask_name 1, marriage 1, moving 3, "
+                     "bedding -1, release -1, building 0, fixdoor 0, breakhouse -1, fishing 0, "
+                     "fillholes 0, decorate -1, plant -1, drillwell -1, eatgrass -1, "
+                     "openwarehouse -1, trade 2\n"
+                     "Warning: 日值歲破 大事勿用\n" // 戊戌 clashes with the 辰 year
+                     "Unsuitable: (none)\n"
+                     "Good spirits: 天喜 三合\n"
+                     "Bad spirits: 月厭 歲破\n");
 }
 
 TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {
@@ -187,7 +187,12 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
             R"("lunar":{"month":12,"day":1,"days_in_month":30,"month_word":"十二月","day_word":"初一"},)"
             R"("pillars":{"year":"己亥","month":"丙子","day":"甲戌","hour":"甲子"},)"
             R"("solar_terms":{"last":{"name":"冬至","at":"1899-12-22T08:56:11"},)"
-            R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"}},"western_sign":"魔羯座",)"
+            R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"}},"western_sign":"魔羯座",)",
+            0),
+        0u)
+        << out.front();
+    EXPECT_NE(
+        out.front().find(
             R"("scores":{"pray":5,"bless":5,"school":3,"work":3,"ask_name":2,"marriage":-1,)"
             R"("moving":3,"bedding":0,"release":5,"building":5,"fixdoor":4,"breakhouse":0,)"
             R"("fishing":-3,"fillholes":0,"decorate":0,"plant":4,"drillwell":3,"eatgrass":0,)"
@@ -195,9 +200,8 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
             R"("suitable":"開市 交易 立契 興造 動土 遷移 入宅 赴任 結婚姻 納釆問名 祭祀 祈福 求嗣 )"
             R"(豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
             R"("unsuitable":"開倉 出貨 放債 打獵 抓魚 ","warning":null,)"
-            R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 ",)",
-            0),
-        0u)
+            R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 "})"),
+        std::string::npos)
         << out.front();
     // The lunar mansions at both ends of the domain.
     EXPECT_NE(out.front().find(R"("mansion":"心")"), std::string::npos);
