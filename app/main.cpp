@@ -1,4 +1,4 @@
-#include "shell/AppStart.h"
+#include "AppStart.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>

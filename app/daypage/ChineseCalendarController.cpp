@@ -8,8 +8,8 @@
 #include "Log.h"
 #include "OneInstance.h"
 #include "QtSettingsStore.h"
+#include "SocialManager.h"
 #include "TermLookup.h"
-#include "social/SocialManager.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "SwipeDetect.h"
 
-#include "daypage/ChineseCalendarController.h"
+#include "ChineseCalendarController.h"
 
 void SwipeDetect::swipedRight() {
     ChineseCalendarController::ccc->swipeprevday();

@@ -1,6 +1,6 @@
 #include "SwipeReader.h"
 
-#include "daypage/ChineseCalendarController.h"
+#include "ChineseCalendarController.h"
 
 void SwipeReader::setTouches(PointerTracker* touches) {
     if (touches == touches_)

@@ -61,5 +61,6 @@ int AppStart::run(QGuiApplication& app) {
                      [] { QCoreApplication::exit(1); });
 
     const int loopCode = app.exec();
+    Instances::destroyAll();
     return exitCode != 0 ? exitCode : loopCode;
 }

@@ -10,3 +10,8 @@ Instances* Instances::create(QQmlEngine*, QJSEngine*) {
     QQmlEngine::setObjectOwnership(instances, QQmlEngine::CppOwnership);
     return instances;
 }
+
+void Instances::destroyAll() {
+    delete ChineseCalendarController::ccc.data();
+    delete Quorvane::SocialManager::socialman.data();
+}

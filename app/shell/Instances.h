@@ -1,7 +1,7 @@
 #pragma once
 
-#include "daypage/ChineseCalendarController.h"
-#include "social/SocialManager.h"
+#include "ChineseCalendarController.h"
+#include "SocialManager.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -19,6 +19,9 @@ class Instances : public QObject {
 
 public:
     static Instances& get();
+    // Ends the one-instance objects, while the QML engine that made them is
+    // still alive; for the end of the run (and for tests between runs).
+    static void destroyAll();
     static Instances* create(QQmlEngine*, QJSEngine*);
 
     ChineseCalendarController* ccc() const { return ChineseCalendarController::ccc; }

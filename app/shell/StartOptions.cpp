@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include "daypage/ChineseCalendarController.h"
+#include "ChineseCalendarController.h"
 
 using namespace Qt::StringLiterals;
 

@@ -116,8 +116,8 @@ private slots:
     }
 
     void cleanupTestCase() {
+        Instances::destroyAll();
         engine.reset();
-        delete ChineseCalendarController::ccc.data();
     }
 };
 
