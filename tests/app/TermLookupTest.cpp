@@ -1,8 +1,10 @@
 #include "TermLookup.h"
+#include "LanguageLoader.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -18,6 +20,9 @@ private slots:
     void skyearthlocalize_data();
     void skyearthlocalize();
     void identityLanguageReturnsTheTerms();
+    void languageFollowsOptionThenEnvironment();
+    void promptTermsNeverShowTheirKeys_data();
+    void promptTermsNeverShowTheirKeys();
     void translationFilesListEveryEngineWord_data();
     void translationFilesListEveryEngineWord();
 };
@@ -63,6 +68,32 @@ void TermLookupTest::identityLanguageReturnsTheTerms() {
     QCOMPARE(TermLookup::localize(u" 嫁娶  納婿 "_s), u"嫁娶 納婿"_s);
     QCOMPARE(TermLookup::skyearthlocalize(u"癸亥"_s), u"癸亥"_s);
     QCOMPARE(TermLookup::translate(u"喜歡Lumora"_s), u"喜歡Lumora"_s);
+}
+
+void TermLookupTest::languageFollowsOptionThenEnvironment() {
+    qputenv("ALMANAC_LANG", "en");
+    QCOMPARE(LanguageLoader::chooseLanguage(u"zh_TW"_s), u"zh_TW"_s);
+    QCOMPARE(LanguageLoader::chooseLanguage(QString()), u"en"_s);
+    qunsetenv("ALMANAC_LANG");
+    QCOMPARE(LanguageLoader::chooseLanguage(QString()), QLocale::system().name());
+}
+
+void TermLookupTest::promptTermsNeverShowTheirKeys_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Traditional Chinese") << u"zh_TW"_s << u"喜歡 Lumora 嗎？"_s;
+    QTest::newRow("Hong Kong") << u"zh_HK"_s << u"喜歡 Lumora 嗎？"_s;
+    QTest::newRow("English") << u"en_US"_s << u"Enjoying Lumora?"_s;
+    QTest::newRow("no file of its own") << u"de_DE"_s << u"喜歡 Lumora 嗎？"_s;
+}
+
+void TermLookupTest::promptTermsNeverShowTheirKeys() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    LanguageLoader loader;
+    QVERIFY(loader.install(language));
+    QCOMPARE(TermLookup::translate(u"喜歡Lumora"_s), title);
+    QVERIFY(TermLookup::translate(u"喜歡LumoraDesc"_s) != u"喜歡LumoraDesc"_s);
 }
 
 namespace {
