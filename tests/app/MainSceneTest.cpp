@@ -80,6 +80,20 @@ private slots:
         QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2024, 2, 10, 10));
     }
 
+    void mouseDragsSwipeToo() {
+        const QPoint middle(window->width() / 2, window->height() / 2);
+        QTest::mousePress(window, Qt::LeftButton, {}, middle);
+        QTest::qWait(20);
+        for (int dx = -10; dx >= -30; dx -= 10) {
+            QTest::mouseMove(window, middle + QPoint(dx, 0));
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, middle + QPoint(-30, 0));
+        QTRY_COMPARE(shownDayNumber(), u"11"_s);
+        ChineseCalendarController::ccc->moveprevday();
+        QTRY_COMPARE(shownDayNumber(), u"10"_s);
+    }
+
     void arrowKeysMoveADay() {
         QTest::keyClick(window, Qt::Key_Right);
         QTRY_COMPARE(shownDayNumber(), u"11"_s);
