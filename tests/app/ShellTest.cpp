@@ -1,9 +1,11 @@
+#include "AppFolders.h"
 #include "BackButtontoQuit.h"
 #include "ChineseCalendarController.h"
 #include "LoadingScript.h"
 #include "StartOptions.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -34,6 +36,7 @@ private slots:
     void backKeyQuits_data();
     void backKeyQuits();
     void secondControllerRemovesItself();
+    void foldersAreCreatedApart();
     void startOptions_data();
     void startOptions();
 };
@@ -106,6 +109,14 @@ void ShellTest::secondControllerRemovesItself() {
     QVERIFY(ChineseCalendarController::ccc.isNull());
     std::unique_ptr<QObject> third(component.create());
     QCOMPARE(ChineseCalendarController::ccc.data(), third.get());
+}
+
+void ShellTest::foldersAreCreatedApart() {
+    const QString data = AppFolders::persistentData();
+    const QString cache = AppFolders::temporaryCache();
+    QVERIFY(QDir(data).exists());
+    QVERIFY(QDir(cache).exists());
+    QVERIFY(data != cache);
 }
 
 void ShellTest::startOptions_data() {
