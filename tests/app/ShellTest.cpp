@@ -1,6 +1,7 @@
 #include "AppFolders.h"
 #include "BackButtontoQuit.h"
 #include "ChineseCalendarController.h"
+#include "Instances.h"
 #include "LoadingScript.h"
 #include "StartOptions.h"
 #include "TestSupport.h"
@@ -35,7 +36,8 @@ private slots:
     void loadingStartsTheNamedScene();
     void backKeyQuits_data();
     void backKeyQuits();
-    void secondControllerRemovesItself();
+    void secondInstanceRemovesItself_data();
+    void secondInstanceRemovesItself();
     void foldersAreCreatedApart();
     void startOptions_data();
     void startOptions();
@@ -85,30 +87,45 @@ void ShellTest::backKeyQuits() {
     QCOMPARE(quitCalls, quits ? 1 : 0);
 }
 
-void ShellTest::secondControllerRemovesItself() {
+void ShellTest::secondInstanceRemovesItself_data() {
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("day page") << QByteArray("ChineseCalendarController") << QByteArray("ccc");
+    QTest::newRow("social manager") << QByteArray("SocialManager") << QByteArray("socialman");
+}
+
+void ShellTest::secondInstanceRemovesItself() {
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, field);
+    const auto instance = [&] {
+        return Instances::get().property(field).value<QObject*>();
+    };
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/"_s);
     QQmlComponent component(&engine);
-    component.setData("import Almanac\nChineseCalendarController {}", QUrl());
+    component.setData("import Almanac\n" + type + " {}", QUrl());
     std::unique_ptr<QObject> first(component.create());
     QVERIFY2(first, qPrintable(component.errorString()));
-    QCOMPARE(ChineseCalendarController::ccc.data(), first.get());
+    QCOMPARE(instance(), first.get());
+    // The page's date moves on; a second page must not start it afresh.
     auto* page = qobject_cast<ChineseCalendarController*>(first.get());
-    page->movenextday();
+    if (page)
+        page->movenextday();
     const LocalDateTime shown = ChineseCalendarController::currentdate;
 
     QPointer<QObject> second(component.create());
     QVERIFY(second);
-    QCOMPARE(ChineseCalendarController::ccc.data(), first.get());
+    QCOMPARE(instance(), first.get());
     QTRY_VERIFY(second.isNull());
     QCOMPARE(ChineseCalendarController::currentdate, shown);
-    QCOMPARE(page->page().westerndate3, QString::number(shown.day()));
+    if (page)
+        QCOMPARE(page->page().westerndate3, QString::number(shown.day()));
 
     // Once the first is gone, a new one may take over.
     first.reset();
-    QVERIFY(ChineseCalendarController::ccc.isNull());
+    QCOMPARE(instance(), nullptr);
     std::unique_ptr<QObject> third(component.create());
-    QCOMPARE(ChineseCalendarController::ccc.data(), third.get());
+    QCOMPARE(instance(), third.get());
 }
 
 void ShellTest::foldersAreCreatedApart() {
