@@ -6,7 +6,7 @@ std::string LocalDateTime::toString() const {
     const int h = hour();
     const int h12 = h % 12 == 0 ? 12 : h % 12;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", month(), day(), year(), h12,
+    std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", month(), day(), year(), h12,
                   minute(), second(), h < 12 ? "AM" : "PM");
     return buf;
 }

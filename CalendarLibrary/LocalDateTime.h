@@ -79,7 +79,8 @@ public:
 
     friend constexpr auto operator<=>(LocalDateTime, LocalDateTime) = default;
 
-    // month/day/year h:mm:ss AM|PM, no leading zeros: "2/4/2024 4:27:00 PM".
+    // month/day/year h:mm:ss AM|PM, the year in four digits and the rest
+    // without leading zeros: "2/4/2024 4:27:00 PM", "1/1/0001 12:00:00 AM".
     std::string toString() const;
     // yyyy-MM-ddTHH:mm:ss: "2024-02-04T16:27:00".
     std::string toIsoString() const;

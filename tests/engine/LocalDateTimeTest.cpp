@@ -58,7 +58,7 @@ TEST(LocalDateTime, TextForms) {
         {LocalDateTime::fromCivil(2024, 12, 25, 0, 5, 9), "12/25/2024 12:05:09 AM",
          "2024-12-25T00:05:09"},
         {LocalDateTime::fromCivil(1900, 1, 1, 12), "1/1/1900 12:00:00 PM", "1900-01-01T12:00:00"},
-        {LocalDateTime(), "1/1/1 12:00:00 AM", "0001-01-01T00:00:00"},
+        {LocalDateTime(), "1/1/0001 12:00:00 AM", "0001-01-01T00:00:00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.t.toString(), c.general);
