@@ -76,15 +76,7 @@ void ChineseCalendarConvert::init() {
 }
 
 bool ChineseCalendarConvert::readSolarTermTextFile(const std::string& path) {
-    auto map = SolarTermTable::load(path);
-    if (!map) {
-        solar_term_source.clear();
-        solarTermIndex = SolarTermIndex();
-        return false;
-    }
-    solar_term_source = std::move(*map);
-    solarTermIndex = SolarTermIndex(solar_term_source);
-    return true;
+    return SolarTermIndex::loadInto(path, solar_term_source, solarTermIndex);
 }
 
 void ChineseCalendarConvert::setDate(LocalDateTime settoDate) {

@@ -111,15 +111,7 @@ void GoodBadCalculator::init() {
 }
 
 bool GoodBadCalculator::readSolarTermTextFile(const std::string& path) {
-    auto map = SolarTermTable::load(path);
-    if (!map) {
-        solar_term_source.clear();
-        solarTermIndex = SolarTermIndex();
-        return false;
-    }
-    solar_term_source = std::move(*map);
-    solarTermIndex = SolarTermIndex(solar_term_source);
-    return true;
+    return SolarTermIndex::loadInto(path, solar_term_source, solarTermIndex);
 }
 
 void GoodBadCalculator::resetForTests() {

@@ -136,3 +136,16 @@ SolarTermIndex::SolarTermIndex(const SolarTermTable::Map& map) {
                 entries_[std::size_t(y - firstYear_) * SolarTermTable::termsPerYear +
                          std::size_t(k)] = it->second;
 }
+
+bool SolarTermIndex::loadInto(const std::string& resourceName, SolarTermTable::Map& map,
+                              SolarTermIndex& index) {
+    auto loaded = SolarTermTable::load(resourceName);
+    if (!loaded) {
+        map.clear();
+        index = SolarTermIndex();
+        return false;
+    }
+    map = std::move(*loaded);
+    index = SolarTermIndex(map);
+    return true;
+}

@@ -62,6 +62,12 @@ public:
         return &*entries_[slot];
     }
 
+    // Loads the named resource into `map` and rebuilds `index` over it; on
+    // failure both are left empty and false is returned. The calendar state
+    // and the rules library each keep a loaded table of their own this way.
+    static bool loadInto(const std::string& resourceName, SolarTermTable::Map& map,
+                         SolarTermIndex& index);
+
 private:
     int firstYear_ = 0;
     std::vector<std::optional<LocalDateTime>> entries_;
