@@ -7,11 +7,14 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
 
@@ -127,6 +130,38 @@ private slots:
         QCOMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
         QCOMPARE(scroll->property("contentY").toDouble(), 0.0);
         QTRY_COMPARE(shownDayNumber(), u"1"_s);
+    }
+
+    // Chinese text may break between any two characters; the lists are laid
+    // out word by word so that no name is split over two lines.
+    void listsBreakOnlyBetweenWords() {
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 11, 10));
+        auto* list = window->findChild<QQuickItem*>(u"notsuitable"_s);
+        QVERIFY(list);
+        const auto wordsShown = [list] {
+            QList<QQuickItem*> words;
+            for (QQuickItem* child : list->childItems())
+                if (child->property("text").isValid() && child->isVisible())
+                    words.append(child);
+            std::sort(words.begin(), words.end(), [](QQuickItem* a, QQuickItem* b) {
+                return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+            });
+            return words;
+        };
+        const auto text = [&] {
+            QStringList texts;
+            for (QQuickItem* word : wordsShown())
+                texts.append(word->property("text").toString());
+            return texts.join(u' ');
+        };
+        QTRY_COMPARE(text(), page->page().notsuitable);
+        QSet<double> rows;
+        for (QQuickItem* word : wordsShown()) {
+            rows.insert(word->y());
+            QVERIFY(word->x() + word->width() <= list->width() + 0.5);
+        }
+        QVERIFY2(rows.size() > 1, "the list of 2024-02-11 takes several lines");
     }
 
     void cleanupTestCase() {

@@ -12,6 +12,7 @@ ColumnLayout {
 
     component BadgedList: Rectangle {
         id: item
+        property string listName
         property string badge
         property color tint
         property string body
@@ -44,14 +45,11 @@ ColumnLayout {
                     color: item.filledBadge ? "white" : item.tint
                 }
             }
-            Label {
+            WordFlow {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
+                objectName: item.listName
                 text: item.body
-                font.pixelSize: Theme.bodySize
-                color: Theme.ink
-                wrapMode: Text.Wrap
-                lineHeight: 1.2
             }
             InfoButton {
                 Layout.alignment: Qt.AlignTop
@@ -61,12 +59,14 @@ ColumnLayout {
     }
 
     BadgedList {
+        listName: "suitable"
         badge: qsTranslate("Term", "宜")
         tint: Theme.jade
         filledBadge: true
         body: lists.page ? lists.page.suitable : ""
     }
     BadgedList {
+        listName: "notsuitable"
         badge: qsTranslate("Term", "忌")
         tint: Theme.cinnabar
         filledBadge: false
@@ -75,25 +75,19 @@ ColumnLayout {
     SectionCard {
         heading: qsTranslate("Term", "吉神宜趨")
         accent: Theme.jade
-        Label {
+        WordFlow {
             Layout.fillWidth: true
+            objectName: "GoodGod"
             text: lists.page ? lists.page.GoodGod : ""
-            font.pixelSize: Theme.bodySize
-            color: Theme.ink
-            wrapMode: Text.Wrap
-            lineHeight: 1.2
         }
     }
     SectionCard {
         heading: qsTranslate("Term", "凶神宜忌")
         accent: Theme.cinnabar
-        Label {
+        WordFlow {
             Layout.fillWidth: true
+            objectName: "BadGod"
             text: lists.page ? lists.page.BadGod : ""
-            font.pixelSize: Theme.bodySize
-            color: Theme.ink
-            wrapMode: Text.Wrap
-            lineHeight: 1.2
         }
     }
 }

@@ -21,6 +21,27 @@ Rectangle {
         wrapMode: Text.Wrap
     }
 
+    // A list after its heading, broken only between words.
+    component ListLine: RowLayout {
+        id: line
+        property string heading
+        property string words
+        Layout.fillWidth: true
+        spacing: 0
+        Label {
+            Layout.alignment: Qt.AlignTop
+            text: line.heading + "："
+            font.pixelSize: Theme.smallSize
+            color: Theme.ink
+        }
+        WordFlow {
+            Layout.fillWidth: true
+            spacing: 5
+            pixelSize: Theme.smallSize
+            text: line.words
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.gap
@@ -62,10 +83,10 @@ Rectangle {
                 color: panel.page ? panel.page.sharewesterndate3Color : Theme.ink
             }
         }
-        Line { text: panel.page ? qsTranslate("Term", "宜") + "：" + panel.page.sharesuitable : "" }
-        Line { text: panel.page ? qsTranslate("Term", "忌") + "：" + panel.page.sharenotsuitable : "" }
-        Line { text: panel.page ? qsTranslate("Term", "吉神宜趨") + "：" + panel.page.shareGoodGod : "" }
-        Line { text: panel.page ? qsTranslate("Term", "凶神宜忌") + "：" + panel.page.shareBadGod : "" }
+        ListLine { heading: qsTranslate("Term", "宜"); words: panel.page ? panel.page.sharesuitable : "" }
+        ListLine { heading: qsTranslate("Term", "忌"); words: panel.page ? panel.page.sharenotsuitable : "" }
+        ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.page ? panel.page.shareGoodGod : "" }
+        ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.page ? panel.page.shareBadGod : "" }
         Line { text: panel.page ? qsTranslate("Term", "十二建星") + "：" + panel.page.shareConstruct : "" }
         Line { text: panel.page ? qsTranslate("Term", "沖煞") + "：" + panel.page.shareChung : "" }
         Line { text: panel.page ? qsTranslate("Term", "吉神方位") + "：" + panel.page.shareHappyGod : "" }
