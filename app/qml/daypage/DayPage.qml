@@ -69,7 +69,9 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap
-        visible: root.controller ? root.controller.scrollformore : false
+        // Only while there is more below: a view tall enough for the whole
+        // page never scrolls, so its position never reaches the bottom.
+        visible: root.controller ? root.controller.scrollformore && scroll.contentHeight > scroll.height : false
         implicitWidth: hintText.implicitWidth + 32
         implicitHeight: Theme.touch
         onClicked: root.controller.SnapToButtom()
