@@ -48,12 +48,14 @@ Popup {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.touch
                 text: qsTranslate("Term", "下次再說")
+                font.pixelSize: Theme.bodySize
                 onClicked: popup.declined()
             }
             Button {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.touch
                 text: qsTranslate("Term", "好評支持")
+                font.pixelSize: Theme.bodySize
                 highlighted: true
                 onClicked: popup.accepted()
             }
