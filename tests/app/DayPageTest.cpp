@@ -191,7 +191,7 @@ void DayPageTest::solarTermLineOfTheWorkedExample() {
         return text.replace(u"2\t2024\t2\t4\t16\t27\t8\n"_s, u"2\t2024\t2\t4\t16\t27\t0\n"_s);
     });
     QCOMPARE(show(civil(2024, 2, 10)).lastsolar, u"立春 2/4/2024 4:27:00 PM(5天)"_s);
-    // 23:59 on the 10th is still five whole days after the term.
+    // By 23:59 on the 10th six whole days have passed since the term.
     QCOMPARE(show(civil(2024, 2, 10, 23, 59)).lastsolar, u"立春 2/4/2024 4:27:00 PM(6天)"_s);
 }
 
