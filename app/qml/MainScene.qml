@@ -71,6 +71,7 @@ Item {
     }
 
     ShareLayout {
+        objectName: "sharemodal"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

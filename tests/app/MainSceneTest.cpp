@@ -164,6 +164,27 @@ private slots:
         QVERIFY2(rows.size() > 1, "the list of 2024-02-11 takes several lines");
     }
 
+    // The shared picture is the panel's rectangle: on the days with the
+    // longest lists the whole content must still fall inside it.
+    void shareLayoutFitsItsPanel() {
+        auto* panel = window->findChild<QQuickItem*>(u"sharemodal"_s);
+        auto* content = window->findChild<QQuickItem*>(u"shareContent"_s);
+        QVERIFY(panel && content);
+        panel->setVisible(true);
+        for (const LocalDateTime day : {LocalDateTime::fromCivil(2024, 2, 11, 10),
+                                        LocalDateTime::fromCivil(1900, 1, 1, 10)}) {
+            ChineseCalendarController::ccc->gotoday(day);
+            QTest::qWait(50);
+            const QRectF shown =
+                content->mapRectToItem(panel, QRectF(0, 0, content->width(), content->height()));
+            QVERIFY2(shown.top() >= 0 && shown.bottom() <= panel->height() + 0.5,
+                     qPrintable(u"content %1..%2 in a panel %3 high"_s.arg(shown.top())
+                                    .arg(shown.bottom())
+                                    .arg(panel->height())));
+        }
+        panel->setVisible(false);
+    }
+
     void cleanupTestCase() {
         Instances::destroyAll();
         engine.reset();

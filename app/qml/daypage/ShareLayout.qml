@@ -42,9 +42,23 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
+    Item {
+        id: frame
         anchors.fill: parent
         anchors.margins: Theme.gap
+    }
+
+    ColumnLayout {
+        id: column
+        objectName: "shareContent"
+        x: frame.x
+        y: frame.y
+        width: frame.width
+        // The picture is the panel's rectangle and no more: on a day with
+        // long lists the whole content shrinks to fit rather than lose its
+        // last rows.
+        scale: implicitHeight > frame.height ? frame.height / implicitHeight : 1
+        transformOrigin: Item.Top
         spacing: 6
 
         RowLayout {
@@ -117,6 +131,5 @@ Rectangle {
                 }
             }
         }
-        Item { Layout.fillHeight: true }
     }
 }
