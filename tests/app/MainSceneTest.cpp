@@ -185,6 +185,20 @@ private slots:
         panel->setVisible(false);
     }
 
+    // A view tall enough for the whole page never scrolls to its bottom, so
+    // the hint that more follows must not stay.
+    void scrollHintOnlyWhenThePageScrolls() {
+        auto* hint = window->findChild<QQuickItem*>(u"scrollformore"_s);
+        QVERIFY(hint);
+        ChineseCalendarController::ccc->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        QTRY_VERIFY(hint->isVisible());
+        const int phoneHeight = window->height();
+        window->setHeight(4000);
+        QTRY_VERIFY(!hint->isVisible());
+        window->setHeight(phoneHeight);
+        QTRY_VERIFY(hint->isVisible());
+    }
+
     void cleanupTestCase() {
         Instances::destroyAll();
         engine.reset();

@@ -66,6 +66,7 @@ Rectangle {
 
     AbstractButton {
         id: moreHint
+        objectName: "scrollformore"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap
