@@ -19,8 +19,22 @@ LocalDateTime localNow() {
                                     local.tm_sec > 59 ? 59 : local.tm_sec);
 }
 
+// One line on `err`: a control character quoted from the command line (a
+// line break inside an argument) is written as \xNN so it cannot start a
+// second line.
 void complain(std::FILE* err, const std::string& what) {
-    std::fprintf(err, "almanac-cli: %s\n", what.c_str());
+    std::string line = "almanac-cli: ";
+    for (const char c : what) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            line += escaped;
+        } else
+            line += c;
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), err);
 }
 
 // Writes what has gathered in `buffer` and empties it; false on a write error.

@@ -236,6 +236,9 @@ TEST(AlmanacCli, BadInputSaysWhatIsWrongAndExits2) {
         {{"day", "2024-02-10T10"}, "malformed date"},
         {{"day", "2024-02-10 10:00"}, "malformed date"},
         {{"day", "2024-02-1a"}, "malformed date"},
+        // A line break inside an argument stays inside the one line.
+        {{"day", "2024-02\n10"}, "malformed date \"2024-02\\x0a10\""},
+        {{"wee\rk"}, "unknown command wee\\x0dk"},
         {{"day", "2024-02-30"}, "no such date or time \"2024-02-30\""},
         {{"day", "2024-02-10T24:00"}, "no such date or time"},
         {{"day", "2023-02-29"}, "no such date or time"},
