@@ -69,7 +69,6 @@ constexpr std::array<int, 5> k_month_stem_by_year_mod5 = {4, 6, 8, 0, 2};
 void ChineseCalendarConvert::init() {
     if (initcompleted)
         return;
-    solar_term_source.clear();
     if (!readSolarTermTextFile("solarterm"))
         return;
     initcompleted = true;

@@ -104,7 +104,6 @@ std::string spiritLine(const std::array<Spirit, N>& order, const DayInputs& in) 
 void GoodBadCalculator::init() {
     if (initcompleted)
         return;
-    solar_term_source.clear();
     if (!readSolarTermTextFile("solarterm"))
         return;
     initcompleted = true;
