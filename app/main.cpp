@@ -1,4 +1,4 @@
-#include "AppStart.h"
+#include "shell/AppStart.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>

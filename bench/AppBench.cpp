@@ -1,10 +1,12 @@
 // The day page's refresh and the app's start to its first frame of the main
 // scene, offscreen. Goals: a refresh under 2 ms, the start under 0.5 s.
-#include "ChineseCalendarController.h"
-#include "Clock.h"
-#include "Instances.h"
-#include "QtResourceReader.h"
-#include "SettingsStore.h"
+#include "daypage/ChineseCalendarController.h"
+#include "platform/Clock.h"
+#include "platform/InMemoryPlatform.h"
+#include "platform/QtResourceReader.h"
+#include "services/LogAnalytics.h"
+#include "services/Services.h"
+#include "shell/Instances.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -18,27 +20,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unordered_map>
-
 Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
 
 namespace {
 
-class MemorySettings final : public SettingsStore {
-public:
-    int readInt(const QString& key, int fallback) const override {
-        const auto it = values.find(key.toStdString());
-        return it == values.end() ? fallback : it->second;
-    }
-    void writeInt(const QString& key, int value) override { values[key.toStdString()] = value; }
-    std::unordered_map<std::string, int> values;
-};
-
 // One refresh per iteration, a different day each time across the domain.
 void BM_UpdateUIdisplay(benchmark::State& state) {
-    MemorySettings settings;
     ChineseCalendarController page;
-    page.setSettingsStore(settings);
     LocalDateTime day = LocalDateTime::fromCivil(1900, 1, 1, 10);
     for (auto _ : state) {
         ChineseCalendarController::currentdate = day;
@@ -96,6 +84,11 @@ int main(int argc, char** argv) {
     QSettings().clear();
     QtResourceReader::install();
     Clock::pin(LocalDateTime::fromCivil(2024, 2, 10, 10));
+    InMemoryPlatform platform;
+    LogAnalytics analytics;
+    Services services;
+    services.analytics = &analytics;
+    Services::install(&services);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

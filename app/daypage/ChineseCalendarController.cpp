@@ -1,15 +1,15 @@
-#include "ChineseCalendarController.h"
+#include "daypage/ChineseCalendarController.h"
 
 #include "ChineseCalendarConvert.h"
 #include "WesternCalendarConvert.h"
 
-#include "AppCulture.h"
-#include "Clock.h"
-#include "Log.h"
-#include "OneInstance.h"
-#include "QtSettingsStore.h"
-#include "SocialManager.h"
-#include "TermLookup.h"
+#include "localization/AppCulture.h"
+#include "localization/TermLookup.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/OneInstance.h"
+#include "platform/Platform.h"
+#include "social/SocialManager.h"
 
 #include <QLocale>
 
@@ -57,7 +57,7 @@ ChineseCalendarController::ChineseCalendarController(QObject* parent)
     , calendardayofweek{u"日"_s, u"一"_s, u"二"_s, u"三"_s, u"四"_s, u"五"_s, u"六"_s}
     , FavouriteHeart(u"qrc:/almanac/images/heart_filled.svg"_s)
     , NotFavouriteHeart(u"qrc:/almanac/images/heart_outline.svg"_s)
-    , ratingPrompt_(QtSettingsStore::shared()) {}
+    , ratingPrompt_(*Platform::current().settings) {}
 
 QStringList ChineseCalendarController::weekdayNames() const {
     return {calendardayofweek.begin(), calendardayofweek.end()};

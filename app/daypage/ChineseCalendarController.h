@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DayPageElements.h"
 #include "LocalDateTime.h"
-#include "ModalWindow.h"
-#include "RatingPrompt.h"
-#include "SavedDateLookup.h"
-#include "WindowManager.h"
+#include "daypage/DayPageElements.h"
+#include "daypage/RatingPrompt.h"
+#include "daypage/SavedDateLookup.h"
+#include "widgets/ModalWindow.h"
+#include "widgets/WindowManager.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -65,8 +65,6 @@ public:
     bool isModalPoped() const { return modalpoped; }
     QStringList weekdayNames() const;
 
-    // Tests own the stores; the app uses the platform's.
-    void setSettingsStore(SettingsStore& store) { ratingPrompt_.setStore(store); }
     void setSavedDates(const SavedDateLookup* savedDates) { savedDates_ = savedDates; }
 
     // The start step: the app's culture, today's date, the first refresh.

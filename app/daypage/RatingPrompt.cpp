@@ -1,4 +1,4 @@
-#include "RatingPrompt.h"
+#include "daypage/RatingPrompt.h"
 
 bool RatingPrompt::countRefresh() {
     const int count = store_->readInt(countKey, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 // The count behind the prompt that asks a regular user to rate the app. Every
 // day-page refresh counts one; from the 21st refresh after install or after
@@ -15,7 +15,6 @@ public:
 
     explicit RatingPrompt(SettingsStore& store)
         : store_(&store) {}
-    void setStore(SettingsStore& store) { store_ = &store; }
 
     // Counts one refresh; true when the prompt should open now.
     bool countRefresh();

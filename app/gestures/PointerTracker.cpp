@@ -1,4 +1,4 @@
-#include "PointerTracker.h"
+#include "gestures/PointerTracker.h"
 
 #include <QMouseEvent>
 #include <QTouchEvent>

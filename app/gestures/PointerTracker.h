@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TouchSample.h"
+#include "gestures/TouchSample.h"
 
 #include <QList>
 #include <QObject>

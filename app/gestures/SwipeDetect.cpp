@@ -1,6 +1,6 @@
-#include "SwipeDetect.h"
+#include "gestures/SwipeDetect.h"
 
-#include "ChineseCalendarController.h"
+#include "daypage/ChineseCalendarController.h"
 
 void SwipeDetect::swipedRight() {
     ChineseCalendarController::ccc->swipeprevday();

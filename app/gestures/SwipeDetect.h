@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SwipeReader.h"
+#include "gestures/SwipeReader.h"
 
 // The day page's swipe detector: a swipe to the right shows the previous day,
 // to the left the next, while the page ("CalendarDetail", window 1) is shown.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SwipeReader.h"
+#include "gestures/SwipeReader.h"
 
 // The month calendar's swipe detector: a swipe to the right asks for the
 // previous month, to the left for the next, while the month calendar

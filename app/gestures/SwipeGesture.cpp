@@ -1,4 +1,4 @@
-#include "SwipeGesture.h"
+#include "gestures/SwipeGesture.h"
 
 #include <cmath>
 

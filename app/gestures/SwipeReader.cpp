@@ -1,6 +1,6 @@
-#include "SwipeReader.h"
+#include "gestures/SwipeReader.h"
 
-#include "ChineseCalendarController.h"
+#include "daypage/ChineseCalendarController.h"
 
 void SwipeReader::setTouches(PointerTracker* touches) {
     if (touches == touches_)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PointerTracker.h"
-#include "SwipeGesture.h"
+#include "gestures/PointerTracker.h"
+#include "gestures/SwipeGesture.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "AppCulture.h"
+#include "localization/AppCulture.h"
 
 QString AppCulture::generalDateTime(LocalDateTime t) {
     return QString::fromStdString(t.toString());

@@ -1,6 +1,6 @@
-#include "LanguageLoader.h"
+#include "localization/LanguageLoader.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QLocale>

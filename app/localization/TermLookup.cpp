@@ -1,4 +1,4 @@
-#include "TermLookup.h"
+#include "localization/TermLookup.h"
 
 #include <QCoreApplication>
 

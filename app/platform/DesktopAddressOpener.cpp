@@ -1,15 +1,10 @@
-#include "DesktopAddressOpener.h"
+#include "platform/DesktopAddressOpener.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 #include <QDesktopServices>
 
 void DesktopAddressOpener::open(const QUrl& address) {
     if (!QDesktopServices::openUrl(address))
         Log::error(QStringLiteral("Could not open %1").arg(address.toString()));
-}
-
-AddressOpener& DesktopAddressOpener::shared() {
-    static DesktopAddressOpener opener;
-    return opener;
 }

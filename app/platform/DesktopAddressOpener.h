@@ -1,11 +1,9 @@
 #pragma once
 
-#include "AddressOpener.h"
+#include "platform/AddressOpener.h"
 
 // Hands the address to the desktop or phone through QDesktopServices.
 class DesktopAddressOpener final : public AddressOpener {
 public:
     void open(const QUrl& address) override;
-
-    static AddressOpener& shared();
 };

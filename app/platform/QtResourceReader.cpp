@@ -1,4 +1,4 @@
-#include "QtResourceReader.h"
+#include "platform/QtResourceReader.h"
 
 #include "EngineHooks.h"
 

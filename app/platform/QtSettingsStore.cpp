@@ -1,4 +1,4 @@
-#include "QtSettingsStore.h"
+#include "platform/QtSettingsStore.h"
 
 int QtSettingsStore::readInt(const QString& key, int fallback) const {
     bool ok = false;
@@ -11,7 +11,12 @@ void QtSettingsStore::writeInt(const QString& key, int value) {
     settings_.sync();
 }
 
-SettingsStore& QtSettingsStore::shared() {
-    static QtSettingsStore store;
-    return store;
+QString QtSettingsStore::readText(const QString& key, const QString& fallback) const {
+    const QVariant value = settings_.value(key);
+    return value.isValid() ? value.toString() : fallback;
+}
+
+void QtSettingsStore::writeText(const QString& key, const QString& value) {
+    settings_.setValue(key, value);
+    settings_.sync();
 }

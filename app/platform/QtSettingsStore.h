@@ -1,17 +1,16 @@
 #pragma once
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QSettings>
 
-// Integer settings kept by QSettings under the application's name.
+// Settings kept by QSettings under the application's name.
 class QtSettingsStore final : public SettingsStore {
 public:
     int readInt(const QString& key, int fallback) const override;
     void writeInt(const QString& key, int value) override;
-
-    // The store the app uses when nothing else is set.
-    static SettingsStore& shared();
+    QString readText(const QString& key, const QString& fallback) const override;
+    void writeText(const QString& key, const QString& value) override;
 
 private:
     QSettings settings_;

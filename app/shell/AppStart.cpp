@@ -1,12 +1,15 @@
-#include "AppStart.h"
+#include "shell/AppStart.h"
 
-#include "Clock.h"
-#include "Instances.h"
-#include "LanguageLoader.h"
-#include "Log.h"
-#include "QtResourceReader.h"
-#include "StartOptions.h"
-#include "WindowScreenshot.h"
+#include "localization/LanguageLoader.h"
+#include "platform/Clock.h"
+#include "platform/DevicePlatform.h"
+#include "platform/Log.h"
+#include "platform/QtResourceReader.h"
+#include "services/LogAnalytics.h"
+#include "services/Services.h"
+#include "shell/Instances.h"
+#include "shell/StartOptions.h"
+#include "shell/WindowScreenshot.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -29,6 +32,14 @@ int AppStart::run(QGuiApplication& app) {
     language.install(LanguageLoader::chooseLanguage(options->language));
     if (options->date)
         Clock::pin(options->date);
+
+    // The one place that builds the platform objects and services; the
+    // controllers take theirs from here.
+    DevicePlatform platform;
+    LogAnalytics analytics;
+    Services services;
+    services.analytics = &analytics;
+    Services::install(&services);
 
     QQmlApplicationEngine engine;
     // The app's QML module lives in the resources, under :/Almanac.
@@ -62,5 +73,6 @@ int AppStart::run(QGuiApplication& app) {
 
     const int loopCode = app.exec();
     Instances::destroyAll();
+    Services::install(nullptr);
     return exitCode != 0 ? exitCode : loopCode;
 }

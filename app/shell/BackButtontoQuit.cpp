@@ -1,4 +1,4 @@
-#include "BackButtontoQuit.h"
+#include "shell/BackButtontoQuit.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

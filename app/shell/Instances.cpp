@@ -1,8 +1,15 @@
-#include "Instances.h"
+#include "shell/Instances.h"
+
+#include "platform/OneInstance.h"
 
 Instances& Instances::get() {
     static Instances instances;
     return instances;
+}
+
+Instances::Instances() {
+    connect(&OneInstance::InstanceNotifier::get(), &OneInstance::InstanceNotifier::changed, this,
+            &Instances::changed);
 }
 
 Instances* Instances::create(QQmlEngine*, QJSEngine*) {

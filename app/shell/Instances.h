@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChineseCalendarController.h"
-#include "SocialManager.h"
+#include "daypage/ChineseCalendarController.h"
+#include "social/SocialManager.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -37,5 +37,5 @@ signals:
     void mainSceneFailed();
 
 private:
-    using QObject::QObject;
+    Instances();
 };

@@ -1,8 +1,8 @@
-#include "LoadingScript.h"
+#include "shell/LoadingScript.h"
 
 #include "BuildSettings.h"
-#include "Instances.h"
-#include "Log.h"
+#include "platform/Log.h"
+#include "shell/Instances.h"
 
 #include <algorithm>
 

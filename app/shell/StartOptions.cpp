@@ -1,9 +1,9 @@
-#include "StartOptions.h"
+#include "shell/StartOptions.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include "ChineseCalendarController.h"
+#include "daypage/ChineseCalendarController.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "WindowScreenshot.h"
+#include "shell/WindowScreenshot.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 #include <QImage>
 

@@ -1,15 +1,15 @@
-#include "SocialManager.h"
+#include "social/SocialManager.h"
 
 #include "BuildSettings.h"
-#include "DesktopAddressOpener.h"
-#include "OneInstance.h"
+#include "platform/OneInstance.h"
+#include "platform/Platform.h"
 
 namespace Quorvane {
 
 SocialManager::SocialManager(QObject* parent)
     : QObject(parent)
     , androidappUrl_(QString::fromUtf8(BuildSettings::storePageAddress))
-    , opener_(&DesktopAddressOpener::shared()) {}
+    , opener_(Platform::current().addresses) {}
 
 void SocialManager::setAndroidappUrl(const QUrl& url) {
     if (url == androidappUrl_)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AddressOpener.h"
+#include "platform/AddressOpener.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,9 +25,6 @@ public:
 
     QUrl androidappUrl() const { return androidappUrl_; }
     void setAndroidappUrl(const QUrl& url);
-
-    // Tests drive the opener; the app uses the desktop's.
-    void setAddressOpener(AddressOpener* opener) { opener_ = opener; }
 
     Q_INVOKABLE void RateAppButton();
 

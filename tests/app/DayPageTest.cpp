@@ -1,6 +1,6 @@
-#include "ChineseCalendarController.h"
-#include "TermLookup.h"
 #include "TestSupport.h"
+#include "daypage/ChineseCalendarController.h"
+#include "localization/TermLookup.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -21,14 +21,10 @@ private:
         return page->page();
     }
 
-    MemorySettings settings;
     std::unique_ptr<ChineseCalendarController> page;
 
 private slots:
-    void init() {
-        page = std::make_unique<ChineseCalendarController>();
-        page->setSettingsStore(settings);
-    }
+    void init() { page = std::make_unique<ChineseCalendarController>(); }
     void cleanup() { page.reset(); }
 
     void dateHeadOfLunarNewYear();

@@ -1,8 +1,8 @@
-#include "BackButtontoQuit.h"
-#include "ChineseCalendarController.h"
-#include "Clock.h"
-#include "Instances.h"
-#include "QtResourceReader.h"
+#include "daypage/ChineseCalendarController.h"
+#include "platform/Clock.h"
+#include "platform/QtResourceReader.h"
+#include "shell/BackButtontoQuit.h"
+#include "shell/Instances.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>

@@ -1,5 +1,5 @@
-#include "ChineseCalendarController.h"
 #include "TestSupport.h"
+#include "daypage/ChineseCalendarController.h"
 
 #include <QTest>
 
@@ -13,14 +13,12 @@ class NavigationTest : public QObject {
     Q_OBJECT
 
 private:
-    MemorySettings settings;
     std::unique_ptr<ChineseCalendarController> page;
     std::unique_ptr<WindowManager> windows;
 
 private slots:
     void init() {
         page = std::make_unique<ChineseCalendarController>();
-        page->setSettingsStore(settings);
         windows = std::make_unique<WindowManager>();
         windows->setWindows({u"Calendar"_s, u"CalendarDetail"_s});
         page->winman = page->winmanager = windows.get();

@@ -1,6 +1,6 @@
-#include "ChineseCalendarController.h"
-#include "SocialManager.h"
 #include "TestSupport.h"
+#include "daypage/ChineseCalendarController.h"
+#include "social/SocialManager.h"
 
 #include <QTest>
 
@@ -13,13 +13,13 @@ class RatingPromptTest : public QObject {
     Q_OBJECT
 
 private:
-    MemorySettings settings;
-    RecordingOpener opener;
+    MemorySettings& settings = testPlatform().settings;
+    RecordingOpener& opener = testPlatform().addresses;
     std::unique_ptr<ChineseCalendarController> page;
     std::unique_ptr<ModalWindow> likeus;
     std::unique_ptr<Quorvane::SocialManager> social;
 
-    int count() const { return settings.values.value(u"LikeUsCount"_s, -1); }
+    int count() const { return settings.ints.value(u"LikeUsCount"_s, -1); }
     // Refreshes the page n times and tells on which of them the prompt opened.
     QList<int> refresh(int n) {
         QList<int> opened;
@@ -34,14 +34,11 @@ private:
 
 private slots:
     void init() {
-        settings.values.clear();
-        opener.opened.clear();
+        testPlatform().clear();
         page = std::make_unique<ChineseCalendarController>();
-        page->setSettingsStore(settings);
         likeus = std::make_unique<ModalWindow>();
         page->likeus = likeus.get();
         social = std::make_unique<Quorvane::SocialManager>();
-        social->setAddressOpener(&opener);
         Quorvane::SocialManager::socialman = social.get();
         ChineseCalendarController::modalpoped = false;
         ChineseCalendarController::currentdate = civil(2024, 2, 10);
@@ -89,7 +86,7 @@ void RatingPromptTest::acceptOpensTheStoreAndEndsThePrompt() {
     page->LikeUsOK();
     QVERIFY(!likeus->isOpen());
     QVERIFY(!ChineseCalendarController::modalpoped);
-    QCOMPARE(settings.values.value(u"isLiked"_s), 1);
+    QCOMPARE(settings.ints.value(u"isLiked"_s), 1);
     QCOMPARE(opener.opened, QList<QUrl>{social->androidappUrl()});
     QVERIFY(!social->androidappUrl().isEmpty());
     QCOMPARE(refresh(1000), QList<int>{});

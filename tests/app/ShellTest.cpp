@@ -1,10 +1,10 @@
-#include "AppFolders.h"
-#include "BackButtontoQuit.h"
-#include "ChineseCalendarController.h"
-#include "Instances.h"
-#include "LoadingScript.h"
-#include "StartOptions.h"
 #include "TestSupport.h"
+#include "daypage/ChineseCalendarController.h"
+#include "platform/AppFolders.h"
+#include "shell/BackButtontoQuit.h"
+#include "shell/Instances.h"
+#include "shell/LoadingScript.h"
+#include "shell/StartOptions.h"
 
 #include <QDir>
 #include <QGuiApplication>

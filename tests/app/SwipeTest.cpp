@@ -1,8 +1,8 @@
-#include "ChineseCalendarController.h"
-#include "SwipeDetect.h"
-#include "SwipeDetectCalendar.h"
-#include "SwipeGesture.h"
 #include "TestSupport.h"
+#include "daypage/ChineseCalendarController.h"
+#include "gestures/SwipeDetect.h"
+#include "gestures/SwipeDetectCalendar.h"
+#include "gestures/SwipeGesture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -45,7 +45,6 @@ class SwipeTest : public QObject {
     Q_OBJECT
 
 private:
-    MemorySettings settings;
     std::unique_ptr<ChineseCalendarController> page;
     std::unique_ptr<WindowManager> windows;
 
@@ -54,7 +53,6 @@ private:
 private slots:
     void init() {
         page = std::make_unique<ChineseCalendarController>();
-        page->setSettingsStore(settings);
         windows = std::make_unique<WindowManager>();
         windows->setWindows({u"Calendar"_s, u"CalendarDetail"_s});
         page->winman = windows.get();

@@ -1,6 +1,6 @@
-#include "TermLookup.h"
-#include "LanguageLoader.h"
+#include "localization/TermLookup.h"
 #include "TestSupport.h"
+#include "localization/LanguageLoader.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,10 +7,42 @@
 #include "Spirit.h"
 #include "WesternCalendarConvert.h"
 
+#include "services/Services.h"
+
 #include <QMessageLogContext>
 #include <QMutex>
 
 #include <cstring>
+
+namespace {
+
+struct TestCollaborators {
+    TestCollaborators() {
+        services.analytics = &analytics;
+        Services::install(&services);
+    }
+    InMemoryPlatform platform;
+    RecordingAnalytics analytics;
+    Services services;
+};
+
+TestCollaborators& collaborators() {
+    static TestCollaborators set;
+    return set;
+}
+
+// Installed before any test makes a controller.
+[[maybe_unused]] const TestCollaborators& installed = collaborators();
+
+} // namespace
+
+InMemoryPlatform& testPlatform() {
+    return collaborators().platform;
+}
+
+RecordingAnalytics& testAnalytics() {
+    return collaborators().analytics;
+}
 
 QString BracketTranslator::translate(const char* context, const char* sourceText, const char*,
                                      int) const {

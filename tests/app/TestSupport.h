@@ -1,34 +1,26 @@
 #pragma once
 
 #include "LocalDateTime.h"
-#include "SettingsStore.h"
-
-#include <QHash>
+#include "platform/InMemoryPlatform.h"
+#include "services/Analytics.h"
 
 #include <QStringList>
 #include <QTranslator>
-#include <QUrl>
+
 #include <functional>
 
-#include "AddressOpener.h"
+// The in-memory platform and the services every test program runs with,
+// installed before main(); tests clear() it where they count on a fresh
+// install.
+InMemoryPlatform& testPlatform();
 
-// Integer settings kept in memory, owned by the test.
-class MemorySettings final : public SettingsStore {
+// Records the analytics events it is given.
+class RecordingAnalytics final : public Analytics {
 public:
-    int readInt(const QString& key, int fallback) const override {
-        return values.value(key, fallback);
-    }
-    void writeInt(const QString& key, int value) override { values[key] = value; }
-
-    QHash<QString, int> values;
+    void logEvent(const QString& name) override { events.append(name); }
+    QStringList events;
 };
-
-// Records the addresses it is asked to open.
-class RecordingOpener final : public AddressOpener {
-public:
-    void open(const QUrl& address) override { opened.append(address); }
-    QList<QUrl> opened;
-};
+RecordingAnalytics& testAnalytics();
 
 // A language that writes every term of the "Term" context as <term>, so a
 // test can see which texts went through the term lookup.

@@ -1,4 +1,4 @@
-#include "ModalWindow.h"
+#include "widgets/ModalWindow.h"
 
 void ModalWindow::applyTexts() {
     titleText_ = pendingTitle_;

@@ -1,6 +1,6 @@
-#include "WindowManager.h"
+#include "widgets/WindowManager.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 void WindowManager::setWindows(const QStringList& names) {
     if (names == windows_)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Instances.h"
-
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +9,24 @@
 // a class claims the class's static instance field and outlives the scene
 // that created it; a later copy, made while the first is alive, removes
 // itself at once. Call claim() first thing, from classBegin().
+//
+// The rule knows no controller: whoever shows the instances to the screens
+// listens to InstanceNotifier::changed.
 namespace OneInstance {
+
+// Tells that some instance field was claimed or its object ended.
+class InstanceNotifier : public QObject {
+    Q_OBJECT
+
+public:
+    static InstanceNotifier& get();
+
+signals:
+    void changed();
+
+private:
+    using QObject::QObject;
+};
 
 // True when `self` became the instance. Otherwise `self` is scheduled for
 // deletion and the caller skips the rest of its set-up.
@@ -22,8 +37,9 @@ template <class T> bool claim(QPointer<T>& field, T* self) {
     }
     field = self;
     QQmlEngine::setObjectOwnership(self, QQmlEngine::CppOwnership);
-    QObject::connect(self, &QObject::destroyed, &Instances::get(), &Instances::changed);
-    emit Instances::get().changed();
+    InstanceNotifier& notifier = InstanceNotifier::get();
+    QObject::connect(self, &QObject::destroyed, &notifier, &InstanceNotifier::changed);
+    emit notifier.changed();
     return true;
 }
 

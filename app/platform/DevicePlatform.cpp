@@ -1,0 +1,17 @@
+#include "platform/DevicePlatform.h"
+
+#include "platform/AppFolders.h"
+
+DevicePlatform::DevicePlatform()
+    : dataFiles_(AppFolders::persistentData())
+    , cacheFiles_(AppFolders::temporaryCache()) {
+    platform_.settings = &settings_;
+    platform_.dataFiles = &dataFiles_;
+    platform_.cacheFiles = &cacheFiles_;
+    platform_.addresses = &addresses_;
+    Platform::install(&platform_);
+}
+
+DevicePlatform::~DevicePlatform() {
+    Platform::install(nullptr);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/DesktopAddressOpener.h"
+#include "platform/FolderFileStore.h"
+#include "platform/Platform.h"
+#include "platform/QtSettingsStore.h"
+
+// The real platform objects of this device, installed as the current
+// platform while the object lives.
+class DevicePlatform {
+public:
+    DevicePlatform();
+    ~DevicePlatform();
+    DevicePlatform(const DevicePlatform&) = delete;
+    DevicePlatform& operator=(const DevicePlatform&) = delete;
+
+private:
+    QtSettingsStore settings_;
+    FolderFileStore dataFiles_;
+    FolderFileStore cacheFiles_;
+    DesktopAddressOpener addresses_;
+    Platform platform_;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QHash>
+#include <QList>
+#include <QUrl>
+
+// Platform objects that keep everything in memory, for tests and
+// benchmarks: nothing touches the user's settings or folders.
+
+class MemorySettings final : public SettingsStore {
+public:
+    int readInt(const QString& key, int fallback) const override {
+        return ints.value(key, fallback);
+    }
+    void writeInt(const QString& key, int value) override { ints[key] = value; }
+    QString readText(const QString& key, const QString& fallback) const override {
+        return texts.value(key, fallback);
+    }
+    void writeText(const QString& key, const QString& value) override { texts[key] = value; }
+
+    QHash<QString, int> ints;
+    QHash<QString, QString> texts;
+};
+
+// Files by name. `failWrites` makes every write fail as a full disk would,
+// leaving the files as they were.
+class MemoryFileStore final : public FileStore {
+public:
+    QString pathOf(const QString& name) const override { return QStringLiteral("memory:/") + name; }
+    std::optional<QByteArray> read(const QString& name, QString& error) const override {
+        if (!files.contains(name)) {
+            error = QStringLiteral("no such file");
+            return std::nullopt;
+        }
+        return files.value(name);
+    }
+    bool write(const QString& name, const QByteArray& content, QString& error) override {
+        if (failWrites) {
+            error = QStringLiteral("no space left on device");
+            return false;
+        }
+        files[name] = content;
+        return true;
+    }
+
+    QHash<QString, QByteArray> files;
+    bool failWrites = false;
+};
+
+// Records the addresses it is asked to open.
+class RecordingOpener final : public AddressOpener {
+public:
+    void open(const QUrl& address) override { opened.append(address); }
+    QList<QUrl> opened;
+};
+
+// All of the above, installed as the current platform while it lives.
+class InMemoryPlatform {
+public:
+    InMemoryPlatform() {
+        platform_.settings = &settings;
+        platform_.dataFiles = &dataFiles;
+        platform_.cacheFiles = &cacheFiles;
+        platform_.addresses = &addresses;
+        Platform::install(&platform_);
+    }
+    ~InMemoryPlatform() { Platform::install(nullptr); }
+    InMemoryPlatform(const InMemoryPlatform&) = delete;
+    InMemoryPlatform& operator=(const InMemoryPlatform&) = delete;
+
+    // Back to a fresh install.
+    void clear() {
+        settings.ints.clear();
+        settings.texts.clear();
+        dataFiles.files.clear();
+        dataFiles.failWrites = false;
+        cacheFiles.files.clear();
+        cacheFiles.failWrites = false;
+        addresses.opened.clear();
+    }
+
+    MemorySettings settings;
+    MemoryFileStore dataFiles;
+    MemoryFileStore cacheFiles;
+    RecordingOpener addresses;
+
+private:
+    Platform platform_;
+};

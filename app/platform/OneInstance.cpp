@@ -1,0 +1,10 @@
+#include "platform/OneInstance.h"
+
+namespace OneInstance {
+
+InstanceNotifier& InstanceNotifier::get() {
+    static InstanceNotifier notifier;
+    return notifier;
+}
+
+} // namespace OneInstance
