@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LocalDateTime.h"
 #include "daypage/DayPageElements.h"
 #include "daypage/RatingPrompt.h"
 #include "daypage/SavedDateLookup.h"
@@ -14,6 +13,10 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+// After Qt's headers: moc cannot read the standard library's C++20 headers,
+// and skips them only once a Qt header has come first.
+#include "LocalDateTime.h"
 
 #include <array>
 

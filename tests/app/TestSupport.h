@@ -1,11 +1,13 @@
 #pragma once
 
-#include "LocalDateTime.h"
 #include "platform/InMemoryPlatform.h"
 #include "services/Analytics.h"
 
 #include <QStringList>
 #include <QTranslator>
+
+// After Qt's headers, as moc needs (see ChineseCalendarController.h).
+#include "LocalDateTime.h"
 
 #include <functional>
 
