@@ -29,7 +29,7 @@ class ChineseCalendarController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(DayPageElements page READ page NOTIFY displayChanged)
+    Q_PROPERTY(DayPageElements* page READ pageElements CONSTANT)
     Q_PROPERTY(bool scrollformore READ scrollformore NOTIFY scrollformoreChanged)
     Q_PROPERTY(bool modalpoped READ isModalPoped NOTIFY modalpopedChanged)
     Q_PROPERTY(QStringList calendardayofweek READ weekdayNames CONSTANT)
@@ -64,6 +64,7 @@ public:
     QUrl FavouriteHeart, NotFavouriteHeart;
 
     const DayPageElements& page() const { return page_; }
+    DayPageElements* pageElements() { return &page_; }
     bool scrollformore() const { return scrollformore_; }
     bool isModalPoped() const { return modalpoped; }
     QStringList weekdayNames() const;
@@ -99,7 +100,6 @@ public:
     void componentComplete() override;
 
 signals:
-    void displayChanged();
     void scrollformoreChanged();
     void modalpopedChanged();
     void itemsChanged();
@@ -107,12 +107,8 @@ signals:
 private:
     void setModalPoped(bool poped);
     void snapToMarker(QQuickItem* marker);
-    void composeDateHead();
-    void composeLists();
-    void composeDayFacts();
-    void composeDoubleHours();
-    void composeSolarTerms();
-    void copyShareTwins();
+    // The save control's text and heart for currentdate.
+    void markSaved();
 
     DayPageElements page_;
     bool scrollformore_ = true;

@@ -8,62 +8,66 @@
 
 // What the day page shows, element by element, and its hidden share layout
 // (the share* twins), as UpdateUIdisplay last composed them. The screen
-// design binds each label and picture to one member.
-struct DayPageElements {
-    Q_GADGET
-    QML_VALUE_TYPE(dayPageElements)
+// design binds each label and picture to one member; a QObject type, so the
+// QML tools check the member names. `changed` tells that a new day is in.
+class DayPageElements : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The day page makes its elements")
 
     // Date head.
-    Q_PROPERTY(QString westerndate MEMBER westerndate)
-    Q_PROPERTY(QString westerndate2 MEMBER westerndate2)
-    Q_PROPERTY(QString westerndate3 MEMBER westerndate3)
-    Q_PROPERTY(QColor westerndate3Color MEMBER westerndate3Color)
-    Q_PROPERTY(QString chinesedate MEMBER chinesedate)
-    Q_PROPERTY(QString skyearthdate MEMBER skyearthdate)
-    Q_PROPERTY(QUrl animalimage MEMBER animalimage)
+    Q_PROPERTY(QString westerndate MEMBER westerndate NOTIFY changed)
+    Q_PROPERTY(QString westerndate2 MEMBER westerndate2 NOTIFY changed)
+    Q_PROPERTY(QString westerndate3 MEMBER westerndate3 NOTIFY changed)
+    Q_PROPERTY(QColor westerndate3Color MEMBER westerndate3Color NOTIFY changed)
+    Q_PROPERTY(QString chinesedate MEMBER chinesedate NOTIFY changed)
+    Q_PROPERTY(QString skyearthdate MEMBER skyearthdate NOTIFY changed)
+    Q_PROPERTY(QUrl animalimage MEMBER animalimage NOTIFY changed)
     // Lists.
-    Q_PROPERTY(QString suitable MEMBER suitable)
-    Q_PROPERTY(QString notsuitable MEMBER notsuitable)
-    Q_PROPERTY(QString GoodGod MEMBER GoodGod)
-    Q_PROPERTY(QString BadGod MEMBER BadGod)
+    Q_PROPERTY(QString suitable MEMBER suitable NOTIFY changed)
+    Q_PROPERTY(QString notsuitable MEMBER notsuitable NOTIFY changed)
+    Q_PROPERTY(QString GoodGod MEMBER GoodGod NOTIFY changed)
+    Q_PROPERTY(QString BadGod MEMBER BadGod NOTIFY changed)
     // Day facts.
-    Q_PROPERTY(QString Construct MEMBER Construct)
-    Q_PROPERTY(QString Chung MEMBER Chung)
-    Q_PROPERTY(QString HappyGod MEMBER HappyGod)
-    Q_PROPERTY(QString Baby MEMBER Baby)
-    Q_PROPERTY(QString twentyeightstar MEMBER twentyeightstar)
-    Q_PROPERTY(QString naing MEMBER naing)
-    Q_PROPERTY(QString banjoe MEMBER banjoe)
-    Q_PROPERTY(QString lastsolar MEMBER lastsolar)
-    Q_PROPERTY(QString nextsolar MEMBER nextsolar)
-    Q_PROPERTY(QString constell MEMBER constell)
+    Q_PROPERTY(QString Construct MEMBER Construct NOTIFY changed)
+    Q_PROPERTY(QString Chung MEMBER Chung NOTIFY changed)
+    Q_PROPERTY(QString HappyGod MEMBER HappyGod NOTIFY changed)
+    Q_PROPERTY(QString Baby MEMBER Baby NOTIFY changed)
+    Q_PROPERTY(QString twentyeightstar MEMBER twentyeightstar NOTIFY changed)
+    Q_PROPERTY(QString naing MEMBER naing NOTIFY changed)
+    Q_PROPERTY(QString banjoe MEMBER banjoe NOTIFY changed)
+    Q_PROPERTY(QString lastsolar MEMBER lastsolar NOTIFY changed)
+    Q_PROPERTY(QString nextsolar MEMBER nextsolar NOTIFY changed)
+    Q_PROPERTY(QString constell MEMBER constell NOTIFY changed)
     // Double hours: Time[k - 1] and TimeGood[k - 1] hold Time k and TimeGood k.
-    Q_PROPERTY(QStringList Time MEMBER Time)
-    Q_PROPERTY(QStringList TimeGood MEMBER TimeGood)
+    Q_PROPERTY(QStringList Time MEMBER Time NOTIFY changed)
+    Q_PROPERTY(QStringList TimeGood MEMBER TimeGood NOTIFY changed)
     // Share twins.
-    Q_PROPERTY(QString sharewesterndate MEMBER sharewesterndate)
-    Q_PROPERTY(QString sharewesterndate2 MEMBER sharewesterndate2)
-    Q_PROPERTY(QString sharewesterndate3 MEMBER sharewesterndate3)
-    Q_PROPERTY(QColor sharewesterndate3Color MEMBER sharewesterndate3Color)
-    Q_PROPERTY(QString sharechinesedate MEMBER sharechinesedate)
-    Q_PROPERTY(QString shareskyearthdate MEMBER shareskyearthdate)
-    Q_PROPERTY(QString sharesuitable MEMBER sharesuitable)
-    Q_PROPERTY(QString sharenotsuitable MEMBER sharenotsuitable)
-    Q_PROPERTY(QString shareGoodGod MEMBER shareGoodGod)
-    Q_PROPERTY(QString shareBadGod MEMBER shareBadGod)
-    Q_PROPERTY(QString shareConstruct MEMBER shareConstruct)
-    Q_PROPERTY(QString shareChung MEMBER shareChung)
-    Q_PROPERTY(QString shareHappyGod MEMBER shareHappyGod)
-    Q_PROPERTY(QString shareBaby MEMBER shareBaby)
-    Q_PROPERTY(QString sharetwentyeightstar MEMBER sharetwentyeightstar)
-    Q_PROPERTY(QUrl shareanimalimage MEMBER shareanimalimage)
-    Q_PROPERTY(QStringList shareTime MEMBER shareTime)
-    Q_PROPERTY(QStringList shareTimeGood MEMBER shareTimeGood)
+    Q_PROPERTY(QString sharewesterndate MEMBER sharewesterndate NOTIFY changed)
+    Q_PROPERTY(QString sharewesterndate2 MEMBER sharewesterndate2 NOTIFY changed)
+    Q_PROPERTY(QString sharewesterndate3 MEMBER sharewesterndate3 NOTIFY changed)
+    Q_PROPERTY(QColor sharewesterndate3Color MEMBER sharewesterndate3Color NOTIFY changed)
+    Q_PROPERTY(QString sharechinesedate MEMBER sharechinesedate NOTIFY changed)
+    Q_PROPERTY(QString shareskyearthdate MEMBER shareskyearthdate NOTIFY changed)
+    Q_PROPERTY(QString sharesuitable MEMBER sharesuitable NOTIFY changed)
+    Q_PROPERTY(QString sharenotsuitable MEMBER sharenotsuitable NOTIFY changed)
+    Q_PROPERTY(QString shareGoodGod MEMBER shareGoodGod NOTIFY changed)
+    Q_PROPERTY(QString shareBadGod MEMBER shareBadGod NOTIFY changed)
+    Q_PROPERTY(QString shareConstruct MEMBER shareConstruct NOTIFY changed)
+    Q_PROPERTY(QString shareChung MEMBER shareChung NOTIFY changed)
+    Q_PROPERTY(QString shareHappyGod MEMBER shareHappyGod NOTIFY changed)
+    Q_PROPERTY(QString shareBaby MEMBER shareBaby NOTIFY changed)
+    Q_PROPERTY(QString sharetwentyeightstar MEMBER sharetwentyeightstar NOTIFY changed)
+    Q_PROPERTY(QUrl shareanimalimage MEMBER shareanimalimage NOTIFY changed)
+    Q_PROPERTY(QStringList shareTime MEMBER shareTime NOTIFY changed)
+    Q_PROPERTY(QStringList shareTimeGood MEMBER shareTimeGood NOTIFY changed)
     // Saved-date control.
-    Q_PROPERTY(QUrl CalDetailFavIcon MEMBER CalDetailFavIcon)
-    Q_PROPERTY(QString CalDetailFavText MEMBER CalDetailFavText)
+    Q_PROPERTY(QUrl CalDetailFavIcon MEMBER CalDetailFavIcon NOTIFY changed)
+    Q_PROPERTY(QString CalDetailFavText MEMBER CalDetailFavText NOTIFY changed)
 
 public:
+    using QObject::QObject;
+
     QString westerndate, westerndate2, westerndate3;
     QColor westerndate3Color;
     QString chinesedate, skyearthdate;
@@ -86,4 +90,7 @@ public:
 
     QUrl CalDetailFavIcon;
     QString CalDetailFavText;
+
+signals:
+    void changed();
 };

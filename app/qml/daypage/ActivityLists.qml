@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // What the day suits and does not suit, then its good and bad spirits.
 ColumnLayout {
     id: lists
-    property var page
+    property DayPageElements page
     Layout.fillWidth: true
     spacing: Theme.gap
 

@@ -8,7 +8,7 @@ import Almanac
 // lunar date, and the save control.
 Rectangle {
     id: head
-    property var page
+    property DayPageElements page
     property ChineseCalendarController controller
 
     Layout.fillWidth: true

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // The day facts, one row each.
 SectionCard {
     id: facts
-    property var page
+    property DayPageElements page
     heading: qsTranslate("Term", "每日宜忌")
     accent: Theme.gold
 

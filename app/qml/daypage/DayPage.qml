@@ -8,7 +8,7 @@ import Almanac
 Rectangle {
     id: root
     property ChineseCalendarController controller
-    readonly property var page: controller ? controller.page : undefined
+    readonly property DayPageElements page: controller ? controller.page : null
     property alias scrollRect: scroll
     property alias contentPanel: content
     property alias target: topMarker

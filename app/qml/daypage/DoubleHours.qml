@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // The twelve double hours from 子 to 亥, each with its mark.
 SectionCard {
     id: hours
-    property var page
+    property DayPageElements page
     heading: qsTranslate("Term", "時辰吉凶")
     accent: Theme.cinnabar
 

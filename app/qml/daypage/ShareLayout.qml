@@ -9,7 +9,7 @@ import Almanac
 Rectangle {
     id: panel
     property ChineseCalendarController controller
-    readonly property var page: controller ? controller.page : undefined
+    readonly property DayPageElements page: controller ? controller.page : null
 
     height: Math.round(width * 1.33)
     color: Theme.paper

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // The previous and the next solar term with their distance in days.
 SectionCard {
     id: terms
-    property var page
+    property DayPageElements page
     heading: qsTranslate("Term", "節氣")
     accent: Theme.jade
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "daypage/DayPageElements.h"
+
+#include <QString>
+
+// After Qt's headers, as moc needs (see ChineseCalendarController.h).
+#include "LocalDateTime.h"
+
+#include <array>
+
+// Composes every text and picture of the day page, and of its hidden share
+// layout, for one day: sets the engines to that day, then builds the date
+// head, the lists (or the day warning), the spirits, the day facts, the
+// solar-term lines, the Western sign and the twelve double hours, each word
+// through the term lookup. The engine's hour pillar is left on 亥.
+class DayPageComposer {
+public:
+    // `weekdayNames` by day of week, Sunday = 0.
+    DayPageComposer(const std::array<QString, 7>& weekdayNames, DayPageElements& page);
+
+    void compose(LocalDateTime day);
+
+private:
+    void composeDateHead();
+    void composeLists();
+    void composeDayFacts();
+    void composeDoubleHours();
+    void composeSolarTerms();
+    void copyShareTwins();
+
+    const std::array<QString, 7>& calendardayofweek;
+    DayPageElements& page_;
+    LocalDateTime currentdate;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// After Qt's headers, as moc needs (see ChineseCalendarController.h).
+#include "LocalDateTime.h"
+
+#include <string>
+
+// The texts of one day's row, as the saved-dates list and the search results
+// show it: 2024年2月10日, "宜: " and the translated list, the lunar month and
+// day words (untranslated, as the rows show them).
+struct DayRowTexts {
+    LocalDateTime day;
+    QString date;
+    QString list;
+    QString lunarMonth;
+    QString lunarDay;
+};
+
+// The one home of how a day's texts are written, for the day page, the month
+// cells and the list rows alike.
+class DayTexts {
+public:
+    // 2024年2月10日: numbers in decimal without leading zeros.
+    static QString gregorianDate(LocalDateTime day);
+    // "宜: " + the list translated word by word (suitable), or "忌: " + it.
+    static QString listLine(bool suitable, const std::string& engineList);
+    // A row from the engine's texts of that day.
+    static DayRowTexts row(LocalDateTime day, bool suitable, const std::string& engineList,
+                           const std::string& monthWord, const std::string& dayWord);
+    // Sets the engine to `day` and gives its row of suitable activities; the
+    // engine stays on that day.
+    static DayRowTexts suitableRow(LocalDateTime day);
+};
