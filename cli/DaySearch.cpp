@@ -1,5 +1,6 @@
 #include "DaySearch.h"
 
+#include "CalendarDomain.h"
 #include "ChineseCalendarConvert.h"
 #include "JsonWriter.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 using CCC = ChineseCalendarConvert;
 
-constexpr int k_first_year = 1900;
-constexpr int k_last_year = 2100;
 // A year has at most 366 days; the bound only guards the walk.
 constexpr int k_most_days = 370;
 
@@ -59,7 +58,7 @@ std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
                                                       bool unsuitable) {
     DaySearch search;
     const auto year = number(yearText, 4);
-    if (!year || *year < k_first_year || *year > k_last_year)
+    if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
         return "search YEAR must be 1900 ... 2100, got " + quoted(yearText);
     search.year = *year;
     if (monthText) {
