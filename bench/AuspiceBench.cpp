@@ -1,9 +1,9 @@
 // The auspice rules at the sizes the app and almanac-cli meet them: one
 // year's search, and every key of the day report over the whole domain.
 
+#include "AuspiciousDaySearch.h"
 #include "ChineseCalendarConvert.h"
 #include "DayReport.h"
-#include "DaySearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,13 +15,11 @@ using CCC = ChineseCalendarConvert;
 
 // The search of one whole year (366 days) for one activity.
 void BM_YearSearch(benchmark::State& state) {
-    DaySearch search;
-    search.year = 2024;
-    search.activity = Activity(state.range(0));
-    search.suitable = state.range(1) != 0;
+    const AuspiciousDaySearch::Query query{
+        .year = 2024, .activity = Activity(state.range(0)), .suitable = state.range(1) != 0};
     std::size_t found = 0;
     for (auto _ : state) {
-        const auto days = search.run();
+        const auto days = AuspiciousDaySearch::run(query);
         found = days.size();
         benchmark::DoNotOptimize(days.data());
     }

@@ -1,8 +1,8 @@
 #include "AlmanacCli.h"
 
+#include "CalendarDomain.h"
 #include "ChineseCalendarConvert.h"
 #include "CommandLine.h"
-#include "DateArgument.h"
 #include "DayReport.h"
 #include "EngineHooks.h"
 
@@ -68,7 +68,7 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
     LocalDateTime from = line.from.value_or(LocalDateTime());
     if (line.command == CommandLine::Command::Day && !line.from) {
         from = localNow();
-        if (!DateArgument::inDomain(from)) {
+        if (!CalendarDomain::contains(from)) {
             complain(err, "today (" + from.toIsoString() +
                               ") is outside 1900-01-01 ... 2100-12-31; give a DATE");
             return exitUsage;

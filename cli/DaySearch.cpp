@@ -1,18 +1,11 @@
 #include "DaySearch.h"
 
-#include "ChineseCalendarConvert.h"
+#include "CalendarDomain.h"
 #include "JsonWriter.h"
 
 #include <charconv>
 
 namespace {
-
-using CCC = ChineseCalendarConvert;
-
-constexpr int k_first_year = 1900;
-constexpr int k_last_year = 2100;
-// A year has at most 366 days; the bound only guards the walk.
-constexpr int k_most_days = 370;
 
 // A plain decimal number of at most `width` digits, or nullopt.
 std::optional<int> number(std::string_view text, std::size_t width) {
@@ -40,11 +33,6 @@ std::string quoted(std::string_view text) {
     return q;
 }
 
-bool hasDayWarning() {
-    return CCC::checkupsock() || CCC::checkyearbreak() || CCC::checkmonthbreak() ||
-           CCC::checkfourdepart() || CCC::checkfourend();
-}
-
 // The date as the search rows show it: 2024年2月10日.
 std::string dateWords(LocalDateTime d) {
     return std::to_string(d.year()) + "年" + std::to_string(d.month()) + "月" +
@@ -59,14 +47,14 @@ std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
                                                       bool unsuitable) {
     DaySearch search;
     const auto year = number(yearText, 4);
-    if (!year || *year < k_first_year || *year > k_last_year)
+    if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
         return "search YEAR must be 1900 ... 2100, got " + quoted(yearText);
-    search.year = *year;
+    search.query.year = *year;
     if (monthText) {
         const auto month = number(*monthText, 2);
         if (!month || *month < 1 || *month > 12)
             return "--month must be 1 ... 12, got " + quoted(*monthText);
-        search.month = *month;
+        search.query.month = *month;
     }
     if (!activityText)
         return std::string("search needs --activity: an index 0-19 or an entry such as 嫁娶");
@@ -74,34 +62,17 @@ std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
     if (!activity)
         return "unknown activity " + quoted(*activityText) +
                ": expected an index 0-19 or an entry such as 嫁娶";
-    search.activity = *activity;
-    search.suitable = !unsuitable;
+    search.query.activity = *activity;
+    search.query.suitable = !unsuitable;
     return search;
 }
 
-std::vector<DaySearch::Found> DaySearch::run() const {
-    std::vector<Found> found;
-    LocalDateTime d = LocalDateTime::fromCivil(year, month == 0 ? 1 : month, 1);
-    for (int i = 0; i < k_most_days; ++i) {
-        CCC::setDate(d);
-        const int score = CCC::score(activity);
-        const bool qualifies = suitable ? score > 1 && !hasDayWarning() : score < -1;
-        if (qualifies)
-            found.push_back({d, suitable ? CCC::getgood() : CCC::getbad(), CCC::getLunarMonthword(),
-                             CCC::getLunarDayword()});
-        d = d.addDays(1);
-        if (d.year() != year || (month != 0 && d.month() != month))
-            break;
-    }
-    return found;
-}
-
 std::string DaySearch::report(bool json) const {
-    const std::vector<Found> found = run();
+    const std::vector<AuspiciousDaySearch::Day> found = AuspiciousDaySearch::run(query);
     std::string out;
     if (found.empty() && !json)
         out = "no day found\n";
-    for (const Found& f : found) {
+    for (const AuspiciousDaySearch::Day& f : found) {
         if (json) {
             JsonWriter(out)
                 .beginObject()
@@ -119,7 +90,7 @@ std::string DaySearch::report(bool json) const {
             while (!list.empty() && list.back() == ' ')
                 list.pop_back();
             out.append(dateWords(f.date))
-                .append(suitable ? "  宜: " : "  忌: ")
+                .append(query.suitable ? "  宜: " : "  忌: ")
                 .append(list)
                 .append("  ")
                 .append(f.monthWord)

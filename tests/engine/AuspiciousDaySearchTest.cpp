@@ -1,0 +1,177 @@
+#include "AuspiciousDaySearch.h"
+#include "ChineseCalendarConvert.h"
+#include "EngineHooks.h"
+#include "GoodBadCalculator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+// The walk over the committed table resources/solarterm, which holds every
+// year it may reach, 2100 included.
+namespace {
+
+using CCC = ChineseCalendarConvert;
+using AuspiciousDaySearch::Day;
+using AuspiciousDaySearch::Query;
+
+LocalDateTime on(int y, int m, int d) {
+    return LocalDateTime::fromCivil(y, m, d);
+}
+
+class AuspiciousDaySearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CCC::resetForTests();
+        GoodBadCalculator::resetForTests();
+        EngineHooks::setResourceReader(
+            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+        EngineHooks::setLogSink(nullptr);
+    }
+    void TearDown() override {
+        CCC::resetForTests();
+        GoodBadCalculator::resetForTests();
+    }
+
+    // The rows expected of `days` days from `first`, each day judged afresh
+    // with the five warning checks one by one rather than through the table.
+    static std::vector<Day> expectedRows(Activity a, bool suitable, LocalDateTime first, int days) {
+        std::vector<Day> rows;
+        for (int i = 0; i < days; ++i) {
+            const LocalDateTime d = first.addDays(i);
+            CCC::setDate(d);
+            const int score = CCC::score(a);
+            const bool warned = CCC::checkupsock() || CCC::checkyearbreak() ||
+                                CCC::checkmonthbreak() || CCC::checkfourdepart() ||
+                                CCC::checkfourend();
+            if (suitable ? score >= 2 && !warned : score <= -2)
+                rows.push_back({d, score, suitable ? CCC::getgood() : CCC::getbad(),
+                                CCC::getLunarMonthword(), CCC::getLunarDayword()});
+        }
+        return rows;
+    }
+
+    static bool listed(const std::vector<Day>& rows, LocalDateTime d) {
+        return std::ranges::any_of(rows, [d](const Day& r) { return r.date == d; });
+    }
+};
+
+TEST_F(AuspiciousDaySearchTest, WalksEveryDayOfTheYearOrMonthAndNoFurther) {
+    struct Case {
+        int year, month;
+        LocalDateTime first;
+        int days;
+    };
+    const Case cases[] = {
+        {2024, 0, on(2024, 1, 1), 366}, {2023, 0, on(2023, 1, 1), 365},
+        {2023, 2, on(2023, 2, 1), 28},  {2024, 2, on(2024, 2, 1), 29},
+        {1900, 1, on(1900, 1, 1), 31},  {2100, 12, on(2100, 12, 1), 31},
+    };
+    for (const Case& c : cases)
+        for (std::size_t a = 0; a < k_activity_count; ++a)
+            for (bool suitable : {true, false}) {
+                const auto rows = AuspiciousDaySearch::run({.year = c.year,
+                                                            .month = c.month,
+                                                            .activity = Activity(a),
+                                                            .suitable = suitable});
+                // Left on the last day tested: never a day of the next month or year.
+                EXPECT_EQ(CCC::currentdate, c.first.addDays(c.days - 1));
+                const auto expected = expectedRows(Activity(a), suitable, c.first, c.days);
+                ASSERT_EQ(rows.size(), expected.size())
+                    << c.year << "-" << c.month << " " << fieldOf(Activity(a)) << " " << suitable;
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    const auto when = rows[i].date.toIsoString();
+                    ASSERT_EQ(rows[i].date, expected[i].date) << when;
+                    EXPECT_EQ(rows[i].score, expected[i].score) << when;
+                    EXPECT_EQ(rows[i].list, expected[i].list) << when;
+                    EXPECT_EQ(rows[i].monthWord, expected[i].monthWord) << when;
+                    EXPECT_EQ(rows[i].dayWord, expected[i].dayWord) << when;
+                }
+            }
+}
+
+TEST_F(AuspiciousDaySearchTest, ScoreAndWarningDecideEachDay) {
+    struct Case {
+        LocalDateTime date;
+        Activity activity;
+        int score;
+        bool warned, inSuitable, inUnsuitable;
+    };
+    const Case cases[] = {
+        // Each of the five warnings hides a day that scores 2 or more.
+        {on(2024, 2, 29), Activity::fishing, 3, true, false, false},   // 上朔
+        {on(2024, 1, 10), Activity::school, 3, true, false, false},    // 歲破
+        {on(2024, 1, 8), Activity::breakhouse, 3, true, false, false}, // 月破
+        {on(2024, 3, 19), Activity::decorate, 3, true, false, false},  // 四離
+        {on(2024, 8, 6), Activity::eatgrass, 2, true, false, false},   // 四絕
+        // A warning hides no unsuitable day.
+        {on(2024, 5, 4), Activity::bless, -7, true, false, true},     // 四絕
+        {on(2024, 1, 10), Activity::building, -2, true, false, true}, // 歲破
+        // Without a warning 2 suits and -2 forbids; 1 and -1 are neither.
+        {on(2024, 1, 2), Activity::ask_name, 2, false, true, false},
+        {on(2024, 1, 5), Activity::building, -2, false, false, true},
+        {on(2024, 1, 1), Activity::marriage, 1, false, false, false},
+        {on(2024, 1, 1), Activity::bedding, -1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto when = c.date.toIsoString() + " " + std::string(fieldOf(c.activity));
+        const Query query{.year = c.date.year(), .month = c.date.month(), .activity = c.activity};
+        const auto suitableRows = AuspiciousDaySearch::run(query);
+        const auto unsuitableRows = AuspiciousDaySearch::run(
+            {.year = query.year, .month = query.month, .activity = c.activity, .suitable = false});
+        EXPECT_EQ(listed(suitableRows, c.date), c.inSuitable) << when;
+        EXPECT_EQ(listed(unsuitableRows, c.date), c.inUnsuitable) << when;
+        for (const auto& rows : {suitableRows, unsuitableRows})
+            for (const Day& r : rows)
+                if (r.date == c.date)
+                    EXPECT_EQ(r.score, c.score) << when;
+
+        CCC::setDate(c.date);
+        ASSERT_EQ(CCC::score(c.activity), c.score) << when;
+        ASSERT_EQ(CCC::getdaywarning().empty(), !c.warned) << when;
+    }
+}
+
+TEST_F(AuspiciousDaySearchTest, TheBetrothalSearchesItsOwnScore) {
+    struct Case {
+        LocalDateTime date;
+        bool askName, marriage;
+    };
+    // 結婚姻 and 嫁娶 disagree on these days.
+    const Case cases[] = {
+        {on(2024, 1, 1), true, false},
+        {on(2024, 1, 12), true, false},
+        {on(2024, 8, 12), false, true},
+        {on(2024, 9, 8), false, true},
+    };
+    for (const Case& c : cases) {
+        const int y = c.date.year(), m = c.date.month();
+        const auto askName =
+            AuspiciousDaySearch::run({.year = y, .month = m, .activity = Activity::ask_name});
+        const auto marriage =
+            AuspiciousDaySearch::run({.year = y, .month = m, .activity = Activity::marriage});
+        EXPECT_EQ(listed(askName, c.date), c.askName) << c.date.toIsoString();
+        EXPECT_EQ(listed(marriage, c.date), c.marriage) << c.date.toIsoString();
+        for (const Day& r : askName) {
+            CCC::setDate(r.date);
+            EXPECT_EQ(r.score, CCC::score_ask_name()) << r.date.toIsoString();
+        }
+    }
+}
+
+TEST_F(AuspiciousDaySearchTest, QueriesOutsideTheDomainFindNothingAndSetNoDate) {
+    const Query cases[] = {
+        {.year = 1899, .month = 12},
+        {.year = 2101, .month = 1},
+        {.year = 2024, .month = 13},
+        {.year = 2024, .month = -1},
+    };
+    CCC::setDate(on(2024, 6, 15));
+    for (const Query& q : cases) {
+        EXPECT_TRUE(AuspiciousDaySearch::run(q).empty()) << q.year << "-" << q.month;
+        EXPECT_EQ(CCC::currentdate, on(2024, 6, 15)) << q.year << "-" << q.month;
+    }
+}
+
+} // namespace
