@@ -1,5 +1,6 @@
 // The day page's refresh and the app's start to its first frame of the main
 // scene, offscreen. Goals: a refresh under 2 ms, the start under 0.5 s.
+#include "CalendarDomain.h"
 #include "daypage/ChineseCalendarController.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryPlatform.h"
@@ -33,7 +34,7 @@ void BM_UpdateUIdisplay(benchmark::State& state) {
         page.UpdateUIdisplay();
         benchmark::DoNotOptimize(page.page().westerndate3);
         day = day.addDays(97);
-        if (day > ChineseCalendarController::lastDay)
+        if (day > CalendarDomain::lastDay)
             day = day.addDays(-73000);
     }
 }

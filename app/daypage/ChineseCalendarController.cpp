@@ -90,21 +90,21 @@ void ChineseCalendarController::ScrollbarCallback(float value) {
 }
 
 void ChineseCalendarController::moveprevday() {
-    if (currentdate.date() > firstDay) {
+    if (currentdate.date() > CalendarDomain::firstDay) {
         currentdate = currentdate.addDays(-1);
         UpdateUIdisplay();
     }
 }
 
 void ChineseCalendarController::movenextday() {
-    if (currentdate < lastDay) {
+    if (currentdate < CalendarDomain::lastDay) {
         currentdate = currentdate.addDays(1);
         UpdateUIdisplay();
     }
 }
 
 void ChineseCalendarController::swipeprevday() {
-    if (currentdate.date() == firstDay) {
+    if (currentdate.date() == CalendarDomain::firstDay) {
         Log::info(u"Year 1900 Jan 1, do nothing"_s);
         return;
     }
@@ -115,7 +115,7 @@ void ChineseCalendarController::swipeprevday() {
 }
 
 void ChineseCalendarController::swipenextday() {
-    if (currentdate.date() == lastDay) {
+    if (currentdate.date() == CalendarDomain::lastDay) {
         Log::info(u"Year 2100 Dec 31, do nothing"_s);
         return;
     }

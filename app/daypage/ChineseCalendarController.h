@@ -16,6 +16,7 @@
 
 // After Qt's headers: moc cannot read the standard library's C++20 headers,
 // and skips them only once a Qt header has come first.
+#include "CalendarDomain.h"
 #include "LocalDateTime.h"
 
 #include <array>
@@ -48,10 +49,6 @@ public:
     static inline LocalDateTime currentdate;
     static inline QPointer<ChineseCalendarController> ccc;
     static inline bool modalpoped = false;
-
-    // The first and last day the page may show.
-    static constexpr LocalDateTime firstDay = LocalDateTime::fromCivil(1900, 1, 1);
-    static constexpr LocalDateTime lastDay = LocalDateTime::fromCivil(2100, 12, 31);
 
     explicit ChineseCalendarController(QObject* parent = nullptr);
 

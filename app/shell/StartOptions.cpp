@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include "daypage/ChineseCalendarController.h"
+#include "CalendarDomain.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,8 +17,7 @@ std::optional<LocalDateTime> StartOptions::parseDate(const QString& text) {
     if (!LocalDateTime::isValidCivil(y, mo, d, h, mi))
         return std::nullopt;
     const LocalDateTime date = LocalDateTime::fromCivil(y, mo, d, h, mi);
-    if (date.date() < ChineseCalendarController::firstDay ||
-        date.date() > ChineseCalendarController::lastDay)
+    if (!CalendarDomain::contains(date))
         return std::nullopt;
     return date;
 }
