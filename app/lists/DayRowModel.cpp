@@ -1,0 +1,40 @@
+#include "lists/DayRowModel.h"
+
+int DayRowModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant DayRowModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const DayRowTexts& row = rows_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case DateRole:
+        return row.date;
+    case ListRole:
+        return row.list;
+    case LunarMonthRole:
+        return row.lunarMonth;
+    case LunarDayRole:
+        return row.lunarDay;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> DayRowModel::roleNames() const {
+    return {{DateRole, "date"},
+            {ListRole, "list"},
+            {LunarMonthRole, "lunarMonth"},
+            {LunarDayRole, "lunarDay"}};
+}
+
+void DayRowModel::setRows(QList<DayRowTexts> rows) {
+    const bool countChanges = rows.size() != rows_.size();
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+    if (countChanges)
+        emit countChanged();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "daytexts/DayTexts.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+// The rows of a screen that lists days (the saved dates, the search
+// results): each row's date, its activity line and its lunar month and day
+// words, under the role names the row delegate binds. A screen's controller
+// owns the model and fills it whole; a tap reaches the controller with the
+// row's index.
+class DayRowModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A screen's controller owns its rows")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { DateRole = Qt::UserRole + 1, ListRole, LunarMonthRole, LunarDayRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(rows_.size()); }
+    // The row at `row`, which must be a valid index.
+    const DayRowTexts& rowAt(int row) const { return rows_.at(row); }
+    // Replaces every row.
+    void setRows(QList<DayRowTexts> rows);
+
+signals:
+    void countChanged();
+
+private:
+    QList<DayRowTexts> rows_;
+};

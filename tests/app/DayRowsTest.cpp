@@ -1,0 +1,118 @@
+#include "TestSupport.h"
+#include "daytexts/DayTexts.h"
+#include "lists/DayRowModel.h"
+
+#include "ChineseCalendarConvert.h"
+
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
+
+using namespace Qt::StringLiterals;
+
+// The rows of the screens that list days: their texts, the model that holds
+// them and the shared row delegate bound to it.
+class DayRowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowTextsOfADay_data();
+    void rowTextsOfADay();
+    void savedRowLeavesTheEngineOnItsDay();
+    void modelHoldsTheRowsUnderTheirRoleNames();
+    void delegatesShowTheModelsRows();
+};
+
+void DayRowsTest::rowTextsOfADay_data() {
+    QTest::addColumn<bool>("suitable");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("suitable") << true << u"宜: <開市> <交易>"_s;
+    QTest::newRow("unsuitable") << false << u"忌: <開市> <交易>"_s;
+}
+
+void DayRowsTest::rowTextsOfADay() {
+    QFETCH(bool, suitable);
+    QFETCH(QString, list);
+    BracketTranslator language;
+    QCoreApplication::installTranslator(&language);
+    const DayRowTexts row =
+        DayTexts::row(civil(2024, 2, 10, 9, 30), suitable, "開市 交易 ", "正月", "初一");
+    QCoreApplication::removeTranslator(&language);
+    QCOMPARE(row.date, u"2024年2月10日"_s);
+    QCOMPARE(row.list, list);
+    // The lunar words stay as the engine writes them.
+    QCOMPARE(row.lunarMonth, u"正月"_s);
+    QCOMPARE(row.lunarDay, u"初一"_s);
+    QCOMPARE(DayTexts::gregorianDate(civil(1900, 1, 1)), u"1900年1月1日"_s);
+    QCOMPARE(DayTexts::listLine(true, ""), u"宜: "_s);
+}
+
+void DayRowsTest::savedRowLeavesTheEngineOnItsDay() {
+    const DayRowTexts row = DayTexts::suitableRow(civil(2023, 3, 22, 9, 30));
+    QCOMPARE(ChineseCalendarConvert::currentdate, civil(2023, 3, 22, 9, 30));
+    QCOMPARE(row.list,
+             u"宜: "_s + QString::fromStdString(ChineseCalendarConvert::getgood()).trimmed());
+    QCOMPARE(row.lunarMonth, u"閏二月"_s);
+    QCOMPARE(row.lunarDay, u"初一"_s);
+}
+
+void DayRowsTest::modelHoldsTheRowsUnderTheirRoleNames() {
+    DayRowModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy counted(&model, &DayRowModel::countChanged);
+    model.setRows({DayTexts::row(civil(2024, 2, 10), true, "祭祀 ", "正月", "初一"),
+                   DayTexts::row(civil(2024, 2, 11), true, "", "正月", "初二")});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(counted.count(), 1);
+    const QHash<int, QByteArray> roles = model.roleNames();
+    const auto at = [&](int row, const QByteArray& role) {
+        return model.data(model.index(row), roles.key(role)).toString();
+    };
+    QCOMPARE(at(0, "date"), u"2024年2月10日"_s);
+    QCOMPARE(at(0, "list"), u"宜: 祭祀"_s);
+    QCOMPARE(at(1, "lunarMonth"), u"正月"_s);
+    QCOMPARE(at(1, "lunarDay"), u"初二"_s);
+    QCOMPARE(model.rowAt(1).day, civil(2024, 2, 11));
+    // Refilled with as many rows: the count does not change.
+    model.setRows({DayTexts::row(civil(2024, 3, 1), false, "", "正月", "廿一"),
+                   DayTexts::row(civil(2024, 3, 2), false, "", "正月", "廿二")});
+    QCOMPARE(counted.count(), 1);
+    model.setRows({});
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(counted.count(), 2);
+}
+
+void DayRowsTest::delegatesShowTheModelsRows() {
+    DayRowModel model;
+    model.setRows({DayTexts::row(civil(2024, 2, 10), true, "祭祀 ", "正月", "初一"),
+                   DayTexts::row(civil(2024, 2, 11), true, "入學 ", "正月", "初二")});
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Almanac\n"
+                      "ListView { width: 412; height: 600; delegate: DayRow { width: 412 } }",
+                      QUrl());
+    std::unique_ptr<QObject> list(component.create());
+    QVERIFY2(list, qPrintable(component.errorString()));
+    list->setProperty("model", QVariant::fromValue(&model));
+    auto* view = qobject_cast<QQuickItem*>(list.get());
+    QTRY_COMPARE(view->property("count").toInt(), 2);
+    QStringList shown;
+    const auto* content = view->property("contentItem").value<QQuickItem*>();
+    for (QQuickItem* row : content->childItems())
+        if (row->inherits("QQuickAbstractButton"))
+            shown += row->property("date").toString() + u' ' + row->property("list").toString();
+    shown.sort();
+    QCOMPARE(shown, (QStringList{u"2024年2月10日 宜: 祭祀"_s, u"2024年2月11日 宜: 入學"_s}));
+}
+
+QTEST_MAIN(DayRowsTest)
+#include "DayRowsTest.moc"
