@@ -139,6 +139,8 @@ public:
     static constexpr std::string_view eatgrass_short = "納畜";
     static constexpr std::string_view openwarehouse_short = "開倉";
     static constexpr std::string_view trade_short = "開市";
+    // The long and the short name of `activity`.
+    static std::pair<std::string_view, std::string_view> activityNames(Activity activity);
 
     // ---- Setting the date ---------------------------------------------------
 

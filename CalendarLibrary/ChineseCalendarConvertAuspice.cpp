@@ -197,3 +197,7 @@ std::string CCC::getshortgood() {
 std::string CCC::getshortbad() {
     return firstUnits(activityList(Names::Short, unsuitable), k_short_list_length);
 }
+
+std::pair<std::string_view, std::string_view> CCC::activityNames(Activity activity) {
+    return k_names[std::size_t(activity)];
+}

@@ -138,6 +138,12 @@ void ChineseCalendarDetails::init() {
     initcompleted = true;
 }
 
+std::vector<std::span<const std::string_view>> ChineseCalendarDetails::nameTables() {
+    return {k_constructgod, k_direction,        k_twentyeightstar, k_babygodsky,
+            k_babygodearth, k_babygoddirection, k_animal,          k_sharp,
+            k_banjoesky,    k_banjoeearth,      k_naingfiveelement};
+}
+
 void ChineseCalendarDetails::resetForTests() {
     earth = {};
     sky = {};

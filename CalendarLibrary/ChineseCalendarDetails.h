@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The almanac's day facts, drawn from the pillars of a day: construct officer,
 // lunar mansion, the directions of the joy, wealth and fortune gods, the
@@ -46,6 +49,10 @@ public:
     static std::string getbanjoesky(StemBranch month, StemBranch day);
     static std::string getbanjoeearth(StemBranch month, StemBranch day);
     static std::string getnaingfiveelement(StemBranch month, StemBranch day);
+
+    // The name tables the rules pick their texts from, for the engine's list
+    // of terms; the stems and branches are ChineseCalendarConvert's.
+    static std::vector<std::span<const std::string_view>> nameTables();
 
     // Empties the name tables so that the next operation fills them again.
     // For tests only.

@@ -170,8 +170,8 @@ void ChineseCalendarController::CheckLikeUs() {
         return;
     if (!likeus)
         return;
-    likeus->setTitle(TermLookup::translate(u"喜歡Lumora"_s));
-    likeus->setDescription(TermLookup::translate(u"喜歡LumoraDesc"_s));
+    likeus->setTitle(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜歡Lumora")));
+    likeus->setDescription(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜歡LumoraDesc")));
     likeus->applyTexts();
     setModalPoped(true);
     likeus->openWindow();

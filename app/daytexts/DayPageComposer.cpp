@@ -109,9 +109,11 @@ void DayPageComposer::composeDayFacts() {
     page_.Chung = translated(Engine::getanimalday()) + u"日\n沖"_s +
                   translated(Engine::gethitanimalday()) + translated(Engine::getsharpdirection()) +
                   u"\n(沖"_s + pillar(Engine::gethitanimalword()) + u')';
-    page_.HappyGod = TermLookup::translate(u"喜神"_s) + translated(Engine::gethappygod()) + u'\n' +
-                     TermLookup::translate(u"財神"_s) + translated(Engine::getmoneygod()) + u'\n' +
-                     TermLookup::translate(u"福神"_s) + translated(Engine::getluckygod());
+    page_.HappyGod =
+        TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜神")) + translated(Engine::gethappygod()) +
+        u'\n' + TermLookup::label(QT_TRANSLATE_NOOP("Term", "財神")) +
+        translated(Engine::getmoneygod()) + u'\n' +
+        TermLookup::label(QT_TRANSLATE_NOOP("Term", "福神")) + translated(Engine::getluckygod());
     const std::array<std::string, 3> baby = Engine::getbabygodword();
     page_.Baby = translated(baby[0]) + u' ' + translated(baby[1]) + u' ' + translated(baby[2]);
     page_.twentyeightstar = translated(Engine::gettwentyeightstarword()) + u"日"_s;

@@ -7,6 +7,10 @@ QString TermLookup::translate(const QString& term) {
     return QCoreApplication::translate(context, source.constData());
 }
 
+QString TermLookup::label(const char* term) {
+    return QCoreApplication::translate(context, term);
+}
+
 QString TermLookup::localize(const QString& inputstring) {
     QString result;
     for (const QString& piece : inputstring.split(u' ')) {

@@ -15,6 +15,10 @@ public:
     static constexpr const char* context = "Term";
 
     static QString translate(const QString& term);
+    // A fixed label of the C++ sources, named as QT_TRANSLATE_NOOP("Term", …)
+    // so that lupdate lists it. Not an overload of translate: lupdate reads a
+    // call named translate as the lookup itself and skips what it holds.
+    static QString label(const char* term);
 
     // A space-separated list, word by word. Empty pieces (doubled spaces, a
     // space at either end) are skipped; a word without translation leaves an

@@ -1547,5 +1547,9 @@
         <source>喜歡LumoraDesc</source>
         <translation>If the almanac helps you, please take a moment to rate it in the store. Thank you for your support!</translation>
     </message>
+    <message>
+        <source>刪除</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

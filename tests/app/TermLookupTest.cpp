@@ -3,9 +3,14 @@
 #include "localization/LanguageLoader.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -15,6 +20,7 @@ class TermLookupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void localize_data();
     void localize();
     void skyearthlocalize_data();
@@ -23,8 +29,18 @@ private slots:
     void languageFollowsOptionThenEnvironment();
     void promptTermsNeverShowTheirKeys_data();
     void promptTermsNeverShowTheirKeys();
-    void translationFilesListEveryEngineWord_data();
-    void translationFilesListEveryEngineWord();
+    void labelsOfCppAndQmlAreFound();
+    void translationFilesHoldEveryTermAndLabel_data();
+    void translationFilesHoldEveryTermAndLabel();
+    void translationFilesAreWhatLupdateMakes_data();
+    void translationFilesAreWhatLupdateMakes();
+
+private:
+    void translationFiles_data();
+
+    QTemporaryDir tempDir_;
+    // The labels of the "Term" context in the app's sources, as lupdate finds them.
+    QSet<QString> labels_;
 };
 
 void TermLookupTest::localize_data() {
@@ -98,41 +114,113 @@ void TermLookupTest::promptTermsNeverShowTheirKeys() {
 
 namespace {
 
-QSet<QString> sourcesOf(const QString& tsFile) {
+// The source texts of the "Term" context of a .ts file.
+QSet<QString> termsOf(const QString& tsFile) {
     QFile file(tsFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QSet<QString> sources;
+    QString context;
     QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (xml.isStartElement() && xml.name() == u"source")
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source" && context == QLatin1StringView(TermLookup::context))
             sources.insert(xml.readElementText());
-        else if (!xml.isStartElement())
-            xml.readNext();
     }
     return sources;
 }
 
-} // namespace
-
-void TermLookupTest::translationFilesListEveryEngineWord_data() {
-    QTest::addColumn<QString>("file");
-    QTest::newRow("English") << QStringLiteral(ALMANAC_TRANSLATIONS_DIR "/almanac_en.ts");
+// Every C++ and QML file of the app, as the lupdate target reads them.
+QStringList appSources() {
+    QStringList files;
+    QDirIterator it(QStringLiteral(ALMANAC_APP_SOURCE_DIR), {u"*.cpp"_s, u"*.h"_s, u"*.qml"_s},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files += it.next();
+    files.sort();
+    return files;
 }
 
-void TermLookupTest::translationFilesListEveryEngineWord() {
+// Runs lupdate over `sources` into `tsFile` with the lupdate target's options;
+// the empty string when it worked, else what it said.
+QString lupdate(const QStringList& sources, const QString& tsFile) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(ALMANAC_LUPDATE),
+                  sources + QStringLiteral(ALMANAC_LUPDATE_OPTIONS).split(u' ') +
+                      QStringList{u"-silent"_s, u"-ts"_s, tsFile});
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return u"lupdate failed: "_s + QString::fromLocal8Bit(process.readAll());
+    return {};
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TermLookupTest::initTestCase() {
+    QVERIFY(tempDir_.isValid());
+    const QString labelsFile = tempDir_.filePath(u"labels.ts"_s);
+    const QString failure = lupdate(appSources(), labelsFile);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    labels_ = termsOf(labelsFile);
+}
+
+void TermLookupTest::translationFiles_data() {
+    QTest::addColumn<QString>("file");
+    const QDir folder(QStringLiteral(ALMANAC_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({u"*.ts"_s}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString& name : files)
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+// The labels that the C++ sources look up must reach lupdate as well as the
+// QML ones: a label wrapped in a call that lupdate skips would be missing
+// from the files and from the labels alike.
+void TermLookupTest::labelsOfCppAndQmlAreFound() {
+    for (const QString& label : {u"喜神"_s, u"財神"_s, u"福神"_s, u"喜歡Lumora"_s,
+                                 u"喜歡LumoraDesc"_s, u"黃曆"_s, u"宜"_s})
+        QVERIFY2(labels_.contains(label), qPrintable(label));
+}
+
+void TermLookupTest::translationFilesHoldEveryTermAndLabel_data() {
+    translationFiles_data();
+}
+
+void TermLookupTest::translationFilesHoldEveryTermAndLabel() {
     QFETCH(QString, file);
-    const QSet<QString> sources = sourcesOf(file);
-    QVERIFY2(!sources.isEmpty(), qPrintable(file));
+    const QSet<QString> terms = termsOf(file);
     QStringList missing;
-    for (const QString& word : engineWords())
-        if (!sources.contains(word))
-            missing += word;
-    for (const QString& label :
-         {u"喜神"_s, u"財神"_s, u"福神"_s, u"喜歡Lumora"_s, u"喜歡LumoraDesc"_s})
-        if (!sources.contains(label))
-            missing += label;
+    for (const QString& term : engineWords() + labels_.values())
+        if (!terms.contains(term))
+            missing += term;
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+}
+
+// Updating a copy changes nothing: the file holds no entry of a term or
+// label that is gone, lacks none, and keeps the layout lupdate writes.
+void TermLookupTest::translationFilesAreWhatLupdateMakes_data() {
+    translationFiles_data();
+}
+
+void TermLookupTest::translationFilesAreWhatLupdateMakes() {
+    QFETCH(QString, file);
+    const QString copy = tempDir_.filePath(QFileInfo(file).fileName());
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(file, copy));
+    const QString failure =
+        lupdate(appSources() + QStringList{QStringLiteral(ALMANAC_TERM_SOURCE)}, copy);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(contentOf(copy) == contentOf(file),
+             "out of date: cmake --build build --target update_translations");
 }
 
 QTEST_GUILESS_MAIN(TermLookupTest)

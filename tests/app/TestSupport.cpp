@@ -1,11 +1,9 @@
 #include "TestSupport.h"
 
 #include "ChineseCalendarConvert.h"
-#include "DayWarnings.h"
 #include "EngineHooks.h"
+#include "EngineTerms.h"
 #include "GoodBadCalculator.h"
-#include "Spirit.h"
-#include "WesternCalendarConvert.h"
 
 #include "services/Services.h"
 
@@ -77,43 +75,9 @@ QStringList LogCapture::lines() const {
 }
 
 QStringList engineWords() {
-    using C = ChineseCalendarConvert;
-    QStringList words{QString::fromUtf8(C::noinfo)};
-    const auto addAll = [&](const auto& table) {
-        for (std::string_view t : table)
-            words += QString::fromUtf8(t.data(), qsizetype(t.size())).split(u' ');
-    };
-    addAll(C::sky);
-    addAll(C::earth);
-    addAll(C::lunarm);
-    addAll(C::lunarlm);
-    addAll(C::lunard);
-    addAll(C::solarterm);
-    addAll(WesternCalendarConvert::stringconstellationdate);
-    addAll(k_spirit_texts);
-    for (const daywarnings::DayWarning& w : daywarnings::k_day_warnings)
-        words += QString::fromUtf8(w.text.data(), qsizetype(w.text.size()));
-    // The day facts, as the engine gives them over two years: every pillar,
-    // officer, mansion and direction comes round within that time.
-    const auto add = [&](const std::string& word) {
-        words += QString::fromStdString(word);
-    };
-    for (LocalDateTime d = LocalDateTime::fromCivil(2023, 1, 1);
-         d < LocalDateTime::fromCivil(2025, 1, 1); d = d.addDays(1)) {
-        C::setDate(d);
-        for (const std::string& word :
-             {C::getconstructgod(), C::gettwentyeightstarword(), C::gethappygod(), C::getmoneygod(),
-              C::getluckygod(), C::getanimalyear(), C::getlunaranimalyear(), C::getanimalday(),
-              C::gethitanimalday(), C::getsharpdirection(), C::getbanjoesky(), C::getbanjoeearth(),
-              C::getnaingfiveelement()})
-            add(word);
-        for (const std::string& word : C::getbabygodword())
-            add(word);
-    }
-    addAll(std::array{C::pray,     C::bless,      C::school,   C::work,          C::ask_name,
-                      C::marriage, C::moving,     C::bedding,  C::release,       C::building,
-                      C::fixdoor,  C::breakhouse, C::fishing,  C::fillholes,     C::decorate,
-                      C::plant,    C::drillwell,  C::eatgrass, C::openwarehouse, C::trade});
+    QStringList words;
+    for (std::string_view term : EngineTerms::all())
+        words += QString::fromUtf8(term.data(), qsizetype(term.size()));
     return words;
 }
 

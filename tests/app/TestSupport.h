@@ -49,8 +49,7 @@ public:
     ~SolarTermFixture();
 };
 
-// Every word the engine can hand to the screens, one term each: lists are
-// looked up word by word.
+// The engine's list of its terms (EngineTerms::all()).
 QStringList engineWords();
 
 // The branch of the engine's hour pillar as the last query left it.

@@ -1,0 +1,71 @@
+#include "EngineTerms.h"
+
+#include "Activity.h"
+#include "ChineseCalendarConvert.h"
+#include "ChineseCalendarDetails.h"
+#include "DayWarnings.h"
+#include "HourFortune.h"
+#include "Spirit.h"
+#include "WesternCalendarConvert.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// Builds the list, keeping the first place of a term met twice.
+class TermList {
+public:
+    void phrase(std::string_view text) {
+        if (!text.empty() && std::find(terms.begin(), terms.end(), text) == terms.end())
+            terms.push_back(text);
+    }
+
+    void words(std::string_view text) {
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t space = std::min(text.find(' ', at), text.size());
+            phrase(text.substr(at, space - at));
+            at = space + 1;
+        }
+    }
+
+    template <class Table> void wordsOf(const Table& table) {
+        for (std::string_view text : table)
+            words(text);
+    }
+
+    std::vector<std::string_view> terms;
+};
+
+std::vector<std::string_view> collect() {
+    using CCC = ChineseCalendarConvert;
+    TermList list;
+    list.phrase(CCC::noinfo);
+    list.wordsOf(CCC::sky);
+    list.wordsOf(CCC::earth);
+    list.wordsOf(CCC::lunarm);
+    list.wordsOf(CCC::lunarlm);
+    list.wordsOf(CCC::lunard);
+    list.wordsOf(CCC::solarterm);
+    list.wordsOf(WesternCalendarConvert::stringconstellationdate);
+    list.wordsOf(k_spirit_texts);
+    for (const daywarnings::DayWarning& warning : daywarnings::k_day_warnings)
+        list.phrase(warning.text);
+    for (const auto table : ChineseCalendarDetails::nameTables())
+        list.wordsOf(table);
+    for (std::size_t a = 0; a < k_activity_count; ++a) {
+        const auto [longName, shortName] = CCC::activityNames(Activity(a));
+        list.words(longName);
+        list.words(shortName);
+    }
+    list.wordsOf(std::array{HourFortune::lucky, HourFortune::unlucky, HourFortune::neutral});
+    return std::move(list.terms);
+}
+
+} // namespace
+
+const std::vector<std::string_view>& EngineTerms::all() {
+    static const std::vector<std::string_view> terms = collect();
+    return terms;
+}

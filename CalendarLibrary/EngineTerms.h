@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// Every term the engine can hand to the screens, each once, in a fixed order:
+// the stems and branches, lunar months and days, solar terms, signs, spirits,
+// day warnings, the day facts' name tables, the activities and the hour
+// marks. The screens look a list up word by word and a pillar character by
+// character, so the list holds single words: the spirit and activity names
+// split at their spaces, the day warnings whole, as they are shown. The
+// translation files are kept complete from it.
+//
+//   EngineTerms::all().front()   // "未有節氣資料"
+namespace EngineTerms {
+
+const std::vector<std::string_view>& all();
+
+} // namespace EngineTerms
