@@ -2,6 +2,7 @@
 
 #include "localization/TermLookup.h"
 
+#include "CalendarDomain.h"
 #include "ChineseCalendarConvert.h"
 
 using namespace Qt::StringLiterals;
@@ -27,4 +28,18 @@ DayRowTexts DayTexts::suitableRow(LocalDateTime day) {
     Engine::setDate(day);
     return row(day, true, Engine::getgood(), Engine::getLunarMonthword(),
                Engine::getLunarDayword());
+}
+
+QString DayTexts::monthCellLabel(LocalDateTime day) {
+    using Engine = ChineseCalendarConvert;
+    if (day.year() < CalendarDomain::firstYear || day.year() > CalendarDomain::lastYear)
+        return {};
+    const LocalDateTime midnight = day.date();
+    Engine::setDate(midnight);
+    // The next term comes after the moment set, so a term at 00:00:00 is
+    // already the last one and is not shown.
+    if (Engine::nextsolarcal > midnight && Engine::nextsolarcal < midnight.addDays(1))
+        return QString::fromStdString(Engine::nextsolorstring);
+    return QString::fromStdString(Engine::getLunar_day() == 1 ? Engine::getLunarMonthword()
+                                                              : Engine::getLunarDayword());
 }

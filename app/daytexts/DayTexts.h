@@ -32,4 +32,9 @@ public:
     // Sets the engine to `day` and gives its row of suitable activities; the
     // engine stays on that day.
     static DayRowTexts suitableRow(LocalDateTime day);
+    // The lunar label under a month cell's number: the name of a solar term
+    // that falls later on that day than midnight, else the lunar month word
+    // on the first of a lunar month, else the lunar day word; empty for years
+    // outside 1900-2100. Sets the engine to the day's midnight when in range.
+    static QString monthCellLabel(LocalDateTime day);
 };

@@ -2,9 +2,9 @@
 
 #include "gestures/SwipeReader.h"
 
-// The month calendar's swipe detector: a swipe to the right asks for the
-// previous month, to the left for the next, while the month calendar
-// (window 0) is shown.
+// The month calendar's swipe detector: a swipe to the right turns the month
+// calendar (DatePicker::dp) to the previous month, to the left to the next,
+// while the month calendar (window 0) is shown.
 class SwipeDetectCalendar : public SwipeReader {
     Q_OBJECT
     QML_ELEMENT
@@ -12,12 +12,8 @@ class SwipeDetectCalendar : public SwipeReader {
 public:
     using SwipeReader::SwipeReader;
 
-signals:
-    void showPreviousMonth();
-    void showNextMonth();
-
 protected:
     int shownWindow() const override { return 0; }
-    void swipedRight() override { emit showPreviousMonth(); }
-    void swipedLeft() override { emit showNextMonth(); }
+    void swipedRight() override;
+    void swipedLeft() override;
 };

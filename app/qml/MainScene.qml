@@ -58,7 +58,9 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: windowManager.currentIndex
-            MonthCalendarPlaceholder {}
+            MonthCalendar {
+                onDayPicked: day => Instances.ccc.onCalendarDateUpdated(day)
+            }
             DayPage {
                 id: dayPage
                 controller: Instances.ccc

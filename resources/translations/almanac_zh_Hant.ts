@@ -1551,5 +1551,49 @@
         <source>刪除</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>選擇年月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前十年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>後十年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上個月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下個月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已儲存</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,10 +1,11 @@
 #include "TestSupport.h"
+#include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
 #include "gestures/SwipeDetect.h"
 #include "gestures/SwipeDetectCalendar.h"
 #include "gestures/SwipeGesture.h"
+#include "platform/Clock.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +72,7 @@ private slots:
     void dayPageIgnoresSwipesUnderAPopup();
     void dayPageSwipesStopAtTheEnds();
     void eachDetectorActsOnlyInItsWindow();
+    void calendarSwipesStopAtTheEnds();
 };
 
 void SwipeTest::gesture_data() {
@@ -162,28 +164,56 @@ void SwipeTest::dayPageSwipesStopAtTheEnds() {
 }
 
 void SwipeTest::eachDetectorActsOnlyInItsWindow() {
+    Clock::pin(civil(2024, 2, 10, 9));
+    DatePicker calendar;
+    calendar.setLowerBound(QDate(1900, 1, 1));
+    calendar.setUpperBound(QDate(2100, 12, 31));
     SwipeDetect detect;
-    SwipeDetectCalendar calendar;
-    QSignalSpy previousMonth(&calendar, &SwipeDetectCalendar::showPreviousMonth);
-    QSignalSpy nextMonth(&calendar, &SwipeDetectCalendar::showNextMonth);
+    SwipeDetectCalendar calendarSwipes;
     const auto swipe = [&](double dx) {
         for (const TouchFrame& f : drag({200, 400}, dx, 0, 1)) {
             detect.readFrame(f);
-            calendar.readFrame(f);
+            calendarSwipes.readFrame(f);
         }
+    };
+    const auto shownMonth = [&] {
+        return calendar.visibleYear() * 100 + calendar.visibleMonth();
     };
 
     showWindow(u"Calendar"_s);
     swipe(30);
+    QCOMPARE(shownMonth(), 202401);
     swipe(-30);
-    QCOMPARE(previousMonth.count(), 1);
-    QCOMPARE(nextMonth.count(), 1);
+    swipe(-30);
+    QCOMPARE(shownMonth(), 202403);
     QCOMPARE(ChineseCalendarController::currentdate, civil(2024, 2, 10, 9));
 
     showWindow(u"CalendarDetail"_s);
     swipe(-30);
-    QCOMPARE(nextMonth.count(), 1);
+    QCOMPARE(shownMonth(), 202403);
     QCOMPARE(ChineseCalendarController::currentdate, civil(2024, 2, 11, 9));
+    Clock::pin(std::nullopt);
+}
+
+// The calendar's swipes stop at the months of the date range.
+void SwipeTest::calendarSwipesStopAtTheEnds() {
+    Clock::pin(civil(1900, 2, 10));
+    DatePicker calendar;
+    calendar.setLowerBound(QDate(1900, 1, 1));
+    calendar.setUpperBound(QDate(2100, 12, 31));
+    SwipeDetectCalendar calendarSwipes;
+    showWindow(u"Calendar"_s);
+    for (const TouchFrame& f : drag({300, 400}, 70, 0, 35))
+        calendarSwipes.readFrame(f);
+    QCOMPARE(calendar.visibleYear(), 1900);
+    QCOMPARE(calendar.visibleMonth(), 1);
+
+    calendar.showChoice(200, 10);
+    for (const TouchFrame& f : drag({100, 400}, -70, 0, 35))
+        calendarSwipes.readFrame(f);
+    QCOMPARE(calendar.visibleYear(), 2100);
+    QCOMPARE(calendar.visibleMonth(), 12);
+    Clock::pin(std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(SwipeTest)

@@ -1,0 +1,223 @@
+#include "calendar/DatePicker.h"
+
+#include "calendar/MonthStep.h"
+#include "localization/TermLookup.h"
+#include "platform/Clock.h"
+
+#include "CalendarDomain.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<LocalDateTime> fromQDate(const QDate& date) {
+    if (!date.isValid())
+        return std::nullopt;
+    return LocalDateTime::fromCivil(date.year(), date.month(), date.day());
+}
+
+QDate toQDate(const std::optional<LocalDateTime>& day) {
+    return day ? QDate(day->year(), day->month(), day->day()) : QDate();
+}
+
+// Whether stepping `day` by `months` stays within the years the dates can
+// hold.
+bool canStep(LocalDateTime day, int months) {
+    const int index = day.year() * 12 + day.month() - 1 + months;
+    return index >= 12 && index < 10000 * 12;
+}
+
+LocalDateTime monthStart(LocalDateTime day) {
+    return MonthStep::firstDay(day.year(), day.month());
+}
+
+LocalDateTime monthEnd(LocalDateTime day) {
+    return MonthStep::lastDay(day.year(), day.month());
+}
+
+} // namespace
+
+DatePicker::DatePicker(QObject* parent)
+    : QObject(parent)
+    , cells_(this)
+    , previousTenYear_(TermLookup::label(QT_TRANSLATE_NOOP("Term", "前十年")),
+                       QUrl(u"qrc:/almanac/images/ten_years_back.svg"_s), this)
+    , nextTenYear_(TermLookup::label(QT_TRANSLATE_NOOP("Term", "後十年")),
+                   QUrl(u"qrc:/almanac/images/ten_years_on.svg"_s), this)
+    , previousMonth_(TermLookup::label(QT_TRANSLATE_NOOP("Term", "上個月")),
+                     QUrl(u"qrc:/almanac/images/month_back.svg"_s), this)
+    , nextMonth_(TermLookup::label(QT_TRANSLATE_NOOP("Term", "下個月")),
+                 QUrl(u"qrc:/almanac/images/month_on.svg"_s), this)
+    , today_(TermLookup::label(QT_TRANSLATE_NOOP("Term", "今天")), QUrl(), this)
+    , displayed_(Clock::now().date()) {
+    if (!dp)
+        dp = this;
+    redraw();
+}
+
+QLocale DatePicker::locale() const {
+    // The app's culture, en-us: weeks start on Sunday.
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QDate DatePicker::lowerBound() const {
+    return toQDate(lowerBound_);
+}
+
+void DatePicker::setLowerBound(const QDate& bound) {
+    if (bound == lowerBound())
+        return;
+    lowerBound_ = fromQDate(bound);
+    emit boundsChanged();
+    redraw();
+}
+
+QDate DatePicker::upperBound() const {
+    return toQDate(upperBound_);
+}
+
+void DatePicker::setUpperBound(const QDate& bound) {
+    if (bound == upperBound())
+        return;
+    upperBound_ = fromQDate(bound);
+    emit boundsChanged();
+    redraw();
+}
+
+bool DatePicker::rangeValid() const {
+    return !lowerBound_ || !upperBound_ || *lowerBound_ <= *upperBound_;
+}
+
+bool DatePicker::inRange(LocalDateTime day) const {
+    return (!lowerBound_ || day >= *lowerBound_) && (!upperBound_ || day <= *upperBound_);
+}
+
+// A month may be shown while some day of it is in the range.
+bool DatePicker::canShowMonthOf(LocalDateTime day) const {
+    return (!lowerBound_ || monthEnd(day) >= *lowerBound_) &&
+           (!upperBound_ || monthStart(day) <= *upperBound_);
+}
+
+int DatePicker::firstChoiceYear() const {
+    return rangeValid() && lowerBound_ ? lowerBound_->year() : CalendarDomain::firstYear;
+}
+
+QStringList DatePicker::yearChoices() const {
+    const int last = rangeValid() && upperBound_ ? upperBound_->year() : CalendarDomain::lastYear;
+    QStringList years;
+    for (int year = firstChoiceYear(); year <= last; ++year)
+        years.append(QString::number(year) + u"年"_s);
+    return years;
+}
+
+QStringList DatePicker::monthChoices() const {
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months.append(QString::number(month) + u"月"_s);
+    return months;
+}
+
+int DatePicker::visibleYearChoice() const {
+    return visibleYear() - firstChoiceYear();
+}
+
+void DatePicker::show(LocalDateTime day) {
+    displayed_ = day.date();
+    redraw();
+}
+
+void DatePicker::ShowPreviousMonth() {
+    if (previousMonth_.isEnabled())
+        show(MonthStep::addMonths(displayed_, -1));
+}
+
+void DatePicker::ShowNextMonth() {
+    if (nextMonth_.isEnabled())
+        show(MonthStep::addMonths(displayed_, 1));
+}
+
+void DatePicker::ShowPrevioustenYear() {
+    if (previousTenYear_.isEnabled() && canStep(displayed_, -120))
+        show(MonthStep::addYears(displayed_, -10));
+}
+
+void DatePicker::ShowNexttenYear() {
+    if (nextTenYear_.isEnabled() && canStep(displayed_, 120))
+        show(MonthStep::addYears(displayed_, 10));
+}
+
+void DatePicker::showChoice(int yearIndex, int monthIndex) {
+    const QStringList years = yearChoices();
+    if (yearIndex < 0 || yearIndex >= years.size() || monthIndex < 0 || monthIndex > 11)
+        return;
+    const LocalDateTime month = MonthStep::firstDay(firstChoiceYear() + yearIndex, monthIndex + 1);
+    if (!canShowMonthOf(month))
+        return;
+    const int day =
+        std::min(displayed_.day(), LocalDateTime::daysInMonth(month.year(), month.month()));
+    show(month.addDays(day - 1));
+}
+
+void DatePicker::showToday() {
+    pick(Clock::now().date());
+}
+
+void DatePicker::pickCell(int index) {
+    if (index < 0 || index >= MonthCellModel::cellCount)
+        return;
+    pick(cells_.cellAt(index).day);
+}
+
+void DatePicker::pick(LocalDateTime day) {
+    if (!inRange(day))
+        return;
+    selected_ = day;
+    show(day);
+    emit dayPicked(QDateTime(QDate(day.year(), day.month(), day.day()), QTime(0, 0)));
+}
+
+void DatePicker::requestRedraw() {
+    if (redrawRequested_)
+        return;
+    redrawRequested_ = true;
+    emit redrawRequestedChanged();
+}
+
+void DatePicker::frameStep() {
+    if (redrawRequested_)
+        redraw();
+}
+
+void DatePicker::redraw() {
+    redrawHeader();
+    cells_.fill({displayed_.year(), displayed_.month(), Clock::now(), selected_,
+                 rangeValid() ? lowerBound_ : std::nullopt,
+                 rangeValid() ? upperBound_ : std::nullopt, savedDates_});
+    if (redrawRequested_) {
+        redrawRequested_ = false;
+        emit redrawRequestedChanged();
+    }
+    emit redrawn();
+}
+
+void DatePicker::redrawHeader() {
+    title_ = QString::number(displayed_.month()) + u"月 "_s +
+             QString::number(displayed_.year()).rightJustified(4, u'0');
+    // The ten-year buttons follow one bound each; an open end leaves its
+    // button as it was.
+    if (rangeValid()) {
+        if (lowerBound_)
+            previousTenYear_.setEnabled(canStep(displayed_, -120) &&
+                                        monthEnd(MonthStep::addYears(displayed_, -10)) >=
+                                            *lowerBound_);
+        if (upperBound_)
+            nextTenYear_.setEnabled(canStep(displayed_, 120) &&
+                                    monthStart(MonthStep::addYears(displayed_, 10)) <=
+                                        *upperBound_);
+    }
+    previousMonth_.setEnabled(canStep(displayed_, -1) &&
+                              canShowMonthOf(MonthStep::addMonths(displayed_, -1)));
+    nextMonth_.setEnabled(canStep(displayed_, 1) &&
+                          canShowMonthOf(MonthStep::addMonths(displayed_, 1)));
+    today_.setEnabled(inRange(Clock::now().date()));
+}

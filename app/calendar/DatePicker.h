@@ -1,0 +1,127 @@
+#pragma once
+
+#include "calendar/HeaderButton.h"
+#include "calendar/MonthCellModel.h"
+#include "daypage/SavedDateLookup.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// After Qt's headers, as moc needs (see ChineseCalendarController.h).
+#include "LocalDateTime.h"
+
+#include <optional>
+
+// The month calendar widget's C++ side: the month it shows, its date range,
+// the selected day, the header (title, month and ten-year buttons, today),
+// the day cells, and the redraw request that the saved dates set after each
+// change. Picking a day raises dayPicked. Weeks start on Sunday, after the
+// app's culture.
+//
+// The first widget made is dp, through which the calendar swipe turns months.
+class DatePicker : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MonthCellModel* cells READ cells CONSTANT)
+    Q_PROPERTY(QLocale locale READ locale CONSTANT)
+    Q_PROPERTY(int visibleYear READ visibleYear NOTIFY redrawn)
+    Q_PROPERTY(int visibleMonth READ visibleMonth NOTIFY redrawn)
+    Q_PROPERTY(QString title READ title NOTIFY redrawn)
+    Q_PROPERTY(QDate lowerBound READ lowerBound WRITE setLowerBound NOTIFY boundsChanged)
+    Q_PROPERTY(QDate upperBound READ upperBound WRITE setUpperBound NOTIFY boundsChanged)
+    Q_PROPERTY(HeaderButton* PrevioustenYearButton READ previousTenYearButton CONSTANT)
+    Q_PROPERTY(HeaderButton* NexttenYearButton READ nextTenYearButton CONSTANT)
+    Q_PROPERTY(HeaderButton* previousMonthButton READ previousMonthButton CONSTANT)
+    Q_PROPERTY(HeaderButton* nextMonthButton READ nextMonthButton CONSTANT)
+    Q_PROPERTY(HeaderButton* todayButton READ todayButton CONSTANT)
+    Q_PROPERTY(bool redrawRequested READ redrawRequested NOTIFY redrawRequestedChanged)
+    Q_PROPERTY(QStringList yearChoices READ yearChoices NOTIFY boundsChanged)
+    Q_PROPERTY(QStringList monthChoices READ monthChoices CONSTANT)
+    Q_PROPERTY(int visibleYearChoice READ visibleYearChoice NOTIFY redrawn)
+
+public:
+    static inline QPointer<DatePicker> dp;
+
+    explicit DatePicker(QObject* parent = nullptr);
+
+    MonthCellModel* cells() { return &cells_; }
+    const MonthCellModel& cellModel() const { return cells_; }
+    QLocale locale() const;
+    int visibleYear() const { return displayed_.year(); }
+    int visibleMonth() const { return displayed_.month(); }
+    // The day the widget turns its pages from; its month is the one shown.
+    LocalDateTime displayedDate() const { return displayed_; }
+    // "3月 2024".
+    QString title() const { return title_; }
+
+    // An invalid date leaves that end of the range open.
+    QDate lowerBound() const;
+    void setLowerBound(const QDate& bound);
+    QDate upperBound() const;
+    void setUpperBound(const QDate& bound);
+
+    HeaderButton* previousTenYearButton() { return &previousTenYear_; }
+    HeaderButton* nextTenYearButton() { return &nextTenYear_; }
+    HeaderButton* previousMonthButton() { return &previousMonth_; }
+    HeaderButton* nextMonthButton() { return &nextMonth_; }
+    HeaderButton* todayButton() { return &today_; }
+
+    // "1900年" ... for each year of the range (of 1900-2100 where it is open),
+    // and "1月" ... "12月", for choosing a month to show.
+    QStringList yearChoices() const;
+    QStringList monthChoices() const;
+    int visibleYearChoice() const;
+
+    // The saved dates whose cells carry the heart; not owned, may be null.
+    void setSavedDates(const SavedDateLookup* savedDates) { savedDates_ = savedDates; }
+    bool redrawRequested() const { return redrawRequested_; }
+
+    Q_INVOKABLE void ShowPreviousMonth();
+    Q_INVOKABLE void ShowNextMonth();
+    Q_INVOKABLE void ShowPrevioustenYear();
+    Q_INVOKABLE void ShowNexttenYear();
+    // Shows the month of choice `yearIndex` of yearChoices, month `monthIndex` 0-11.
+    Q_INVOKABLE void showChoice(int yearIndex, int monthIndex);
+    // Shows today's month, selects today and picks it.
+    Q_INVOKABLE void showToday();
+    // Selects the day of cell `index` and raises dayPicked, unless the day is
+    // outside the range.
+    Q_INVOKABLE void pickCell(int index);
+
+    // Asks for a full redraw (header and cells) at the next frame step.
+    Q_INVOKABLE void requestRedraw();
+    // The widget's once-per-frame step: the redraw, if one was requested.
+    Q_INVOKABLE void frameStep();
+    // Header and cells, now.
+    void redraw();
+
+signals:
+    // The picked day at midnight, as a local date-time.
+    void dayPicked(const QDateTime& day);
+    void redrawn();
+    void boundsChanged();
+    void redrawRequestedChanged();
+
+private:
+    bool rangeValid() const;
+    int firstChoiceYear() const;
+    bool canShowMonthOf(LocalDateTime day) const;
+    bool inRange(LocalDateTime day) const;
+    void show(LocalDateTime day);
+    void pick(LocalDateTime day);
+    void redrawHeader();
+
+    MonthCellModel cells_;
+    HeaderButton previousTenYear_, nextTenYear_, previousMonth_, nextMonth_, today_;
+    LocalDateTime displayed_;
+    std::optional<LocalDateTime> selected_;
+    std::optional<LocalDateTime> lowerBound_, upperBound_;
+    const SavedDateLookup* savedDates_ = nullptr;
+    QString title_;
+    bool redrawRequested_ = false;
+};

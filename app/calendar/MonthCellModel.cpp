@@ -1,0 +1,88 @@
+#include "calendar/MonthCellModel.h"
+
+#include "daytexts/DayTexts.h"
+#include "localization/TermLookup.h"
+
+using namespace Qt::StringLiterals;
+
+int MonthCellModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cellCount;
+}
+
+QVariant MonthCellModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const MonthCell& cell = cellAt(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case DayNumberRole:
+        return cell.dayNumber;
+    case LunarLabelRole:
+        return cell.lunarLabel;
+    case SavedRole:
+        return cell.saved;
+    case SundayRole:
+        return cell.sunday;
+    case InVisibleMonthRole:
+        return cell.inVisibleMonth;
+    case TodayRole:
+        return cell.today;
+    case SelectedRole:
+        return cell.selected;
+    case PickableRole:
+        return cell.pickable;
+    case NumberColorRole:
+        return cell.numberColor.toQColor();
+    case AccessibleNameRole:
+        return cell.accessibleName;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MonthCellModel::roleNames() const {
+    return {{DayNumberRole, "dayNumber"},
+            {LunarLabelRole, "lunarLabel"},
+            {SavedRole, "saved"},
+            {SundayRole, "sunday"},
+            {InVisibleMonthRole, "inVisibleMonth"},
+            {TodayRole, "today"},
+            {SelectedRole, "selected"},
+            {PickableRole, "pickable"},
+            {NumberColorRole, "numberColor"},
+            {AccessibleNameRole, "accessibleName"}};
+}
+
+LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
+    const LocalDateTime first = LocalDateTime::fromCivil(year, month, 1);
+    const int daysBack = first.dayOfWeek() == 0 ? 7 : first.dayOfWeek();
+    return first.addDays(-daysBack);
+}
+
+void MonthCellModel::fill(const MonthCellInputs& inputs) {
+    const QString savedWord = TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"));
+    LocalDateTime day = firstCellDay(inputs.year, inputs.month);
+    for (MonthCell& cell : cells_) {
+        cell.day = day;
+        cell.dayNumber = QString::number(day.day());
+        cell.sunday = day.dayOfWeek() == 0;
+        cell.inVisibleMonth = day.year() == inputs.year && day.month() == inputs.month;
+        cell.today = day == inputs.today.date();
+        cell.selected = inputs.selected && day == inputs.selected->date();
+        cell.pickable = (!inputs.lowerBound || day >= *inputs.lowerBound) &&
+                        (!inputs.upperBound || day <= *inputs.upperBound);
+        // Today's and the selected cell have looks of their own, and the
+        // neighbouring months' cells too.
+        if (cell.inVisibleMonth && !cell.today && !cell.selected)
+            cell.numberColor = cell.numberColor.forDay(cell.sunday);
+        cell.lunarLabel = DayTexts::monthCellLabel(day);
+        cell.saved = inputs.savedDates && inputs.savedDates->Checkfavourite(day);
+        cell.accessibleName = DayTexts::gregorianDate(day);
+        if (!cell.lunarLabel.isEmpty())
+            cell.accessibleName += u' ' + cell.lunarLabel;
+        if (cell.saved)
+            cell.accessibleName += u' ' + savedWord;
+        day = day.addDays(1);
+    }
+    emit dataChanged(index(0), index(cellCount - 1));
+}

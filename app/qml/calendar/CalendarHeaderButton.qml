@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Almanac
+
+// A button of the month calendar's header, drawn from its HeaderButton: the
+// image, the text unless `iconOnly`, both at the button's alpha. The text
+// and image are named after the button: PrevioustenYearButtontext and
+// PrevioustenYearButtonimg.
+AbstractButton {
+    id: button
+    required property HeaderButton headerButton
+    property bool iconOnly: false
+    property bool imageAfterText: false
+
+    enabled: headerButton.enabled
+    text: headerButton.text
+    Accessible.name: headerButton.text
+    implicitWidth: Math.max(Theme.touch, row.implicitWidth + (iconOnly ? 0 : 24))
+    implicitHeight: Theme.touch
+    focusPolicy: Qt.TabFocus
+
+    background: Rectangle {
+        radius: height / 2
+        color: button.pressed ? Qt.lighter(Theme.cinnabar, 1.85) : "transparent"
+        border.color: Qt.rgba(Theme.cinnabar.r, Theme.cinnabar.g, Theme.cinnabar.b, button.headerButton.alpha)
+        border.width: button.iconOnly ? 0 : 1
+    }
+    contentItem: Item {
+        RowLayout {
+            id: row
+            anchors.centerIn: parent
+            spacing: 2
+            layoutDirection: button.imageAfterText ? Qt.RightToLeft : Qt.LeftToRight
+            Image {
+                objectName: button.objectName + "img"
+                source: button.headerButton.image
+                visible: status !== Image.Null
+                sourceSize: Qt.size(22, 22)
+                opacity: button.headerButton.alpha
+            }
+            Text {
+                objectName: button.objectName + "text"
+                visible: !button.iconOnly
+                text: button.headerButton.text
+                font.pixelSize: Theme.smallSize + 1
+                color: Qt.rgba(Theme.cinnabar.r, Theme.cinnabar.g, Theme.cinnabar.b, button.headerButton.alpha)
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import Almanac
+
+// One day of the month grid, bound to its row of the cells model: the day
+// number, the lunar label (ChiText) and the heart of a saved day (Hearticon).
+// Today's cell and the selected cell have looks of their own; days of the
+// neighbouring months are faint.
+AbstractButton {
+    id: cell
+    required property int index
+    required property string dayNumber
+    required property string lunarLabel
+    required property bool saved
+    required property bool inVisibleMonth
+    required property bool today
+    required property bool selected
+    required property bool pickable
+    required property color numberColor
+    required property string accessibleName
+
+    enabled: pickable
+    text: dayNumber
+    Accessible.name: accessibleName
+    focusPolicy: Qt.TabFocus
+    opacity: !pickable ? 0.25 : inVisibleMonth ? 1 : 0.45
+
+    background: Rectangle {
+        radius: 10
+        color: cell.pressed ? Theme.line : cell.selected ? "#fdecea" : "transparent"
+        border.color: Theme.cinnabar
+        border.width: cell.selected ? 2 : 0
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: todayMark
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: number.verticalCenter
+            width: Math.min(parent.width - 4, 34)
+            height: width
+            radius: width / 2
+            color: Theme.cinnabar
+            visible: cell.today
+        }
+        Text {
+            id: number
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.verticalCenter
+            anchors.bottomMargin: -2
+            text: cell.dayNumber
+            font.pixelSize: 19
+            font.bold: cell.today || cell.selected
+            color: cell.today ? "white"
+                 : cell.selected ? Theme.cinnabar
+                 : cell.inVisibleMonth ? cell.numberColor : Theme.softInk
+        }
+        Text {
+            objectName: "ChiText"
+            anchors.top: number.bottom
+            anchors.topMargin: 4
+            anchors.left: parent.left
+            anchors.right: parent.right
+            horizontalAlignment: Text.AlignHCenter
+            text: cell.lunarLabel
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            color: Theme.softInk
+        }
+        Image {
+            objectName: "Hearticon"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 3
+            source: "qrc:/almanac/images/heart_filled.svg"
+            sourceSize: Qt.size(12, 12)
+            visible: cell.saved
+        }
+    }
+}

@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Almanac
+
+// The month calendar (window 0): the header with the month buttons, the
+// month's title (tap to choose a month), the ten-year buttons and today;
+// the weekday headings 日 ... 六; six weeks of day cells from the
+// DatePicker's cells. dayPicked hands on the day the user picked.
+Rectangle {
+    id: root
+    property alias picker: datePicker
+    signal dayPicked(date day)
+    readonly property real sideMargin: Math.max(0, Math.min(Theme.gap, (width - 7 * Theme.touch) / 2 - 2))
+
+    color: Theme.paper
+
+    DatePicker {
+        id: datePicker
+        lowerBound: "1900-01-01"
+        upperBound: "2100-12-31"
+        onDayPicked: day => root.dayPicked(day)
+    }
+    // The widget's once-per-frame step, running only while a redraw is asked for.
+    FrameAnimation {
+        running: datePicker.redrawRequested
+        onTriggered: datePicker.frameStep()
+    }
+
+    ColumnLayout {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 640)
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gap / 2
+            Layout.leftMargin: 4
+            Layout.rightMargin: 4
+            spacing: 0
+            CalendarHeaderButton {
+                objectName: "previousMonthButton"
+                headerButton: datePicker.previousMonthButton
+                iconOnly: true
+                onClicked: datePicker.ShowPreviousMonth()
+            }
+            AbstractButton {
+                id: titleButton
+                objectName: "monthTitle"
+                Layout.fillWidth: true
+                implicitHeight: Theme.touch
+                text: datePicker.title
+                Accessible.name: text
+                Accessible.description: qsTranslate("Term", "選擇年月")
+                onClicked: chooser.open()
+                background: Rectangle {
+                    radius: Theme.radius
+                    color: titleButton.pressed ? Theme.line : "transparent"
+                }
+                contentItem: Text {
+                    text: titleButton.text + " ▾"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: Theme.ink
+                }
+            }
+            CalendarHeaderButton {
+                objectName: "nextMonthButton"
+                headerButton: datePicker.nextMonthButton
+                iconOnly: true
+                onClicked: datePicker.ShowNextMonth()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            Layout.bottomMargin: 4
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            spacing: 4
+            CalendarHeaderButton {
+                objectName: "PrevioustenYearButton"
+                headerButton: datePicker.PrevioustenYearButton
+                onClicked: datePicker.ShowPrevioustenYear()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            CalendarHeaderButton {
+                objectName: "todayButton"
+                headerButton: datePicker.todayButton
+                onClicked: datePicker.showToday()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            CalendarHeaderButton {
+                objectName: "NexttenYearButton"
+                headerButton: datePicker.NexttenYearButton
+                imageAfterText: true
+                onClicked: datePicker.ShowNexttenYear()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // Side margins only where the cells stay 44 px wide.
+            Layout.leftMargin: root.sideMargin
+            Layout.rightMargin: root.sideMargin
+            Layout.bottomMargin: root.sideMargin
+            radius: Theme.radius
+            color: Theme.card
+            border.color: Theme.line
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.topMargin: 4
+                anchors.bottomMargin: 4
+                spacing: 0
+                DayOfWeekRow {
+                    Layout.fillWidth: true
+                    locale: datePicker.locale
+                    spacing: grid.spacing
+                    delegate: Text {
+                        required property int day
+                        text: Instances.ccc ? Instances.ccc.calendardayofweek[day] : ""
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: Theme.smallSize
+                        font.bold: true
+                        color: Theme.softInk
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: Theme.line
+                }
+                MonthGrid {
+                    id: grid
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    locale: datePicker.locale
+                    year: datePicker.visibleYear
+                    month: datePicker.visibleMonth - 1
+                    spacing: 0
+                    // The grid lays out and sizes the cells; what they show
+                    // comes from the DatePicker's cells, day for day the
+                    // grid's own.
+                    contentItem: Grid {
+                        rows: 6
+                        columns: 7
+                        rowSpacing: grid.spacing
+                        columnSpacing: grid.spacing
+                        Repeater {
+                            model: datePicker.cells
+                            delegate: DayCell {
+                                onClicked: datePicker.pickCell(index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    MonthChooser {
+        id: chooser
+        picker: datePicker
+    }
+}
