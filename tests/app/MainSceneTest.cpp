@@ -1,3 +1,4 @@
+#include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
 #include "platform/Clock.h"
 #include "platform/QtResourceReader.h"
@@ -32,6 +33,39 @@ private:
     QString shownDayNumber() const {
         auto* label = window->findChild<QQuickItem*>(u"westerndate3"_s);
         return label ? label->property("text").toString() : u"(no label)"_s;
+    }
+
+    // The shown item named `name` whose `property` reads `value`.
+    QQuickItem* shownItem(const QString& property, const QString& value,
+                          QQuickItem* under = nullptr) const {
+        for (QQuickItem* child : (under ? under : window->contentItem())->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property(property.toUtf8()).toString() == value)
+                return child;
+            if (QQuickItem* found = shownItem(property, value, child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Two drawn frames from now: a window just shown has its layout in place.
+    void waitForLayout() {
+        for (int frame = 0; frame < 2; ++frame) {
+            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+            window->update();
+            QVERIFY(swapped.wait(2000));
+        }
+    }
+
+    void fingerTap(QQuickItem* item) {
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        const QPoint centre =
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::touchEvent(window, finger).press(0, centre, window);
+        QTest::qWait(20);
+        QTest::touchEvent(window, finger).release(0, centre, window);
+        QTest::qWait(50);
     }
 
     // A finger drag across the window, one move per frame.
@@ -197,6 +231,66 @@ private slots:
         QTRY_VERIFY(!hint->isVisible());
         window->setHeight(phoneHeight);
         QTRY_VERIFY(hint->isVisible());
+    }
+
+    // The calendar tab, a tapped day, and the day page of that day.
+    void calendarTabOpensTheTappedDay() {
+        auto* page = ChineseCalendarController::ccc.data();
+        QQuickItem* tab = shownItem(u"text"_s, u"月曆"_s);
+        QVERIFY(tab);
+        fingerTap(tab);
+        QTRY_COMPARE(page->winman->currentWindow(), u"Calendar"_s);
+        QTRY_VERIFY(shownItem(u"text"_s, u"2月 2024"_s));
+        waitForLayout();
+        QQuickItem* day = shownItem(u"accessibleName"_s, u"2024年2月14日 初五"_s);
+        QVERIFY(day);
+        fingerTap(day);
+        QTRY_COMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
+        QTRY_COMPARE(shownDayNumber(), u"14"_s);
+        QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2024, 2, 14));
+    }
+
+    // A swipe on the calendar turns the month and picks no day.
+    void calendarSwipesTurnMonths() {
+        auto* page = ChineseCalendarController::ccc.data();
+        page->winman->openWindow(u"Calendar"_s);
+        waitForLayout();
+        QQuickItem* day = shownItem(u"accessibleName"_s, u"2024年2月14日 初五"_s);
+        QVERIFY(day);
+        const QPointF centre = day->mapToScene(QPointF(day->width() / 2, day->height() / 2));
+        fingerDrag(centre, centre + QPointF(-25, 0), 3);
+        QTRY_COMPARE(DatePicker::dp->title(), u"3月 2024"_s);
+        QCOMPARE(page->winman->currentWindow(), u"Calendar"_s);
+        fingerDrag(centre, centre + QPointF(25, 0), 3);
+        QTRY_COMPARE(DatePicker::dp->title(), u"2月 2024"_s);
+        QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2024, 2, 14));
+    }
+
+    // Marked for redrawing, the calendar shows a saved day's heart at its
+    // next frame, and hides it once the day is no longer saved.
+    void savedDayHeartFollowsARedrawRequest() {
+        struct Saved final : SavedDateLookup {
+            bool Checkfavourite(LocalDateTime day) const override {
+                return saved && day.date() == LocalDateTime::fromCivil(2024, 2, 20);
+            }
+            bool saved = true;
+        } lookup;
+        ChineseCalendarController::ccc->winman->openWindow(u"Calendar"_s);
+        DatePicker::dp->setSavedDates(&lookup);
+        QQuickItem* day = shownItem(u"accessibleName"_s, u"2024年2月20日 十一"_s);
+        QVERIFY(day);
+        const auto heartShown = [&] {
+            QQuickItem* heart = shownItem(u"objectName"_s, u"Hearticon"_s, day);
+            return heart != nullptr;
+        };
+        QVERIFY(!heartShown());
+        DatePicker::dp->requestRedraw();
+        QTRY_VERIFY(heartShown());
+        QVERIFY(!DatePicker::dp->redrawRequested());
+        lookup.saved = false;
+        DatePicker::dp->requestRedraw();
+        QTRY_VERIFY(!heartShown());
+        DatePicker::dp->setSavedDates(nullptr);
     }
 
     void cleanupTestCase() {

@@ -5,9 +5,11 @@ import Almanac
 // One day of the month grid, bound to its row of the cells model: the day
 // number, the lunar label (ChiText) and the heart of a saved day (Hearticon).
 // Today's cell and the selected cell have looks of their own; days of the
-// neighbouring months are faint.
-AbstractButton {
+// neighbouring months are faint. A tap picks the day; a finger that moves
+// on (a swipe turning the month) picks nothing.
+Control {
     id: cell
+    objectName: "dayCell"
     required property int index
     required property string dayNumber
     required property string lunarLabel
@@ -19,17 +21,28 @@ AbstractButton {
     required property color numberColor
     required property string accessibleName
 
+    readonly property bool pressed: tap.pressed
+    signal clicked()
+
     enabled: pickable
-    text: dayNumber
+    Accessible.role: Accessible.Button
     Accessible.name: accessibleName
+    Accessible.onPressAction: clicked()
     focusPolicy: Qt.TabFocus
+    Keys.onSpacePressed: clicked()
+    Keys.onReturnPressed: clicked()
+
+    TapHandler {
+        id: tap
+        onTapped: cell.clicked()
+    }
     opacity: !pickable ? 0.25 : inVisibleMonth ? 1 : 0.45
 
     background: Rectangle {
         radius: 10
         color: cell.pressed ? Theme.line : cell.selected ? "#fdecea" : "transparent"
         border.color: Theme.cinnabar
-        border.width: cell.selected ? 2 : 0
+        border.width: cell.selected || cell.visualFocus ? 2 : 0
     }
 
     contentItem: Item {
@@ -45,6 +58,7 @@ AbstractButton {
         }
         Text {
             id: number
+            objectName: "dayNumber"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.verticalCenter
             anchors.bottomMargin: -2

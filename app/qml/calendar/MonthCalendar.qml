@@ -144,15 +144,16 @@ Rectangle {
                 }
                 MonthGrid {
                     id: grid
+                    objectName: "monthGrid"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     locale: datePicker.locale
                     year: datePicker.visibleYear
                     month: datePicker.visibleMonth - 1
                     spacing: 0
-                    // The grid lays out and sizes the cells; what they show
-                    // comes from the DatePicker's cells, day for day the
-                    // grid's own.
+                    // Six weeks of cells from the DatePicker's cells, day for
+                    // day the grid's own. Each cell binds its own size: the
+                    // grid sizes only the cells it finds at its own changes.
                     contentItem: Grid {
                         rows: 6
                         columns: 7
@@ -161,6 +162,8 @@ Rectangle {
                         Repeater {
                             model: datePicker.cells
                             delegate: DayCell {
+                                width: (grid.availableWidth - 6 * grid.spacing) / 7
+                                height: (grid.availableHeight - 5 * grid.spacing) / 6
                                 onClicked: datePicker.pickCell(index)
                             }
                         }

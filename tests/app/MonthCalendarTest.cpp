@@ -1,0 +1,494 @@
+#include "TestSupport.h"
+#include "calendar/DatePicker.h"
+#include "calendar/MonthCellModel.h"
+#include "platform/Clock.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(LocalDateTime)
+
+namespace {
+
+// Saved dates matched by calendar day, as the saved-dates list does.
+class SavedDays final : public SavedDateLookup {
+public:
+    bool Checkfavourite(LocalDateTime day) const override {
+        return std::any_of(days.begin(), days.end(),
+                           [&](LocalDateTime d) { return d.date() == day.date(); });
+    }
+    std::vector<LocalDateTime> days;
+};
+
+const MonthCell& cellOf(const MonthCellModel& cells, LocalDateTime day) {
+    for (int i = 0; i < MonthCellModel::cellCount; ++i)
+        if (cells.cellAt(i).day == day)
+            return cells.cellAt(i);
+    qFatal("%s is not in the grid", day.toIsoString().c_str());
+}
+
+// The cells of February 2024, with today on the 10th.
+const MonthCellModel& february2024(MonthCellModel& cells) {
+    cells.fill({2024, 2, civil(2024, 2, 10, 9), std::nullopt, std::nullopt, std::nullopt, nullptr});
+    return cells;
+}
+
+QString removeYear(QString table, const QString& year) {
+    QStringList kept;
+    for (const QString& line : table.split(u'\n'))
+        if (!line.contains(u'\t' + year + u'\t'))
+            kept += line;
+    return kept.join(u'\n');
+}
+
+// 立春 2024 is at 16:27:08 in the committed table.
+QString moveLichun2024(QString table, const QString& time) {
+    return table.replace(u"2\t2024\t2\t4\t16\t27\t8\n"_s, u"2\t2024\t2\t4\t"_s + time + u'\n');
+}
+
+// The items named `name` under `root`, through the item tree (a Repeater's
+// delegates have no QObject parent).
+QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> found;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found += itemsNamed(child, name);
+    }
+    return found;
+}
+
+} // namespace
+
+class MonthCalendarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::pin(civil(2024, 2, 10, 9)); }
+    void cleanup() { Clock::pin(std::nullopt); }
+
+    void gridStartsOnTheSundayBefore_data();
+    void gridStartsOnTheSundayBefore();
+    void cellsOutsideTheDomainHaveNoLunarLabel_data();
+    void cellsOutsideTheDomainHaveNoLunarLabel();
+    void lunarLabelNamesTermsMonthsAndDays();
+    void termInstantDecidesItsDay_data();
+    void termInstantDecidesItsDay();
+    void yearMissingFromTheTableShowsLunarWords();
+    void cellsAreAWellBehavedModel();
+    void sundaysAreRedOnPlainCellsOfTheMonth();
+    void heartFollowsTheSavedDatesAtTheNextFrame();
+    void tenYearButtonsFollowTheBounds_data();
+    void tenYearButtonsFollowTheBounds();
+    void openBoundLeavesItsTenYearButton();
+    void tenYearJumpsKeepOrClamp29February();
+    void monthButtonsStopAtTheRange();
+    void pickedDayIsSelectedAndHandedOn();
+    void todayBringsBackTodaysMonth();
+    void headerAndChoicesCoverTheRange();
+    void firstWidgetIsDp();
+    void cellsShowTheGridsDaysAndTheirTemplates();
+};
+
+void MonthCalendarTest::gridStartsOnTheSundayBefore_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<LocalDateTime>("first");
+    QTest::newRow("February 2024, a Thursday") << 2024 << 2 << civil(2024, 1, 28);
+    QTest::newRow("February 2026 starts on a Sunday") << 2026 << 2 << civil(2026, 1, 25);
+    QTest::newRow("January 1900") << 1900 << 1 << civil(1899, 12, 31);
+    QTest::newRow("December 2100") << 2100 << 12 << civil(2100, 11, 28);
+}
+
+void MonthCalendarTest::gridStartsOnTheSundayBefore() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(LocalDateTime, first);
+    QCOMPARE(MonthCellModel::firstCellDay(year, month), first);
+    QCOMPARE(first.dayOfWeek(), 0);
+}
+
+void MonthCalendarTest::cellsOutsideTheDomainHaveNoLunarLabel_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<LocalDateTime>("firstLabelled");
+    QTest::addColumn<LocalDateTime>("lastLabelled");
+    QTest::newRow("January 1900: 31 December 1899 before it")
+        << 1900 << 1 << civil(1900, 1, 1) << civil(1900, 2, 10);
+    QTest::newRow("December 2100: 1-8 January 2101 after it")
+        << 2100 << 12 << civil(2100, 11, 28) << civil(2100, 12, 31);
+}
+
+void MonthCalendarTest::cellsOutsideTheDomainHaveNoLunarLabel() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(LocalDateTime, firstLabelled);
+    QFETCH(LocalDateTime, lastLabelled);
+    MonthCellModel cells;
+    cells.fill(
+        {year, month, civil(2024, 2, 10), std::nullopt, std::nullopt, std::nullopt, nullptr});
+    for (int i = 0; i < MonthCellModel::cellCount; ++i) {
+        const MonthCell& cell = cells.cellAt(i);
+        const bool inDomain = cell.day >= firstLabelled && cell.day <= lastLabelled;
+        QVERIFY2(cell.lunarLabel.isEmpty() != inDomain, qPrintable(cell.accessibleName));
+        QCOMPARE(cell.dayNumber, QString::number(cell.day.day()));
+    }
+}
+
+void MonthCalendarTest::lunarLabelNamesTermsMonthsAndDays() {
+    MonthCellModel cells;
+    february2024(cells);
+    QCOMPARE(cellOf(cells, civil(2024, 2, 4)).lunarLabel, u"立春"_s);
+    QCOMPARE(cellOf(cells, civil(2024, 2, 9)).lunarLabel, u"三十"_s);
+    QCOMPARE(cellOf(cells, civil(2024, 2, 10)).lunarLabel, u"正月"_s);
+    QCOMPARE(cellOf(cells, civil(2024, 2, 11)).lunarLabel, u"初二"_s);
+    QCOMPARE(cellOf(cells, civil(2024, 2, 19)).lunarLabel, u"雨水"_s);
+
+    // The first day of a leap month names the leap month, not 初一.
+    cells.fill({2025, 7, civil(2024, 2, 10), std::nullopt, std::nullopt, std::nullopt, nullptr});
+    QCOMPARE(cellOf(cells, civil(2025, 7, 24)).lunarLabel, u"三十"_s);
+    QCOMPARE(cellOf(cells, civil(2025, 7, 25)).lunarLabel, u"閏六月"_s);
+    QCOMPARE(cellOf(cells, civil(2025, 7, 26)).lunarLabel, u"初二"_s);
+}
+
+void MonthCalendarTest::termInstantDecidesItsDay_data() {
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("10:23:00") << u"10\t23\t0"_s << QStringList{u"廿四"_s, u"立春"_s, u"廿六"_s};
+    QTest::newRow("10:23:45") << u"10\t23\t45"_s << QStringList{u"廿四"_s, u"立春"_s, u"廿六"_s};
+    QTest::newRow("exactly midnight: on neither day")
+        << u"0\t0\t0"_s << QStringList{u"廿四"_s, u"廿五"_s, u"廿六"_s};
+    QTest::newRow("one second after midnight")
+        << u"0\t0\t1"_s << QStringList{u"廿四"_s, u"立春"_s, u"廿六"_s};
+    QTest::newRow("a second before the next midnight")
+        << u"23\t59\t59"_s << QStringList{u"廿四"_s, u"立春"_s, u"廿六"_s};
+}
+
+// The labels of 3, 4 and 5 February 2024 with 立春 moved within the 4th.
+void MonthCalendarTest::termInstantDecidesItsDay() {
+    QFETCH(QString, time);
+    QFETCH(QStringList, labels);
+    SolarTermFixture table([&](const QString& text) { return moveLichun2024(text, time); });
+    MonthCellModel cells;
+    february2024(cells);
+    const QStringList shown{cellOf(cells, civil(2024, 2, 3)).lunarLabel,
+                            cellOf(cells, civil(2024, 2, 4)).lunarLabel,
+                            cellOf(cells, civil(2024, 2, 5)).lunarLabel};
+    QCOMPARE(shown, labels);
+}
+
+void MonthCalendarTest::yearMissingFromTheTableShowsLunarWords() {
+    SolarTermFixture table([](const QString& text) { return removeYear(text, u"2024"_s); });
+    MonthCellModel cells;
+    february2024(cells);
+    QCOMPARE(cellOf(cells, civil(2024, 2, 4)).lunarLabel, u"廿五"_s);
+    QCOMPARE(cellOf(cells, civil(2024, 2, 10)).lunarLabel, u"正月"_s);
+    QCOMPARE(cellOf(cells, civil(2024, 2, 19)).lunarLabel, u"初十"_s);
+    // The neighbouring year keeps its terms.
+    cells.fill({2023, 12, civil(2024, 2, 10), std::nullopt, std::nullopt, std::nullopt, nullptr});
+    QCOMPARE(cellOf(cells, civil(2023, 12, 22)).lunarLabel, u"冬至"_s);
+}
+
+void MonthCalendarTest::cellsAreAWellBehavedModel() {
+    MonthCellModel cells;
+    QAbstractItemModelTester tester(&cells, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changed(&cells, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&cells, &QAbstractItemModel::modelReset);
+    february2024(cells);
+    // Redrawn in place, so the views keep their delegates.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(cells.rowCount(), 42);
+    const QModelIndex tenth = cells.index(13);
+    QCOMPARE(cells.data(tenth, MonthCellModel::DayNumberRole), QVariant(u"10"_s));
+    QCOMPARE(cells.data(tenth, MonthCellModel::LunarLabelRole), QVariant(u"正月"_s));
+    QCOMPARE(cells.data(tenth, MonthCellModel::TodayRole), QVariant(true));
+    QCOMPARE(cells.data(tenth, MonthCellModel::AccessibleNameRole),
+             QVariant(u"2024年2月10日 正月"_s));
+    QCOMPARE(cells.roleNames().value(MonthCellModel::LunarLabelRole), "lunarLabel");
+}
+
+void MonthCalendarTest::sundaysAreRedOnPlainCellsOfTheMonth() {
+    const QColor red = QColor::fromRgbF(166 / 255.f, 4 / 255.f, 24 / 255.f, 1);
+    const QColor black = QColor::fromRgbF(0, 0, 0, 1);
+    MonthCellModel cells;
+    // Today is Sunday 4 February; the 18th is selected.
+    cells.fill(
+        {2024, 2, civil(2024, 2, 4, 8), civil(2024, 2, 18), std::nullopt, std::nullopt, nullptr});
+    const auto colourOf = [&](LocalDateTime day) {
+        return cellOf(cells, day).numberColor.toQColor();
+    };
+    QCOMPARE(colourOf(civil(2024, 2, 11)), red);
+    QCOMPARE(colourOf(civil(2024, 2, 25)), red);
+    QCOMPARE(colourOf(civil(2024, 2, 12)), black);
+    // Today's and the selected cell keep their own look, and so do the
+    // neighbouring months' Sundays.
+    QVERIFY(cellOf(cells, civil(2024, 2, 4)).today && cellOf(cells, civil(2024, 2, 4)).sunday);
+    QCOMPARE(colourOf(civil(2024, 2, 4)), black);
+    QCOMPARE(colourOf(civil(2024, 2, 18)), black);
+    QCOMPARE(colourOf(civil(2024, 1, 28)), black);
+    QCOMPARE(colourOf(civil(2024, 3, 3)), black);
+
+    // A reused cell that held a red number and now shows a weekday turns
+    // black; one of another colour keeps it.
+    QCOMPARE(NumberColor{NumberColor::sundayRed}.forDay(false).toQColor(), black);
+    const NumberColor nearlyRed{{166 / 255.f + 1e-6f, 4 / 255.f, 24 / 255.f, 1}};
+    QCOMPARE(nearlyRed.forDay(false).toQColor(), black);
+    const NumberColor blue{{0, 0, 1, 1}};
+    QCOMPARE(blue.forDay(false).toQColor(), QColor::fromRgbF(0, 0, 1, 1));
+    QCOMPARE(blue.forDay(true).toQColor(), red);
+}
+
+void MonthCalendarTest::heartFollowsTheSavedDatesAtTheNextFrame() {
+    SavedDays saved;
+    DatePicker picker;
+    picker.setSavedDates(&saved);
+    const auto heartOn = [&](LocalDateTime day) {
+        return cellOf(picker.cellModel(), day).saved;
+    };
+
+    saved.days.push_back(civil(2024, 2, 14, 9, 30));
+    picker.requestRedraw();
+    QVERIFY(picker.redrawRequested());
+    QVERIFY(!heartOn(civil(2024, 2, 14)));
+    picker.frameStep();
+    QVERIFY(!picker.redrawRequested());
+    QVERIFY(heartOn(civil(2024, 2, 14)));
+    QVERIFY(!heartOn(civil(2024, 2, 13)));
+    QVERIFY(cellOf(picker.cellModel(), civil(2024, 2, 14)).accessibleName.endsWith(u" 已儲存"_s));
+
+    saved.days.clear();
+    picker.requestRedraw();
+    QVERIFY(heartOn(civil(2024, 2, 14)));
+    picker.frameStep();
+    QVERIFY(!heartOn(civil(2024, 2, 14)));
+    // Without a request the frame step draws nothing.
+    saved.days.push_back(civil(2024, 2, 20));
+    picker.frameStep();
+    QVERIFY(!heartOn(civil(2024, 2, 20)));
+}
+
+void MonthCalendarTest::tenYearButtonsFollowTheBounds_data() {
+    QTest::addColumn<LocalDateTime>("shown");
+    QTest::addColumn<double>("backAlpha");
+    QTest::addColumn<double>("onAlpha");
+    QTest::newRow("December 1909") << civil(1909, 12, 31) << 0.58 << 1.0;
+    QTest::newRow("January 1910") << civil(1910, 1, 1) << 1.0 << 1.0;
+    QTest::newRow("January 1900") << civil(1900, 1, 1) << 0.58 << 1.0;
+    QTest::newRow("December 2090") << civil(2090, 12, 31) << 1.0 << 1.0;
+    QTest::newRow("January 2091") << civil(2091, 1, 1) << 1.0 << 0.58;
+    QTest::newRow("December 2100") << civil(2100, 12, 31) << 1.0 << 0.58;
+}
+
+void MonthCalendarTest::tenYearButtonsFollowTheBounds() {
+    QFETCH(LocalDateTime, shown);
+    QFETCH(double, backAlpha);
+    QFETCH(double, onAlpha);
+    Clock::pin(shown);
+    const auto bounded = [] {
+        auto picker = std::make_unique<DatePicker>();
+        picker->setLowerBound(QDate(1900, 1, 1));
+        picker->setUpperBound(QDate(2100, 12, 31));
+        return picker;
+    };
+    const auto picker = bounded();
+    QCOMPARE(picker->previousTenYearButton()->alpha(), backAlpha);
+    QCOMPARE(picker->previousTenYearButton()->isEnabled(), backAlpha == 1.0);
+    QCOMPARE(picker->nextTenYearButton()->alpha(), onAlpha);
+    QCOMPARE(picker->nextTenYearButton()->isEnabled(), onAlpha == 1.0);
+
+    // A disabled button's jump does nothing; an enabled one lands ten years
+    // away, within the range.
+    picker->ShowPrevioustenYear();
+    QCOMPARE(picker->visibleYear(), shown.year() - (backAlpha == 1.0 ? 10 : 0));
+    const auto other = bounded();
+    other->ShowNexttenYear();
+    QCOMPARE(other->visibleYear(), shown.year() + (onAlpha == 1.0 ? 10 : 0));
+}
+
+void MonthCalendarTest::openBoundLeavesItsTenYearButton() {
+    Clock::pin(civil(2095, 6, 1));
+    DatePicker picker;
+    QVERIFY(picker.nextTenYearButton()->isEnabled());
+    picker.setUpperBound(QDate(2100, 12, 31));
+    QVERIFY(!picker.nextTenYearButton()->isEnabled());
+    // Opening the upper end again leaves the button as it was.
+    picker.setUpperBound(QDate());
+    QVERIFY(!picker.nextTenYearButton()->isEnabled());
+    // A range whose ends are crossed leaves both buttons alone.
+    picker.setUpperBound(QDate(2000, 1, 1));
+    picker.setLowerBound(QDate(2101, 1, 1));
+    QVERIFY(!picker.nextTenYearButton()->isEnabled());
+    QVERIFY(picker.previousTenYearButton()->isEnabled());
+}
+
+void MonthCalendarTest::tenYearJumpsKeepOrClamp29February() {
+    Clock::pin(civil(2024, 2, 29, 12));
+    DatePicker picker;
+    picker.setLowerBound(QDate(1900, 1, 1));
+    picker.setUpperBound(QDate(2100, 12, 31));
+    picker.ShowNexttenYear();
+    QCOMPARE(picker.displayedDate(), civil(2034, 2, 28));
+    QCOMPARE(picker.title(), u"2月 2034"_s);
+    picker.ShowPrevioustenYear();
+    picker.ShowPrevioustenYear();
+    QCOMPARE(picker.displayedDate(), civil(2014, 2, 28));
+}
+
+void MonthCalendarTest::monthButtonsStopAtTheRange() {
+    Clock::pin(civil(1900, 1, 15));
+    DatePicker picker;
+    picker.setLowerBound(QDate(1900, 1, 1));
+    picker.setUpperBound(QDate(2100, 12, 31));
+    QVERIFY(!picker.previousMonthButton()->isEnabled());
+    QCOMPARE(picker.previousMonthButton()->alpha(), 0.58);
+    picker.ShowPreviousMonth();
+    QCOMPARE(picker.title(), u"1月 1900"_s);
+    picker.ShowNextMonth();
+    QCOMPARE(picker.title(), u"2月 1900"_s);
+
+    picker.showChoice(200, 11);
+    QCOMPARE(picker.title(), u"12月 2100"_s);
+    QVERIFY(!picker.nextMonthButton()->isEnabled());
+    picker.ShowNextMonth();
+    QCOMPARE(picker.title(), u"12月 2100"_s);
+    QVERIFY(picker.previousMonthButton()->isEnabled());
+}
+
+void MonthCalendarTest::pickedDayIsSelectedAndHandedOn() {
+    Clock::pin(civil(1900, 1, 15));
+    DatePicker picker;
+    picker.setLowerBound(QDate(1900, 1, 1));
+    picker.setUpperBound(QDate(2100, 12, 31));
+    QSignalSpy picked(&picker, &DatePicker::dayPicked);
+
+    // Cell 0 is 31 December 1899, outside the range.
+    picker.pickCell(0);
+    QCOMPARE(picked.count(), 0);
+    QVERIFY(!picker.cellModel().cellAt(0).pickable);
+
+    picker.pickCell(1);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.at(0).at(0).toDateTime(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    QVERIFY(picker.cellModel().cellAt(1).selected);
+
+    // A day of the next month is picked too, and its month is shown.
+    picker.pickCell(41);
+    QCOMPARE(picked.at(1).at(0).toDateTime().date(), QDate(1900, 2, 10));
+    QCOMPARE(picker.title(), u"2月 1900"_s);
+    int selected = 0;
+    for (int i = 0; i < MonthCellModel::cellCount; ++i)
+        selected += picker.cellModel().cellAt(i).selected;
+    QCOMPARE(selected, 1);
+    QVERIFY(cellOf(picker.cellModel(), civil(1900, 2, 10)).selected);
+}
+
+void MonthCalendarTest::todayBringsBackTodaysMonth() {
+    DatePicker picker;
+    QSignalSpy picked(&picker, &DatePicker::dayPicked);
+    picker.ShowNexttenYear();
+    picker.ShowNextMonth();
+    QCOMPARE(picker.title(), u"3月 2034"_s);
+    picker.showToday();
+    QCOMPARE(picker.title(), u"2月 2024"_s);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 2, 10), QTime(0, 0)));
+    const MonthCell& today = cellOf(picker.cellModel(), civil(2024, 2, 10));
+    QVERIFY(today.today && today.selected);
+}
+
+void MonthCalendarTest::headerAndChoicesCoverTheRange() {
+    DatePicker picker;
+    picker.setLowerBound(QDate(1900, 1, 1));
+    picker.setUpperBound(QDate(2100, 12, 31));
+    const QStringList years = picker.yearChoices();
+    QCOMPARE(years.size(), 201);
+    QCOMPARE(years.first(), u"1900年"_s);
+    QCOMPARE(years.last(), u"2100年"_s);
+    QCOMPARE(picker.monthChoices().at(11), u"12月"_s);
+    QCOMPARE(picker.visibleYearChoice(), 124);
+    picker.showChoice(0, 2);
+    QCOMPARE(picker.title(), u"3月 1900"_s);
+    picker.showChoice(201, 0);
+    QCOMPARE(picker.title(), u"3月 1900"_s);
+}
+
+void MonthCalendarTest::firstWidgetIsDp() {
+    QVERIFY(!DatePicker::dp);
+    auto first = std::make_unique<DatePicker>();
+    DatePicker second;
+    QCOMPARE(DatePicker::dp.data(), first.get());
+    first.reset();
+    QVERIFY(!DatePicker::dp);
+    DatePicker third;
+    QCOMPARE(DatePicker::dp.data(), &third);
+}
+
+// The window's month calendar on its own: its cells are the days MonthGrid
+// lays out, and each cell takes the template of its kind.
+void MonthCalendarTest::cellsShowTheGridsDaysAndTheirTemplates() {
+    Clock::pin(civil(2024, 2, 4, 8));
+    QQuickView view;
+    view.engine()->addImportPath(u"qrc:/"_s);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(412, 800);
+    view.setSource(QUrl(u"qrc:/Almanac/qml/calendar/MonthCalendar.qml"_s));
+    QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().value(0).toString()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* picker = view.rootObject()->property("picker").value<DatePicker*>();
+    QVERIFY(picker);
+    QQuickItem* grid = itemsNamed(view.rootObject(), u"monthGrid"_s).value(0);
+    QVERIFY(grid);
+    auto* gridDays = grid->property("source").value<QAbstractItemModel*>();
+    QVERIFY(gridDays);
+    const int dateRole = gridDays->roleNames().key("date");
+
+    QList<QQuickItem*> cells = itemsNamed(grid, u"dayCell"_s);
+    QCOMPARE(cells.size(), MonthCellModel::cellCount);
+    std::sort(cells.begin(), cells.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->property("index").toInt() < b->property("index").toInt();
+    });
+    for (QQuickItem* cell : cells) {
+        QVERIFY(cell->width() >= 44);
+        QVERIFY(cell->height() >= 44);
+    }
+
+    for (const auto& [year, month] : {std::pair{2024, 2}, {2026, 2}, {1900, 1}, {2100, 12}}) {
+        picker->showChoice(year - 1900, month - 1);
+        for (int i = 0; i < MonthCellModel::cellCount; ++i) {
+            const QDate day = gridDays->data(gridDays->index(i, 0), dateRole).toDate();
+            const LocalDateTime ours = picker->cellModel().cellAt(i).day;
+            QCOMPARE(day, QDate(ours.year(), ours.month(), ours.day()));
+        }
+    }
+
+    picker->showChoice(124, 1);
+    const auto numberColour = [&](int index) {
+        return itemsNamed(cells.at(index), u"dayNumber"_s)
+            .value(0)
+            ->property("color")
+            .value<QColor>();
+    };
+    // Cell 7 is Sunday 4 February, today; 14 is Sunday the 11th.
+    QCOMPARE(cells.at(7)->property("today").toBool(), true);
+    QCOMPARE(numberColour(7), QColor(Qt::white));
+    QCOMPARE(numberColour(14), QColor::fromRgbF(166 / 255.f, 4 / 255.f, 24 / 255.f, 1));
+    QCOMPARE(numberColour(15), QColor::fromRgbF(0, 0, 0, 1));
+    QCOMPARE(cells.at(7)->property("accessibleName").toString(), u"2024年2月4日 立春"_s);
+}
+
+QTEST_MAIN(MonthCalendarTest)
+#include "MonthCalendarTest.moc"
