@@ -488,6 +488,26 @@ void MonthCalendarTest::cellsShowTheGridsDaysAndTheirTemplates() {
     QCOMPARE(numberColour(14), QColor::fromRgbF(166 / 255.f, 4 / 255.f, 24 / 255.f, 1));
     QCOMPARE(numberColour(15), QColor::fromRgbF(0, 0, 0, 1));
     QCOMPARE(cells.at(7)->property("accessibleName").toString(), u"2024年2月4日 立春"_s);
+
+    // The title opens the month chooser, which shows the month chosen.
+    QQuickItem* title = itemsNamed(view.rootObject(), u"monthTitle"_s).value(0);
+    QVERIFY(title);
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      title->mapToScene({title->width() / 2, title->height() / 2}).toPoint());
+    QQuickItem* years = nullptr;
+    QTRY_VERIFY((years = itemsNamed(view.contentItem(), u"yearTumbler"_s).value(0)));
+    QQuickItem* months = itemsNamed(view.contentItem(), u"monthTumbler"_s).value(0);
+    QTRY_VERIFY(years->isVisible());
+    QCOMPARE(years->property("currentIndex").toInt(), 124);
+    QCOMPARE(months->property("currentIndex").toInt(), 1);
+    years->setProperty("currentIndex", 0);
+    months->setProperty("currentIndex", 0);
+    QQuickItem* choose = itemsNamed(view.contentItem(), u"chooseMonth"_s).value(0);
+    QVERIFY(choose);
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      choose->mapToScene({choose->width() / 2, choose->height() / 2}).toPoint());
+    QTRY_COMPARE(picker->title(), u"1月 1900"_s);
+    QTRY_VERIFY(!years->isVisible());
 }
 
 QTEST_MAIN(MonthCalendarTest)

@@ -66,7 +66,7 @@ Control {
             font.pixelSize: 19
             font.bold: cell.today || cell.selected
             color: cell.today ? "white"
-                 : cell.selected ? Theme.cinnabar
+                 : cell.selected ? Theme.ink
                  : cell.inVisibleMonth ? cell.numberColor : Theme.softInk
         }
         Text {

@@ -13,9 +13,12 @@ Popup {
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 2 * Theme.gap : 320, 360)
     padding: Theme.gap
+    // Straight to the shown month, without scrolling through the years.
     onAboutToShow: {
         years.currentIndex = picker.visibleYearChoice
+        years.positionViewAtIndex(picker.visibleYearChoice, Tumbler.Center)
         months.currentIndex = picker.visibleMonth - 1
+        months.positionViewAtIndex(picker.visibleMonth - 1, Tumbler.Center)
     }
     background: Rectangle {
         radius: Theme.radius
@@ -43,6 +46,7 @@ Popup {
                 Layout.preferredHeight: 200
                 model: chooser.picker.yearChoices
                 visibleItemCount: 5
+                font.pixelSize: Theme.bodySize
                 Accessible.name: qsTranslate("Term", "年")
             }
             Tumbler {
@@ -52,31 +56,48 @@ Popup {
                 Layout.preferredHeight: 200
                 model: chooser.picker.monthChoices
                 visibleItemCount: 5
+                font.pixelSize: Theme.bodySize
                 Accessible.name: qsTranslate("Term", "月")
             }
         }
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.gap
-            Button {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Theme.touch
+            ChooserButton {
                 text: qsTranslate("Term", "取消")
-                Accessible.name: text
                 onClicked: chooser.close()
             }
-            Button {
+            ChooserButton {
                 objectName: "chooseMonth"
-                Layout.fillWidth: true
-                Layout.preferredHeight: Theme.touch
                 text: qsTranslate("Term", "確定")
-                Accessible.name: text
-                highlighted: true
+                filled: true
                 onClicked: {
                     chooser.picker.showChoice(years.currentIndex, months.currentIndex)
                     chooser.close()
                 }
             }
+        }
+    }
+
+    component ChooserButton: AbstractButton {
+        id: button
+        property bool filled: false
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch
+        Accessible.name: text
+        background: Rectangle {
+            radius: height / 2
+            color: button.filled ? (button.pressed ? Qt.darker(Theme.cinnabar, 1.2) : Theme.cinnabar)
+                                 : (button.pressed ? Theme.line : "transparent")
+            border.color: Theme.cinnabar
+            border.width: 1
+        }
+        contentItem: Text {
+            text: button.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: Theme.bodySize
+            color: button.filled ? "white" : Theme.cinnabar
         }
     }
 }
