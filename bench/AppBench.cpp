@@ -1,6 +1,8 @@
-// The day page's refresh and the app's start to its first frame of the main
-// scene, offscreen. Goals: a refresh under 2 ms, the start under 0.5 s.
+// The day page's refresh, the month calendar's redraw and the app's start to
+// its first frame of the main scene, offscreen. Goals: a refresh under 2 ms,
+// a month's redraw under 1 ms, the start under 0.5 s.
 #include "CalendarDomain.h"
+#include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryPlatform.h"
@@ -21,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
 
 namespace {
@@ -39,6 +43,39 @@ void BM_UpdateUIdisplay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpdateUIdisplay)->Unit(benchmark::kMicrosecond);
+
+// Saved dates as the saved-dates list answers for them: every record's local
+// day compared, the newest first.
+class SavedDates final : public SavedDateLookup {
+public:
+    bool Checkfavourite(LocalDateTime day) const override {
+        for (auto it = days.rbegin(); it != days.rend(); ++it)
+            if (it->date() == day.date())
+                return true;
+        return false;
+    }
+    std::vector<LocalDateTime> days;
+};
+
+// One full redraw of the month calendar (header and 42 cells, each with its
+// lunar label and a scan of 1,000 saved dates) per iteration, a different
+// month each time across the domain.
+void BM_MonthRedraw(benchmark::State& state) {
+    SavedDates saved;
+    for (int i = 0; i < 1000; ++i)
+        saved.days.push_back(LocalDateTime::fromCivil(1990, 1, 1, 9, 30).addDays(i * 13));
+    DatePicker picker;
+    picker.setLowerBound(QDate(1900, 1, 1));
+    picker.setUpperBound(QDate(2100, 12, 31));
+    picker.setSavedDates(&saved);
+    int step = 0;
+    for (auto _ : state) {
+        picker.showChoice(step * 37 % 201, step % 12);
+        benchmark::DoNotOptimize(picker.cellModel().cellAt(41).lunarLabel);
+        ++step;
+    }
+}
+BENCHMARK(BM_MonthRedraw)->Unit(benchmark::kMicrosecond);
 
 // From creating the QML engine to the first frame drawn with the main scene
 // in place.
