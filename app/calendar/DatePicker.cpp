@@ -173,7 +173,7 @@ void DatePicker::pick(LocalDateTime day) {
         return;
     selected_ = day;
     show(day);
-    emit dayPicked(QDateTime(QDate(day.year(), day.month(), day.day()), QTime(0, 0)));
+    emit dayPicked(day.year(), day.month(), day.day());
 }
 
 void DatePicker::requestRedraw() {

@@ -5,7 +5,6 @@
 #include "daypage/SavedDateLookup.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
@@ -101,8 +100,9 @@ public:
     void redraw();
 
 signals:
-    // The picked day at midnight, as a local date-time.
-    void dayPicked(const QDateTime& day);
+    // The picked day, as numbers: its midnight may not exist in the local
+    // time zone, so no date-time is handed to the screens' script.
+    void dayPicked(int year, int month, int day);
     void redrawn();
     void boundsChanged();
     void redrawRequestedChanged();

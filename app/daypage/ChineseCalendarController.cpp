@@ -143,11 +143,9 @@ void ChineseCalendarController::onCalendarDateUpdated(LocalDateTime chooseddate)
     SnapTo();
 }
 
-void ChineseCalendarController::onCalendarDateUpdated(const QDateTime& chooseddate) {
-    const QDate d = chooseddate.date();
-    const QTime t = chooseddate.time();
-    onCalendarDateUpdated(
-        LocalDateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()));
+void ChineseCalendarController::onCalendarDateUpdated(int year, int month, int day) {
+    if (LocalDateTime::isValidCivil(year, month, day))
+        onCalendarDateUpdated(LocalDateTime::fromCivil(year, month, day));
 }
 
 void ChineseCalendarController::setModalPoped(bool poped) {

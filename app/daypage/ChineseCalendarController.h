@@ -6,7 +6,6 @@
 #include "widgets/ModalWindow.h"
 #include "widgets/WindowManager.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -84,8 +83,10 @@ public:
     Q_INVOKABLE void swipenextday();
     void gotoday(LocalDateTime setdate);
     void onCalendarDateUpdated(LocalDateTime chooseddate);
-    // The same for QML, which hands over local date-times.
-    Q_INVOKABLE void onCalendarDateUpdated(const QDateTime& chooseddate);
+    // The same for QML, which hands over the picked day as numbers (a
+    // day's midnight does not exist in every time zone, so no date-time
+    // crosses the script); the day at midnight.
+    Q_INVOKABLE void onCalendarDateUpdated(int year, int month, int day);
     Q_INVOKABLE void modalopennotify();
     Q_INVOKABLE void modalclosenotify();
 

@@ -59,7 +59,7 @@ Item {
             Layout.fillHeight: true
             currentIndex: windowManager.currentIndex
             MonthCalendar {
-                onDayPicked: day => Instances.ccc.onCalendarDateUpdated(day)
+                onDayPicked: (year, month, day) => Instances.ccc.onCalendarDateUpdated(year, month, day)
             }
             DayPage {
                 id: dayPage

@@ -381,12 +381,12 @@ void MonthCalendarTest::pickedDayIsSelectedAndHandedOn() {
 
     picker.pickCell(1);
     QCOMPARE(picked.count(), 1);
-    QCOMPARE(picked.at(0).at(0).toDateTime(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    QCOMPARE(picked.at(0), (QVariantList{1900, 1, 1}));
     QVERIFY(picker.cellModel().cellAt(1).selected);
 
     // A day of the next month is picked too, and its month is shown.
     picker.pickCell(41);
-    QCOMPARE(picked.at(1).at(0).toDateTime().date(), QDate(1900, 2, 10));
+    QCOMPARE(picked.at(1), (QVariantList{1900, 2, 10}));
     QCOMPARE(picker.title(), u"2月 1900"_s);
     int selected = 0;
     for (int i = 0; i < MonthCellModel::cellCount; ++i)
@@ -404,7 +404,7 @@ void MonthCalendarTest::todayBringsBackTodaysMonth() {
     picker.showToday();
     QCOMPARE(picker.title(), u"2月 2024"_s);
     QCOMPARE(picked.count(), 1);
-    QCOMPARE(picked.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 2, 10), QTime(0, 0)));
+    QCOMPARE(picked.at(0), (QVariantList{2024, 2, 10}));
     const MonthCell& today = cellOf(picker.cellModel(), civil(2024, 2, 10));
     QVERIFY(today.today && today.selected);
 }

@@ -10,7 +10,7 @@ import Almanac
 Rectangle {
     id: root
     property alias picker: datePicker
-    signal dayPicked(date day)
+    signal dayPicked(int year, int month, int day)
     readonly property real sideMargin: Math.max(0, Math.min(Theme.gap, (width - 7 * Theme.touch) / 2 - 2))
 
     color: Theme.paper
@@ -19,7 +19,7 @@ Rectangle {
         id: datePicker
         lowerBound: "1900-01-01"
         upperBound: "2100-12-31"
-        onDayPicked: day => root.dayPicked(day)
+        onDayPicked: (year, month, day) => root.dayPicked(year, month, day)
     }
     // The widget's once-per-frame step, running only while a redraw is asked for.
     FrameAnimation {
