@@ -176,6 +176,11 @@ void DatePicker::pick(LocalDateTime day) {
     emit dayPicked(day.year(), day.month(), day.day());
 }
 
+void DatePicker::setSavedDates(const SavedDateLookup* savedDates) {
+    savedDates_ = savedDates;
+    requestRedraw();
+}
+
 void DatePicker::requestRedraw() {
     if (redrawRequested_)
         return;

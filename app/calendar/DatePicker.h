@@ -76,8 +76,9 @@ public:
     QStringList monthChoices() const;
     int visibleYearChoice() const;
 
-    // The saved dates whose cells carry the heart; not owned, may be null.
-    void setSavedDates(const SavedDateLookup* savedDates) { savedDates_ = savedDates; }
+    // The saved dates whose cells carry the heart, from the next frame on;
+    // not owned, may be null. Whoever changes them asks for a redraw.
+    void setSavedDates(const SavedDateLookup* savedDates);
     bool redrawRequested() const { return redrawRequested_; }
 
     Q_INVOKABLE void ShowPreviousMonth();
