@@ -489,6 +489,15 @@ void MonthCalendarTest::cellsShowTheGridsDaysAndTheirTemplates() {
     QCOMPARE(numberColour(15), QColor::fromRgbF(0, 0, 0, 1));
     QCOMPARE(cells.at(7)->property("accessibleName").toString(), u"2024年2月4日 立春"_s);
 
+    // A mouse click picks a day as a tap does.
+    QSignalSpy picked(view.rootObject(), SIGNAL(dayPicked(int, int, int)));
+    QQuickItem* seventeenth = cells.at(20);
+    QTest::mouseClick(
+        &view, Qt::LeftButton, {},
+        seventeenth->mapToScene({seventeenth->width() / 2, seventeenth->height() / 2}).toPoint());
+    QTRY_COMPARE(picked.count(), 1);
+    QCOMPARE(picked.at(0), (QVariantList{2024, 2, 17}));
+
     // The title opens the month chooser, which shows the month chosen.
     QQuickItem* title = itemsNamed(view.rootObject(), u"monthTitle"_s).value(0);
     QVERIFY(title);
