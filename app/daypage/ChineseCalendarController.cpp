@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/OneInstance.h"
 #include "platform/Platform.h"
+#include "platform/QtDateTime.h"
 #include "social/SocialManager.h"
 
 #include <QLocale>
@@ -144,10 +145,7 @@ void ChineseCalendarController::onCalendarDateUpdated(LocalDateTime chooseddate)
 }
 
 void ChineseCalendarController::onCalendarDateUpdated(const QDateTime& chooseddate) {
-    const QDate d = chooseddate.date();
-    const QTime t = chooseddate.time();
-    onCalendarDateUpdated(
-        LocalDateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()));
+    onCalendarDateUpdated(QtDateTime::fromQt(chooseddate));
 }
 
 void ChineseCalendarController::setModalPoped(bool poped) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-// After Qt's headers, as moc needs (see ChineseCalendarController.h).
 #include "LocalDateTime.h"
 
 #include <string>
@@ -16,6 +15,8 @@ struct DayRowTexts {
     QString list;
     QString lunarMonth;
     QString lunarDay;
+    // The record behind the row, on lists that keep their days; -1 elsewhere.
+    int counter = -1;
 };
 
 // The one home of how a day's texts are written, for the day page, the month

@@ -4,20 +4,22 @@ import QtQuick.Layouts
 import Almanac
 
 // The main scene: the long-lived controllers, the window manager with its
-// full-screen windows (0 the month calendar, 1 "CalendarDetail"), the swipe
+// full-screen windows (0 the month calendar, 1 "CalendarDetail", then
+// "Favourites"), the swipe
 // detectors and the pop-ups.
 Item {
     id: scene
 
     WindowManager {
         id: windowManager
-        windows: ["Calendar", "CalendarDetail"]
+        windows: ["Calendar", "CalendarDetail", "Favourites"]
         Component.onCompleted: openWindow("CalendarDetail")
     }
     ModalWindow {
         id: likeUsWindow
     }
     SocialManager {}
+    FavouriteController {}
     ChineseCalendarController {
         winman: windowManager
         winmanager: windowManager
@@ -62,6 +64,9 @@ Item {
             DayPage {
                 id: dayPage
                 controller: Instances.ccc
+            }
+            FavouritesPage {
+                controller: Instances.favc
             }
         }
         BottomBar {

@@ -1551,5 +1551,25 @@
         <source>刪除</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>已儲存的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>還沒有儲存的日子。在黃曆頁按「儲存」，這一天就會列在這裡。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已儲存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已刪除</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

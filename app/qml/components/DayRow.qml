@@ -51,12 +51,13 @@ AbstractButton {
                         color: Theme.cinnabar
                     }
                 }
-                Label {
+                // Word by word, so a line never splits an activity's name.
+                WordFlow {
                     Layout.fillWidth: true
+                    spacing: 5
                     text: row.list
-                    font.pixelSize: Theme.smallSize
+                    pixelSize: Theme.smallSize
                     color: Theme.softInk
-                    wrapMode: Text.Wrap
                 }
             }
             RoundButton44 {

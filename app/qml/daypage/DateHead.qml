@@ -114,6 +114,7 @@ Rectangle {
             implicitHeight: Theme.touch
             implicitWidth: saveRow.implicitWidth + 24
             Accessible.name: saveText.text
+            onClicked: if (Instances.favc) Instances.favc.saveFavourite()
             contentItem: Item {
                 RowLayout {
                     id: saveRow

@@ -16,7 +16,8 @@ Rectangle {
         Repeater {
             model: [
                 { name: "Calendar", label: qsTranslate("Term", "月曆") },
-                { name: "CalendarDetail", label: qsTranslate("Term", "黃曆") }
+                { name: "CalendarDetail", label: qsTranslate("Term", "黃曆") },
+                { name: "Favourites", label: qsTranslate("Term", "已儲存") }
             ]
             delegate: AbstractButton {
                 id: tab
