@@ -1,4 +1,5 @@
 #include "daypage/ChineseCalendarController.h"
+#include "favourites/FavouriteController.h"
 #include "platform/Clock.h"
 #include "platform/QtResourceReader.h"
 #include "shell/BackButtontoQuit.h"
@@ -28,6 +29,30 @@ class MainSceneTest : public QObject {
 private:
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
+
+    // By the item tree, which also holds the items that repeaters and views
+    // make.
+    static QQuickItem* itemIn(QQuickItem* root, const QString& name) {
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = itemIn(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) const {
+        QQuickItem* found = itemIn(window->contentItem(), name);
+        if (!found)
+            qFatal("no item %s", qPrintable(name));
+        return found;
+    }
+
+    // A tap at `at` in the item, its middle by default.
+    void tap(QQuickItem* target, std::optional<QPointF> at = std::nullopt) {
+        const QPointF local = at.value_or(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(local).toPoint());
+        QTest::qWait(20);
+    }
 
     QString shownDayNumber() const {
         auto* label = window->findChild<QQuickItem*>(u"westerndate3"_s);
@@ -197,6 +222,33 @@ private slots:
         QTRY_VERIFY(!hint->isVisible());
         window->setHeight(phoneHeight);
         QTRY_VERIFY(hint->isVisible());
+    }
+
+    // Save the day on its page, find it on the saved-dates screen, and open
+    // it again from its row, each by a real tap.
+    void aSavedDayOpensFromItsRow() {
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        tap(item(u"saveButton"_s));
+        QTRY_COMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+        tap(item(u"tabFavourites"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Favourites"_s);
+        QQuickItem* list = item(u"favouritesList"_s);
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        page->gotoday(LocalDateTime::fromCivil(2024, 3, 1, 10));
+        page->winman->openWindow(u"Favourites"_s);
+        const auto* content = list->property("contentItem").value<QQuickItem*>();
+        QQuickItem* row = nullptr;
+        for (QQuickItem* child : content->childItems())
+            if (child->inherits("QQuickAbstractButton"))
+                row = child;
+        QVERIFY(row);
+        // On the date, clear of the delete button at the row's end.
+        tap(row, QPointF(40, 20));
+        QTRY_COMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
+        QTRY_COMPARE(shownDayNumber(), u"10"_s);
+        FavouriteController::favc->saveFavourite();
+        QCOMPARE(FavouriteController::favc->favlist.size(), 0);
     }
 
     void cleanupTestCase() {

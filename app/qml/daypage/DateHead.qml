@@ -110,6 +110,7 @@ Rectangle {
 
         AbstractButton {
             id: saveButton
+            objectName: "saveButton"
             Layout.alignment: Qt.AlignHCenter
             implicitHeight: Theme.touch
             implicitWidth: saveRow.implicitWidth + 24

@@ -25,6 +25,7 @@ Rectangle {
                 readonly property bool shown: bar.windowManager.currentWindow === modelData.name
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                objectName: "tab" + modelData.name
                 text: modelData.label
                 onClicked: bar.windowManager.openWindow(modelData.name)
                 background: Rectangle {
