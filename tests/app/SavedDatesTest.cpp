@@ -2,6 +2,7 @@
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
 #include "favourites/FileManager.h"
+#include "favourites/ListButtonControl.h"
 #include "favourites/SaveFileFormat.h"
 #include "shell/Instances.h"
 
@@ -89,6 +90,7 @@ private slots:
     void eachActionCountsItsRefreshes();
     void rowsPassTheModelChecks();
     void instancesHandThePageItsLookup();
+    void rowControlsOpenAndDeleteTheirDay();
 };
 
 void SavedDatesTest::fileTimesRoundTripExactly() {
@@ -333,6 +335,24 @@ void SavedDatesTest::instancesHandThePageItsLookup() {
     saved.reset();
     page->UpdateFavIconandText();
     QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+}
+
+void SavedDatesTest::rowControlsOpenAndDeleteTheirDay() {
+    start();
+    for (int day : {1, 2}) {
+        ChineseCalendarController::currentdate = civil(2024, 3, day, 9, 30);
+        saved->saveFavourite();
+    }
+    ListButtonControl control;
+    control.setthisdatetime(saved->rows()->index(1).data(DayRowModel::DayRole).toDateTime());
+    control.setthiscounter(saved->rows()->index(1).data(DayRowModel::CounterRole).toInt());
+    LogCapture log;
+    control.onbuttonclick();
+    QVERIFY(log.lines().contains(u"Clicked on date:3/1/2024 9:30:00 AM"_s));
+    QCOMPARE(ChineseCalendarController::currentdate, civil(2024, 3, 1, 9, 30));
+    control.onDelbuttonclick();
+    QVERIFY(log.lines().contains(u"Clicked on date(del):3/1/2024 9:30:00 AM"_s));
+    QCOMPARE(rowDates(), QStringList{u"2024年3月2日"_s});
 }
 
 QTEST_GUILESS_MAIN(SavedDatesTest)
