@@ -51,6 +51,9 @@ int AppStart::run(QGuiApplication& app) {
     if (!window)
         return 1;
 
+    if (options->size)
+        window->resize(*options->size);
+
     WindowScreenshot* screenshot = nullptr;
     int exitCode = 0;
     if (!options->screenshot.isEmpty()) {

@@ -13,7 +13,11 @@ Rectangle {
     color: Theme.paper
 
     ColumnLayout {
-        anchors.fill: parent
+        // A readable width, centred, on a window wider than a phone.
+        width: Math.min(parent.width - 2 * Theme.gap, 720)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
         spacing: Theme.gap
 
