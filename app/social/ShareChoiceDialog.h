@@ -20,8 +20,6 @@ class ShareChoiceDialog : public QObject, public ShareChooser {
     Q_PROPERTY(QStringList savefilters READ saveFilters CONSTANT)
 
 public:
-    using QObject::QObject;
-
     // The one the app's share sheet asks and its screen shows.
     static ShareChoiceDialog& get();
     static ShareChoiceDialog* create(QQmlEngine*, QJSEngine*);
@@ -45,6 +43,9 @@ signals:
     void changed();
 
 private:
+    // Only get() makes one: QML would make its own singleton from a public
+    // default constructor rather than call create().
+    ShareChoiceDialog() = default;
     void answerWith(const ShareChoice& choice);
 
     QString file_;
