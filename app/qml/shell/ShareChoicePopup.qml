@@ -9,6 +9,7 @@ import Almanac
 // the day page ignores swipes.
 Popup {
     id: popup
+    objectName: "sharechoices"
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 48 : 360, 380)
     modal: true
@@ -70,6 +71,8 @@ Popup {
     FileDialog {
         id: saveDialog
         title: qsTranslate("Term", "另存圖片")
+        acceptLabel: qsTranslate("Term", "儲存")
+        rejectLabel: qsTranslate("Term", "取消")
         fileMode: FileDialog.SaveFile
         nameFilters: ShareChoiceDialog.savefilters
         defaultSuffix: "png"
