@@ -1583,5 +1583,9 @@
         <source>無法儲存分享圖片</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>儲存</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
