@@ -18,7 +18,9 @@ Item {
     ModalWindow {
         id: likeUsWindow
     }
-    SocialManager {}
+    SocialManager {
+        sharemodal: sharePanel
+    }
     FavouriteController {}
     ChineseCalendarController {
         winman: windowManager
@@ -76,13 +78,20 @@ Item {
     }
 
     ShareLayout {
+        id: sharePanel
         objectName: "sharemodal"
+        readonly property size pictureSize: Instances.socialman
+            ? Instances.socialman.sharePanelSize(Qt.size(scene.width, scene.height), Screen.devicePixelRatio)
+            : Qt.size(0, 0)
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        width: pictureSize.width
+        height: pictureSize.height
         visible: false
         controller: Instances.ccc
     }
+
+    ShareChoicePopup {}
 
     RatingPopup {
         window: likeUsWindow

@@ -10,6 +10,7 @@
 #include "shell/Instances.h"
 #include "shell/StartOptions.h"
 #include "shell/WindowScreenshot.h"
+#include "social/ShareChoiceDialog.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -36,6 +37,7 @@ int AppStart::run(QGuiApplication& app) {
     // The one place that builds the platform objects and services; the
     // controllers take theirs from here.
     DevicePlatform platform;
+    platform.shareSheet().setChooser(&ShareChoiceDialog::get());
     LogAnalytics analytics;
     Services services;
     services.analytics = &analytics;

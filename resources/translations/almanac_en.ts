@@ -1571,5 +1571,41 @@
         <source>已刪除</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>分享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分享今日黃曆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>複製圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開啟圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>儲存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無法儲存分享圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
