@@ -1571,5 +1571,9 @@
         <source>已刪除</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>分數</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
