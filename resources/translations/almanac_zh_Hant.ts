@@ -1605,5 +1605,41 @@
 再按「搜尋」。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>擇日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選擇年份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>事項</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不宜的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜尋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按分數</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
