@@ -24,14 +24,21 @@ QVariant DayRowModel::data(const QModelIndex& index, int role) const {
         return QtDateTime::toQt(row.day);
     case CounterRole:
         return row.counter;
+    case WeekdayRole:
+        return row.weekday;
+    case WeekendRole:
+        return row.weekend;
+    case ScoreRole:
+        return row.score;
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> DayRowModel::roleNames() const {
-    return {{DateRole, "date"},         {ListRole, "list"}, {LunarMonthRole, "lunarMonth"},
-            {LunarDayRole, "lunarDay"}, {DayRole, "day"},   {CounterRole, "counter"}};
+    return {{DateRole, "date"},         {ListRole, "list"},       {LunarMonthRole, "lunarMonth"},
+            {LunarDayRole, "lunarDay"}, {DayRole, "day"},         {CounterRole, "counter"},
+            {WeekdayRole, "weekday"},   {WeekendRole, "weekend"}, {ScoreRole, "score"}};
 }
 
 void DayRowModel::setRows(QList<DayRowTexts> rows) {

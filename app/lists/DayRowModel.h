@@ -9,8 +9,8 @@
 // The rows of a screen that lists days (the saved dates, the search
 // results): each row's date, its activity line and its lunar month and day
 // words, under the role names the row delegate binds, and the day and record
-// its ListButtonControl acts on. A screen's controller owns the model and
-// fills it whole.
+// its ListButtonControl acts on; search rows also carry their weekday and
+// score. A screen's controller owns the model and fills it whole.
 class DayRowModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +27,10 @@ public:
         // none), for the row's ListButtonControl.
         DayRole,
         CounterRole,
+        // Empty (false) on rows that are not search results.
+        WeekdayRole,
+        WeekendRole,
+        ScoreRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

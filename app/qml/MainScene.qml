@@ -5,14 +5,14 @@ import Almanac
 
 // The main scene: the long-lived controllers, the window manager with its
 // full-screen windows (0 the month calendar, 1 "CalendarDetail", then
-// "Favourites"), the swipe
+// "Search" and "Favourites"), the swipe
 // detectors and the pop-ups.
 Item {
     id: scene
 
     WindowManager {
         id: windowManager
-        windows: ["Calendar", "CalendarDetail", "Favourites"]
+        windows: ["Calendar", "CalendarDetail", "Search", "Favourites"]
         Component.onCompleted: openWindow("CalendarDetail")
     }
     ModalWindow {
@@ -22,6 +22,7 @@ Item {
         sharemodal: sharePanel
     }
     FavouriteController {}
+    SearchController {}
     ChineseCalendarController {
         winman: windowManager
         winmanager: windowManager
@@ -66,6 +67,9 @@ Item {
             DayPage {
                 id: dayPage
                 controller: Instances.ccc
+            }
+            SearchPage {
+                controller: Instances.sc
             }
             FavouritesPage {
                 controller: Instances.favc

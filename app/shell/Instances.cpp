@@ -28,6 +28,7 @@ Instances* Instances::create(QQmlEngine*, QJSEngine*) {
 
 void Instances::destroyAll() {
     delete FavouriteController::favc.data();
+    delete SearchController::sc.data();
     delete ChineseCalendarController::ccc.data();
     delete Quorvane::SocialManager::socialman.data();
 }

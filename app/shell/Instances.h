@@ -2,6 +2,7 @@
 
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
+#include "search/SearchController.h"
 #include "social/SocialManager.h"
 
 #include <QObject>
@@ -18,6 +19,7 @@ class Instances : public QObject {
     QML_SINGLETON
     Q_PROPERTY(ChineseCalendarController* ccc READ ccc NOTIFY changed)
     Q_PROPERTY(FavouriteController* favc READ favc NOTIFY changed)
+    Q_PROPERTY(SearchController* sc READ sc NOTIFY changed)
     Q_PROPERTY(Quorvane::SocialManager* socialman READ socialman NOTIFY changed)
 
 public:
@@ -29,6 +31,7 @@ public:
 
     ChineseCalendarController* ccc() const { return ChineseCalendarController::ccc; }
     FavouriteController* favc() const { return FavouriteController::favc; }
+    SearchController* sc() const { return SearchController::sc; }
     Quorvane::SocialManager* socialman() const { return Quorvane::SocialManager::socialman; }
 
     // Told by the loading screen once the main scene is in place.

@@ -1607,5 +1607,75 @@
         <source>無法儲存分享圖片</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>分數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擇日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選擇年份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>事項</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不宜的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜尋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按分數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>任何</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找適合%1的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不宜%1的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找到 %1 天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>這段日子裡沒有符合的日子。
+換個年份、月份或事項再找。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>先選擇年份，再按「搜尋」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選好年份、月份和事項，
+再按「搜尋」。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "favourites/FavouriteController.h"
 #include "platform/Clock.h"
 #include "platform/QtResourceReader.h"
+#include "search/SearchController.h"
 #include "shell/BackButtontoQuit.h"
 #include "shell/Instances.h"
 
@@ -71,6 +72,30 @@ private:
         }
         QTest::touchEvent(window, finger).release(0, to.toPoint(), window);
         QTest::qWait(50);
+    }
+
+    // Picks an entry of a dropdown list by tapping it open and tapping the
+    // entry, as a finger would; the caller checks what it picked.
+    void pickEntry(const QString& choice, const QString& title) {
+        QQuickItem* combo = nullptr;
+        for (QQuickItem* child : item(choice)->childItems())
+            if (child->inherits("QQuickComboBox"))
+                combo = child;
+        QVERIFY(combo);
+        tap(combo);
+        auto* popup = combo->property("popup").value<QObject*>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto* list = popup->property("contentItem").value<QQuickItem*>();
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = [&]() -> QQuickItem* {
+            for (QQuickItem* e : list->property("contentItem").value<QQuickItem*>()->childItems())
+                if (e->property("text").toString() == title)
+                    return e;
+            return nullptr;
+        }()));
+        tap(entry);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(combo->property("currentText").toString(), title);
     }
 
 private slots:
@@ -249,6 +274,52 @@ private slots:
         QTRY_COMPARE(shownDayNumber(), u"10"_s);
         FavouriteController::favc->saveFavourite();
         QCOMPARE(FavouriteController::favc->favlist.size(), 0);
+    }
+
+    // Ask the search screen for the days of 嫁娶, see the not-found row for
+    // January, then open a day of the year from its row.
+    void aSearchedDayOpensFromItsRow() {
+        auto* page = ChineseCalendarController::ccc.data();
+        tap(item(u"tabSearch"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Search"_s);
+        pickEntry(u"eventChoice"_s, u"嫁娶"_s);
+        pickEntry(u"monthChoice"_s, u"1"_s);
+        QCOMPARE(SearchController::selectedevent, 5);
+        QCOMPARE(SearchController::selectedyear, 2024);
+        tap(item(u"searchButton"_s));
+        QQuickItem* placeholder = item(u"searchPlaceholder"_s);
+        QQuickItem* list = item(u"searchList"_s);
+        QTRY_VERIFY(placeholder->isVisible());
+        QVERIFY(!list->isVisible());
+
+        pickEntry(u"monthChoice"_s, u"任何"_s);
+        tap(item(u"searchButton"_s));
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!placeholder->isVisible());
+        const DayRowModel* rows = SearchController::sc->searchlist();
+        QCOMPARE(list->property("count").toInt(), rows->count());
+        const LocalDateTime first = rows->rowAt(0).day;
+        QCOMPARE(first.year(), 2024);
+        QCOMPARE(item(u"searchFound"_s)->property("text").toString(),
+                 u"找到 %1 天"_s.arg(rows->count()));
+
+        // Away and back: the choices and rows stay.
+        tap(item(u"tabCalendarDetail"_s));
+        tap(item(u"tabSearch"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Search"_s);
+        QCOMPARE(list->property("count").toInt(), rows->count());
+
+        const auto* content = list->property("contentItem").value<QQuickItem*>();
+        QQuickItem* row = nullptr;
+        for (QQuickItem* child : content->childItems())
+            if (child->inherits("QQuickAbstractButton") && child->property("index").toInt() == 0)
+                row = child;
+        QVERIFY(row);
+        tap(row);
+        QTRY_COMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
+        QCOMPARE(ChineseCalendarController::currentdate, first);
+        QTRY_COMPARE(shownDayNumber(), QString::number(first.day()));
+        QCOMPARE(page->page().westerndate, u"%1年%2月"_s.arg(first.year()).arg(first.month()));
     }
 
     void cleanupTestCase() {

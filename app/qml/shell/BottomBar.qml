@@ -17,6 +17,7 @@ Rectangle {
             model: [
                 { name: "Calendar", label: qsTranslate("Term", "月曆") },
                 { name: "CalendarDetail", label: qsTranslate("Term", "黃曆") },
+                { name: "Search", label: qsTranslate("Term", "擇日") },
                 { name: "Favourites", label: qsTranslate("Term", "已儲存") }
             ]
             delegate: AbstractButton {
@@ -24,6 +25,8 @@ Rectangle {
                 required property var modelData
                 readonly property bool shown: bar.windowManager.currentWindow === modelData.name
                 Layout.fillWidth: true
+                // Equal shares, whatever the labels' widths.
+                Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 objectName: "tab" + modelData.name
                 text: modelData.label
