@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 ChineseCalendarController::ChineseCalendarController(QObject* parent)
     : QObject(parent)
-    , calendardayofweek{u"日"_s, u"一"_s, u"二"_s, u"三"_s, u"四"_s, u"五"_s, u"六"_s}
+    , calendardayofweek(AppCulture::dayNames())
     , FavouriteHeart(u"qrc:/almanac/images/heart_filled.svg"_s)
     , NotFavouriteHeart(u"qrc:/almanac/images/heart_outline.svg"_s)
     , ratingPrompt_(*Platform::current().settings) {}

@@ -13,8 +13,6 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// After Qt's headers: moc cannot read the standard library's C++20 headers,
-// and skips them only once a Qt header has come first.
 #include "CalendarDomain.h"
 #include "LocalDateTime.h"
 

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-// After Qt's headers, as moc needs (see ChineseCalendarController.h).
 #include "LocalDateTime.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "daytexts/DayTexts.h"
 
+#include "localization/AppCulture.h"
 #include "localization/TermLookup.h"
 
 #include "CalendarDomain.h"
@@ -19,8 +20,13 @@ QString DayTexts::listLine(bool suitable, const std::string& engineList) {
 
 DayRowTexts DayTexts::row(LocalDateTime day, bool suitable, const std::string& engineList,
                           const std::string& monthWord, const std::string& dayWord) {
-    return {day, gregorianDate(day), listLine(suitable, engineList),
-            QString::fromStdString(monthWord), QString::fromStdString(dayWord)};
+    DayRowTexts r;
+    r.day = day;
+    r.date = gregorianDate(day);
+    r.list = listLine(suitable, engineList);
+    r.lunarMonth = QString::fromStdString(monthWord);
+    r.lunarDay = QString::fromStdString(dayWord);
+    return r;
 }
 
 DayRowTexts DayTexts::suitableRow(LocalDateTime day) {
@@ -28,6 +34,24 @@ DayRowTexts DayTexts::suitableRow(LocalDateTime day) {
     Engine::setDate(day);
     return row(day, true, Engine::getgood(), Engine::getLunarMonthword(),
                Engine::getLunarDayword());
+}
+
+DayRowTexts DayTexts::searchRow(const AuspiciousDaySearch::Day& found, bool suitable) {
+    DayRowTexts r = row(found.date, suitable, found.list, found.monthWord, found.dayWord);
+    r.weekday = weekday(found.date);
+    r.weekend = found.date.dayOfWeek() == 0 || found.date.dayOfWeek() == 6;
+    r.score = score(found.score);
+    return r;
+}
+
+QString DayTexts::weekday(LocalDateTime day) {
+    return u"星期"_s + AppCulture::dayName(day.dayOfWeek());
+}
+
+QString DayTexts::score(int score) {
+    if (score < 0)
+        return u"\u2212"_s + QString::number(-score);
+    return (score > 0 ? u"+"_s : QString()) + QString::number(score);
 }
 
 QString DayTexts::monthCellLabel(LocalDateTime day) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// After Qt's headers, as moc needs (see ChineseCalendarController.h).
+#include "AuspiciousDaySearch.h"
 #include "LocalDateTime.h"
 
 #include <string>
@@ -16,6 +16,14 @@ struct DayRowTexts {
     QString list;
     QString lunarMonth;
     QString lunarDay;
+    // The record behind the row, on lists that keep their days; -1 elsewhere.
+    int counter = -1;
+    // What a search row adds, for picking among the days found: 星期六, whether
+    // the day falls on a weekend, and the activity's score with its sign
+    // ("+3", "−2"). Empty (and false) on the other lists.
+    QString weekday;
+    bool weekend = false;
+    QString score;
 };
 
 // The one home of how a day's texts are written, for the day page, the month
@@ -32,6 +40,12 @@ public:
     // Sets the engine to `day` and gives its row of suitable activities; the
     // engine stays on that day.
     static DayRowTexts suitableRow(LocalDateTime day);
+    // The row of a day that a search found, with its weekday and score.
+    static DayRowTexts searchRow(const AuspiciousDaySearch::Day& found, bool suitable);
+    // 星期六: the day page's way of naming the weekday.
+    static QString weekday(LocalDateTime day);
+    // "+3", "−2": the sign shown on every score but 0, with a true minus sign.
+    static QString score(int score);
     // The lunar label under a month cell's number: the name of a solar term
     // that falls later on that day than midnight, else the lunar month word
     // on the first of a lunar month, else the lunar day word; empty for years

@@ -1,5 +1,7 @@
 #include "lists/DayRowModel.h"
 
+#include "platform/QtDateTime.h"
+
 int DayRowModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
@@ -18,16 +20,25 @@ QVariant DayRowModel::data(const QModelIndex& index, int role) const {
         return row.lunarMonth;
     case LunarDayRole:
         return row.lunarDay;
+    case DayRole:
+        return QtDateTime::toQt(row.day);
+    case CounterRole:
+        return row.counter;
+    case WeekdayRole:
+        return row.weekday;
+    case WeekendRole:
+        return row.weekend;
+    case ScoreRole:
+        return row.score;
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> DayRowModel::roleNames() const {
-    return {{DateRole, "date"},
-            {ListRole, "list"},
-            {LunarMonthRole, "lunarMonth"},
-            {LunarDayRole, "lunarDay"}};
+    return {{DateRole, "date"},         {ListRole, "list"},       {LunarMonthRole, "lunarMonth"},
+            {LunarDayRole, "lunarDay"}, {DayRole, "day"},         {CounterRole, "counter"},
+            {WeekdayRole, "weekday"},   {WeekendRole, "weekend"}, {ScoreRole, "score"}};
 }
 
 void DayRowModel::setRows(QList<DayRowTexts> rows) {

@@ -8,9 +8,9 @@
 
 // The rows of a screen that lists days (the saved dates, the search
 // results): each row's date, its activity line and its lunar month and day
-// words, under the role names the row delegate binds. A screen's controller
-// owns the model and fills it whole; a tap reaches the controller with the
-// row's index.
+// words, under the role names the row delegate binds, and the day and record
+// its ListButtonControl acts on; search rows also carry their weekday and
+// score. A screen's controller owns the model and fills it whole.
 class DayRowModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,20 @@ class DayRowModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { DateRole = Qt::UserRole + 1, ListRole, LunarMonthRole, LunarDayRole };
+    enum Role {
+        DateRole = Qt::UserRole + 1,
+        ListRole,
+        LunarMonthRole,
+        LunarDayRole,
+        // The day itself, as a local QDateTime, and the row's record (-1 when
+        // none), for the row's ListButtonControl.
+        DayRole,
+        CounterRole,
+        // Empty (false) on rows that are not search results.
+        WeekdayRole,
+        WeekendRole,
+        ScoreRole,
+    };
 
     using QAbstractListModel::QAbstractListModel;
 

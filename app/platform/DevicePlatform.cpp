@@ -9,6 +9,7 @@ DevicePlatform::DevicePlatform()
     platform_.dataFiles = &dataFiles_;
     platform_.cacheFiles = &cacheFiles_;
     platform_.addresses = &addresses_;
+    platform_.shareSheet = &shareSheet_;
     Platform::install(&platform_);
 }
 

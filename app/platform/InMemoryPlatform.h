@@ -4,7 +4,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QUrl>
+
+#include <utility>
 
 // Platform objects that keep everything in memory, for tests and
 // benchmarks: nothing touches the user's settings or folders.
@@ -56,6 +59,23 @@ public:
     QList<QUrl> opened;
 };
 
+// Records the files it is asked to share and keeps the sheet open until a
+// test closes it with the result of its choice.
+class RecordingShareSheet final : public ShareSheet {
+public:
+    void share(const QString& file, Closed closed) override {
+        shared.append(file);
+        pending = std::move(closed);
+    }
+    void close(const ShareResult& result) {
+        if (Closed closed = std::exchange(pending, nullptr))
+            closed(result);
+    }
+
+    QStringList shared;
+    Closed pending;
+};
+
 // All of the above, installed as the current platform while it lives.
 class InMemoryPlatform {
 public:
@@ -64,6 +84,7 @@ public:
         platform_.dataFiles = &dataFiles;
         platform_.cacheFiles = &cacheFiles;
         platform_.addresses = &addresses;
+        platform_.shareSheet = &shareSheet;
         Platform::install(&platform_);
     }
     ~InMemoryPlatform() { Platform::install(nullptr); }
@@ -79,12 +100,15 @@ public:
         cacheFiles.files.clear();
         cacheFiles.failWrites = false;
         addresses.opened.clear();
+        shareSheet.shared.clear();
+        shareSheet.pending = nullptr;
     }
 
     MemorySettings settings;
     MemoryFileStore dataFiles;
     MemoryFileStore cacheFiles;
     RecordingOpener addresses;
+    RecordingShareSheet shareSheet;
 
 private:
     Platform platform_;

@@ -4,6 +4,7 @@
 #include "platform/FileStore.h"
 #include "platform/Installed.h"
 #include "platform/SettingsStore.h"
+#include "platform/ShareSheet.h"
 
 // The platform objects the controllers work with, built in one place at
 // start-up: AppStart installs the device's (DevicePlatform), tests install
@@ -16,4 +17,5 @@ struct Platform : Installed<Platform> {
     // The cache the platform may clear.
     FileStore* cacheFiles = nullptr;
     AddressOpener* addresses = nullptr;
+    ShareSheet* shareSheet = nullptr;
 };

@@ -4,20 +4,25 @@ import QtQuick.Layouts
 import Almanac
 
 // The main scene: the long-lived controllers, the window manager with its
-// full-screen windows (0 the month calendar, 1 "CalendarDetail"), the swipe
+// full-screen windows (0 the month calendar, 1 "CalendarDetail", then
+// "Search" and "Favourites"), the swipe
 // detectors and the pop-ups.
 Item {
     id: scene
 
     WindowManager {
         id: windowManager
-        windows: ["Calendar", "CalendarDetail"]
+        windows: ["Calendar", "CalendarDetail", "Search", "Favourites"]
         Component.onCompleted: openWindow("CalendarDetail")
     }
     ModalWindow {
         id: likeUsWindow
     }
-    SocialManager {}
+    SocialManager {
+        sharemodal: sharePanel
+    }
+    FavouriteController {}
+    SearchController {}
     ChineseCalendarController {
         winman: windowManager
         winmanager: windowManager
@@ -65,6 +70,12 @@ Item {
                 id: dayPage
                 controller: Instances.ccc
             }
+            SearchPage {
+                controller: Instances.sc
+            }
+            FavouritesPage {
+                controller: Instances.favc
+            }
         }
         BottomBar {
             Layout.fillWidth: true
@@ -73,13 +84,20 @@ Item {
     }
 
     ShareLayout {
+        id: sharePanel
         objectName: "sharemodal"
+        readonly property size pictureSize: Instances.socialman
+            ? Instances.socialman.sharePanelSize(Qt.size(scene.width, scene.height), Screen.devicePixelRatio)
+            : Qt.size(0, 0)
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        width: pictureSize.width
+        height: pictureSize.height
         visible: false
         controller: Instances.ccc
     }
+
+    ShareChoicePopup {}
 
     RatingPopup {
         window: likeUsWindow

@@ -10,6 +10,7 @@
 #include "shell/Instances.h"
 #include "shell/StartOptions.h"
 #include "shell/WindowScreenshot.h"
+#include "social/ShareChoiceDialog.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -36,6 +37,7 @@ int AppStart::run(QGuiApplication& app) {
     // The one place that builds the platform objects and services; the
     // controllers take theirs from here.
     DevicePlatform platform;
+    platform.shareSheet().setChooser(&ShareChoiceDialog::get());
     LogAnalytics analytics;
     Services services;
     services.analytics = &analytics;
@@ -50,6 +52,9 @@ int AppStart::run(QGuiApplication& app) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
+
+    if (options->size)
+        window->resize(*options->size);
 
     WindowScreenshot* screenshot = nullptr;
     int exitCode = 0;

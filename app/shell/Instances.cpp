@@ -10,6 +10,14 @@ Instances& Instances::get() {
 Instances::Instances() {
     connect(&OneInstance::InstanceNotifier::get(), &OneInstance::InstanceNotifier::changed, this,
             &Instances::changed);
+    connect(this, &Instances::changed, this, &Instances::connectControllers);
+    connectControllers();
+}
+
+void Instances::connectControllers() {
+    // Cleared when the saved dates end, so the page never asks a dead list.
+    if (ChineseCalendarController::ccc)
+        ChineseCalendarController::ccc->setSavedDates(FavouriteController::favc.data());
 }
 
 Instances* Instances::create(QQmlEngine*, QJSEngine*) {
@@ -19,6 +27,8 @@ Instances* Instances::create(QQmlEngine*, QJSEngine*) {
 }
 
 void Instances::destroyAll() {
+    delete FavouriteController::favc.data();
+    delete SearchController::sc.data();
     delete ChineseCalendarController::ccc.data();
     delete Quorvane::SocialManager::socialman.data();
 }

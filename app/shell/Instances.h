@@ -1,6 +1,8 @@
 #pragma once
 
 #include "daypage/ChineseCalendarController.h"
+#include "favourites/FavouriteController.h"
+#include "search/SearchController.h"
 #include "social/SocialManager.h"
 
 #include <QObject>
@@ -9,12 +11,15 @@
 
 // The one-instance objects as the screens reach them: the screen design binds
 // to Instances.ccc rather than to the object it declared, so a copy that
-// removed itself leaves no screen without its controller.
+// removed itself leaves no screen without its controller. The one place that
+// knows them all, it also hands the day page its saved-date lookup.
 class Instances : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(ChineseCalendarController* ccc READ ccc NOTIFY changed)
+    Q_PROPERTY(FavouriteController* favc READ favc NOTIFY changed)
+    Q_PROPERTY(SearchController* sc READ sc NOTIFY changed)
     Q_PROPERTY(Quorvane::SocialManager* socialman READ socialman NOTIFY changed)
 
 public:
@@ -25,6 +30,8 @@ public:
     static Instances* create(QQmlEngine*, QJSEngine*);
 
     ChineseCalendarController* ccc() const { return ChineseCalendarController::ccc; }
+    FavouriteController* favc() const { return FavouriteController::favc; }
+    SearchController* sc() const { return SearchController::sc; }
     Quorvane::SocialManager* socialman() const { return Quorvane::SocialManager::socialman; }
 
     // Told by the loading screen once the main scene is in place.
@@ -38,4 +45,5 @@ signals:
 
 private:
     Instances();
+    void connectControllers();
 };

@@ -22,6 +22,20 @@ std::optional<LocalDateTime> StartOptions::parseDate(const QString& text) {
     return date;
 }
 
+std::optional<QSize> StartOptions::parseSize(const QString& text) {
+    static const QRegularExpression form(u"^(\\d{3,4})x(\\d{3,4})$"_s);
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
+    const auto fits = [](int side) {
+        return side >= 200 && side <= 4000;
+    };
+    if (!fits(size.width()) || !fits(size.height()))
+        return std::nullopt;
+    return size;
+}
+
 std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Chinese almanac"_s);
@@ -32,7 +46,9 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption screenshot(
         u"screenshot"_s, u"Save a PNG of the window once drawn, then quit."_s, u"FILE"_s);
     const QCommandLineOption language(u"lang"_s, u"Language of the terms."_s, u"LANGUAGE"_s);
-    parser.addOptions({date, window, screenshot, language});
+    const QCommandLineOption size(u"size"_s, u"The window's size in logical pixels."_s,
+                                  u"WIDTHxHEIGHT"_s);
+    parser.addOptions({date, window, screenshot, language, size});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -46,6 +62,13 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         options.date = parseDate(parser.value(date));
         if (!options.date) {
             error = u"--date wants YYYY-MM-DD or YYYY-MM-DDTHH:MM from 1900-01-01 to 2100-12-31"_s;
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(size)) {
+        options.size = parseSize(parser.value(size));
+        if (!options.size) {
+            error = u"--size wants WIDTHxHEIGHT, each 200 to 4000 pixels, such as 320x640"_s;
             return std::nullopt;
         }
     }

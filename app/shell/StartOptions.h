@@ -2,6 +2,7 @@
 
 #include "LocalDateTime.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +13,18 @@
 //   --window NAME              open that window
 //   --screenshot FILE          save a PNG of the window once drawn, then quit
 //   --lang LANGUAGE            show the terms in that language (e.g. en, zh_TW)
+//   --size WIDTHxHEIGHT        the window's size in logical pixels (e.g. 320x640)
 struct StartOptions {
     std::optional<LocalDateTime> date;
     QString window;
     QString screenshot;
     QString language;
+    std::optional<QSize> size;
 
     // nullopt with `error` set when an option is malformed.
     static std::optional<StartOptions> parse(const QStringList& arguments, QString& error);
     // A date of the --date form within the app's days, or nullopt.
     static std::optional<LocalDateTime> parseDate(const QString& text);
+    // A size of the --size form, each side 200 to 4000 pixels, or nullopt.
+    static std::optional<QSize> parseSize(const QString& text);
 };

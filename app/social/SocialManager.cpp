@@ -1,21 +1,95 @@
 #include "social/SocialManager.h"
 
 #include "BuildSettings.h"
+#include "localization/TermLookup.h"
+#include "platform/Log.h"
 #include "platform/OneInstance.h"
 #include "platform/Platform.h"
+#include "social/SharePicture.h"
+
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
 
 namespace Quorvane {
 
 SocialManager::SocialManager(QObject* parent)
     : QObject(parent)
     , androidappUrl_(QString::fromUtf8(BuildSettings::storePageAddress))
-    , opener_(Platform::current().addresses) {}
+    , opener_(Platform::current().addresses)
+    , cacheFiles_(Platform::current().cacheFiles)
+    , shareSheet_(Platform::current().shareSheet) {
+    noticeTimer_.setSingleShot(true);
+    noticeTimer_.setInterval(noticeMilliseconds);
+    connect(&noticeTimer_, &QTimer::timeout, this, [this] { showNotice({}); });
+}
 
 void SocialManager::setAndroidappUrl(const QUrl& url) {
     if (url == androidappUrl_)
         return;
     androidappUrl_ = url;
     emit androidappUrlChanged();
+}
+
+QSizeF SocialManager::sharePanelSize(QSizeF window, qreal devicePixelRatio) const {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    const QRect picture = SharePicture::rectIn((window * ratio).toSize());
+    return QSizeF(picture.size()) / ratio;
+}
+
+void SocialManager::CreateScreenshotandShare() {
+    // A second press before the frame is drawn would share the same picture.
+    if (pendingFrame_)
+        return;
+    Log::info(u"Start Screen Cap"_s);
+    setSharePanelShown(true);
+    TakeScreenshotAndShare();
+}
+
+void SocialManager::TakeScreenshotAndShare() {
+    QQuickWindow* window = sharemodal ? sharemodal->window() : nullptr;
+    if (!window) {
+        Log::error(u"No share panel in a window to capture"_s);
+        setSharePanelShown(false);
+        return;
+    }
+    pendingFrame_ = connect(window, &QQuickWindow::frameSwapped, this,
+                            &SocialManager::shareDrawnFrame, Qt::SingleShotConnection);
+    window->update();
+}
+
+void SocialManager::shareDrawnFrame() {
+    QQuickWindow* window = sharemodal ? sharemodal->window() : nullptr;
+    const QByteArray picture = window ? SharePicture::png(window->grabWindow()) : QByteArray();
+    const QString name = QString::fromLatin1(sharedFileName);
+    const QString path = cacheFiles_->pathOf(name);
+    Log::info(path);
+    QString error = u"the window gave no picture"_s;
+    const bool written = !picture.isEmpty() && cacheFiles_->write(name, picture, error);
+    setSharePanelShown(false);
+    if (!written) {
+        Log::error(u"Failed to write to %1 with exception %2"_s.arg(path, error));
+        showNotice(TermLookup::label(QT_TRANSLATE_NOOP("Term", "無法儲存分享圖片")));
+        return;
+    }
+    shareSheet_->share(path, [](const ShareResult& result) {
+        Log::info(u"Share result: "_s + ShareResult::kindName(result.kind) + u", selected app: "_s +
+                  result.app);
+    });
+}
+
+void SocialManager::setSharePanelShown(bool shown) {
+    if (sharemodal)
+        sharemodal->setVisible(shown);
+}
+
+void SocialManager::showNotice(const QString& notice) {
+    if (!notice.isEmpty())
+        noticeTimer_.start();
+    if (notice == sharenotice_)
+        return;
+    sharenotice_ = notice;
+    emit sharenoticeChanged();
 }
 
 void SocialManager::RateAppButton() {

@@ -1,31 +1,57 @@
 #pragma once
 
 #include "platform/AddressOpener.h"
+#include "platform/FileStore.h"
+#include "platform/ShareSheet.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QSizeF>
+#include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace Quorvane {
 
-// Opens the app's page in the store. Kept once per run (one-instance rule).
+// Shares a picture of the day and opens the app's page in the store. The
+// picture is the share panel (`sharemodal`), shown for the one frame that is
+// captured, cut to the bottom of the window, written to the cache folder and
+// handed to the platform's share sheet. Kept once per run (one-instance rule).
 class SocialManager : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         QUrl androidappUrl READ androidappUrl WRITE setAndroidappUrl NOTIFY androidappUrlChanged)
+    Q_PROPERTY(QQuickItem* sharemodal MEMBER sharemodal NOTIFY sharemodalChanged)
+    Q_PROPERTY(QString sharenotice READ sharenotice NOTIFY sharenoticeChanged)
 
 public:
     static inline QPointer<SocialManager> socialman;
+    static constexpr const char* sharedFileName = "shared_img.png";
+    // How long a message about a failed share stays on the page.
+    static constexpr int noticeMilliseconds = 3000;
 
     explicit SocialManager(QObject* parent = nullptr);
 
+    QPointer<QQuickItem> sharemodal;
+
     QUrl androidappUrl() const { return androidappUrl_; }
     void setAndroidappUrl(const QUrl& url);
+    // A short message for the person while a share has failed; else empty.
+    QString sharenotice() const { return sharenotice_; }
 
+    // The share panel's size in a window of `window` logical pixels: the
+    // picture's rectangle, taken in device pixels, back in logical ones.
+    Q_INVOKABLE QSizeF sharePanelSize(QSizeF window, qreal devicePixelRatio) const;
+
+    Q_INVOKABLE void CreateScreenshotandShare();
+    // Waits for the end of the frame that draws the shown panel, then
+    // captures and shares it; returns at once.
+    void TakeScreenshotAndShare();
     Q_INVOKABLE void RateAppButton();
 
     void classBegin() override;
@@ -33,10 +59,23 @@ public:
 
 signals:
     void androidappUrlChanged();
+    void sharemodalChanged();
+    void sharenoticeChanged();
 
 private:
+    // The second step, once the frame is drawn.
+    void shareDrawnFrame();
+    void setSharePanelShown(bool shown);
+    void showNotice(const QString& notice);
+
     QUrl androidappUrl_;
     AddressOpener* opener_;
+    FileStore* cacheFiles_;
+    ShareSheet* shareSheet_;
+    // Set while a capture waits for its frame.
+    QMetaObject::Connection pendingFrame_;
+    QString sharenotice_;
+    QTimer noticeTimer_;
     bool duplicate_ = false;
 };
 

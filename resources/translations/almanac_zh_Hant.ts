@@ -1552,6 +1552,132 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>已儲存的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>還沒有儲存的日子。在黃曆頁按「儲存」，這一天就會列在這裡。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已儲存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已刪除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分享今日黃曆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>複製圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開啟圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>儲存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無法儲存分享圖片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擇日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選擇年份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>事項</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不宜的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜尋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按分數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>任何</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找適合%1的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不宜%1的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找到 %1 天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>這段日子裡沒有符合的日子。
+換個年份、月份或事項再找。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>先選擇年份，再按「搜尋」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選好年份、月份和事項，
+再按「搜尋」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>選擇年月</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1561,10 +1687,6 @@
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1589,10 +1711,6 @@
     </message>
     <message>
         <source>今天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已儲存</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

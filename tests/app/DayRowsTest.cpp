@@ -27,6 +27,8 @@ private slots:
     void rowTextsOfADay_data();
     void rowTextsOfADay();
     void savedRowLeavesTheEngineOnItsDay();
+    void searchRowsAddWeekdayAndScore_data();
+    void searchRowsAddWeekdayAndScore();
     void modelHoldsTheRowsUnderTheirRoleNames();
     void delegatesShowTheModelsRows();
 };
@@ -62,6 +64,35 @@ void DayRowsTest::savedRowLeavesTheEngineOnItsDay() {
              u"宜: "_s + QString::fromStdString(ChineseCalendarConvert::getgood()).trimmed());
     QCOMPARE(row.lunarMonth, u"閏二月"_s);
     QCOMPARE(row.lunarDay, u"初一"_s);
+}
+
+void DayRowsTest::searchRowsAddWeekdayAndScore_data() {
+    QTest::addColumn<LocalDateTime>("day");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("weekday");
+    QTest::addColumn<bool>("weekend");
+    QTest::addColumn<QString>("scoreText");
+    QTest::newRow("Saturday") << civil(2024, 2, 10) << 3 << u"星期六"_s << true << u"+3"_s;
+    QTest::newRow("Sunday") << civil(2024, 2, 11) << -2 << u"星期日"_s << true << u"−2"_s;
+    QTest::newRow("Monday") << civil(2024, 2, 12) << 12 << u"星期一"_s << false << u"+12"_s;
+    QTest::newRow("Friday") << civil(2024, 2, 16) << -10 << u"星期五"_s << false << u"−10"_s;
+}
+
+void DayRowsTest::searchRowsAddWeekdayAndScore() {
+    QFETCH(LocalDateTime, day);
+    QFETCH(int, score);
+    QFETCH(QString, weekday);
+    QFETCH(bool, weekend);
+    QFETCH(QString, scoreText);
+    const DayRowTexts row = DayTexts::searchRow({day, score, "祭祀 ", "正月", "初一"}, score > 0);
+    QCOMPARE(row.weekday, weekday);
+    QCOMPARE(row.weekend, weekend);
+    QCOMPARE(row.score, scoreText);
+    QCOMPARE(row.list, score > 0 ? u"宜: 祭祀"_s : u"忌: 祭祀"_s);
+    QCOMPARE(row.counter, -1);
+    // The saved-dates rows stay without them.
+    const DayRowTexts saved = DayTexts::suitableRow(day);
+    QVERIFY(saved.weekday.isEmpty() && saved.score.isEmpty() && !saved.weekend);
 }
 
 void DayRowsTest::modelHoldsTheRowsUnderTheirRoleNames() {

@@ -1,7 +1,9 @@
 #include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
+#include "favourites/FavouriteController.h"
 #include "platform/Clock.h"
 #include "platform/QtResourceReader.h"
+#include "search/SearchController.h"
 #include "shell/BackButtontoQuit.h"
 #include "shell/Instances.h"
 
@@ -29,6 +31,30 @@ class MainSceneTest : public QObject {
 private:
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
+
+    // By the item tree, which also holds the items that repeaters and views
+    // make.
+    static QQuickItem* itemIn(QQuickItem* root, const QString& name) {
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = itemIn(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) const {
+        QQuickItem* found = itemIn(window->contentItem(), name);
+        if (!found)
+            qFatal("no item %s", qPrintable(name));
+        return found;
+    }
+
+    // A tap at `at` in the item, its middle by default.
+    void tap(QQuickItem* target, std::optional<QPointF> at = std::nullopt) {
+        const QPointF local = at.value_or(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(local).toPoint());
+        QTest::qWait(20);
+    }
 
     QString shownDayNumber() const {
         auto* label = window->findChild<QQuickItem*>(u"westerndate3"_s);
@@ -80,6 +106,30 @@ private:
         }
         QTest::touchEvent(window, finger).release(0, to.toPoint(), window);
         QTest::qWait(50);
+    }
+
+    // Picks an entry of a dropdown list by tapping it open and tapping the
+    // entry, as a finger would; the caller checks what it picked.
+    void pickEntry(const QString& choice, const QString& title) {
+        QQuickItem* combo = nullptr;
+        for (QQuickItem* child : item(choice)->childItems())
+            if (child->inherits("QQuickComboBox"))
+                combo = child;
+        QVERIFY(combo);
+        tap(combo);
+        auto* popup = combo->property("popup").value<QObject*>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto* list = popup->property("contentItem").value<QQuickItem*>();
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = [&]() -> QQuickItem* {
+            for (QQuickItem* e : list->property("contentItem").value<QQuickItem*>()->childItems())
+                if (e->property("text").toString() == title)
+                    return e;
+            return nullptr;
+        }()));
+        tap(entry);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(combo->property("currentText").toString(), title);
     }
 
 private slots:
@@ -291,6 +341,79 @@ private slots:
         DatePicker::dp->requestRedraw();
         QTRY_VERIFY(!heartShown());
         DatePicker::dp->setSavedDates(nullptr);
+    }
+
+    // Save the day on its page, find it on the saved-dates screen, and open
+    // it again from its row, each by a real tap.
+    void aSavedDayOpensFromItsRow() {
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        tap(item(u"saveButton"_s));
+        QTRY_COMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+        tap(item(u"tabFavourites"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Favourites"_s);
+        QQuickItem* list = item(u"favouritesList"_s);
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        page->gotoday(LocalDateTime::fromCivil(2024, 3, 1, 10));
+        page->winman->openWindow(u"Favourites"_s);
+        const auto* content = list->property("contentItem").value<QQuickItem*>();
+        QQuickItem* row = nullptr;
+        for (QQuickItem* child : content->childItems())
+            if (child->inherits("QQuickAbstractButton"))
+                row = child;
+        QVERIFY(row);
+        // On the date, clear of the delete button at the row's end.
+        tap(row, QPointF(40, 20));
+        QTRY_COMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
+        QTRY_COMPARE(shownDayNumber(), u"10"_s);
+        FavouriteController::favc->saveFavourite();
+        QCOMPARE(FavouriteController::favc->favlist.size(), 0);
+    }
+
+    // Ask the search screen for the days of 嫁娶, see the not-found row for
+    // January, then open a day of the year from its row.
+    void aSearchedDayOpensFromItsRow() {
+        auto* page = ChineseCalendarController::ccc.data();
+        tap(item(u"tabSearch"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Search"_s);
+        pickEntry(u"eventChoice"_s, u"嫁娶"_s);
+        pickEntry(u"monthChoice"_s, u"1"_s);
+        QCOMPARE(SearchController::selectedevent, 5);
+        QCOMPARE(SearchController::selectedyear, 2024);
+        tap(item(u"searchButton"_s));
+        QQuickItem* placeholder = item(u"searchPlaceholder"_s);
+        QQuickItem* list = item(u"searchList"_s);
+        QTRY_VERIFY(placeholder->isVisible());
+        QVERIFY(!list->isVisible());
+
+        pickEntry(u"monthChoice"_s, u"任何"_s);
+        tap(item(u"searchButton"_s));
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!placeholder->isVisible());
+        const DayRowModel* rows = SearchController::sc->searchlist();
+        QCOMPARE(list->property("count").toInt(), rows->count());
+        const LocalDateTime first = rows->rowAt(0).day;
+        QCOMPARE(first.year(), 2024);
+        QCOMPARE(item(u"searchFound"_s)->property("text").toString(),
+                 u"找到 %1 天"_s.arg(rows->count()));
+
+        // Away and back: the choices and rows stay.
+        tap(item(u"tabCalendarDetail"_s));
+        tap(item(u"tabSearch"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Search"_s);
+        QCOMPARE(list->property("count").toInt(), rows->count());
+
+        const auto* content = list->property("contentItem").value<QQuickItem*>();
+        QQuickItem* row = nullptr;
+        for (QQuickItem* child : content->childItems())
+            if (child->inherits("QQuickAbstractButton") && child->property("index").toInt() == 0)
+                row = child;
+        QVERIFY(row);
+        tap(row);
+        QTRY_COMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
+        QCOMPARE(ChineseCalendarController::currentdate, first);
+        QTRY_COMPARE(shownDayNumber(), QString::number(first.day()));
+        QCOMPARE(page->page().westerndate, u"%1年%2月"_s.arg(first.year()).arg(first.month()));
     }
 
     void cleanupTestCase() {

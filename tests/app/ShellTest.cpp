@@ -41,6 +41,8 @@ private slots:
     void foldersAreCreatedApart();
     void startOptions_data();
     void startOptions();
+    void sizeOption_data();
+    void sizeOption();
 };
 
 void ShellTest::progressBarShowsElapsedTimeUpToNineTenths() {
@@ -92,6 +94,7 @@ void ShellTest::secondInstanceRemovesItself_data() {
     QTest::addColumn<QByteArray>("field");
     QTest::newRow("day page") << QByteArray("ChineseCalendarController") << QByteArray("ccc");
     QTest::newRow("social manager") << QByteArray("SocialManager") << QByteArray("socialman");
+    QTest::newRow("search") << QByteArray("SearchController") << QByteArray("sc");
 }
 
 void ShellTest::secondInstanceRemovesItself() {
@@ -178,6 +181,29 @@ void ShellTest::startOptions() {
     QCOMPARE(options->date ? QString::fromStdString(options->date->toIsoString()) : QString(),
              date);
     QCOMPARE(options->window, window);
+}
+
+void ShellTest::sizeOption_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("narrow phone") << u"320x640"_s << QSize(320, 640);
+    QTest::newRow("desktop") << u"1440x900"_s << QSize(1440, 900);
+    QTest::newRow("too small") << u"100x640"_s << QSize();
+    QTest::newRow("too large") << u"5000x900"_s << QSize();
+    QTest::newRow("one side") << u"320"_s << QSize();
+    QTest::newRow("other form") << u"320*640"_s << QSize();
+}
+
+void ShellTest::sizeOption() {
+    QFETCH(QString, value);
+    QFETCH(QSize, size);
+    QString error;
+    const auto options = StartOptions::parse({u"almanac"_s, u"--size"_s, value}, error);
+    QCOMPARE(options.has_value(), size.isValid());
+    if (options)
+        QCOMPARE(options->size, std::optional<QSize>(size));
+    else
+        QVERIFY(error.contains(u"--size"_s));
 }
 
 QTEST_MAIN(ShellTest)

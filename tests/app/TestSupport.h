@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QTranslator>
 
-// After Qt's headers, as moc needs (see ChineseCalendarController.h).
 #include "LocalDateTime.h"
 
 #include <functional>

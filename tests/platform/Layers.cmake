@@ -1,6 +1,7 @@
 # Fails when a file of a lower layer includes a header of a layer above it.
 # Includes name their folder ("platform/Log.h"), which is what this reads.
-set(app_folders daypage daytexts gestures lists localization shell social widgets)
+set(app_folders daypage daytexts favourites gestures lists localization search shell social
+    widgets)
 
 function(check_layer folder)
     set(forbidden ${ARGN})

@@ -5,7 +5,7 @@ import Almanac
 
 // The date head: Gregorian month and weekday, the day number between the
 // previous- and next-day buttons, the animal of the day, the pillars and the
-// lunar date, and the save control.
+// lunar date, the save control and the share button.
 Rectangle {
     id: head
     property DayPageElements page
@@ -26,6 +26,39 @@ Rectangle {
         height: 4
         radius: 2
         color: Theme.cinnabar
+    }
+
+    // In the save control's row, at the right edge.
+    AbstractButton {
+        id: shareButton
+        objectName: "sharebutton"
+        z: 1
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gap
+        implicitHeight: Theme.touch
+        implicitWidth: Math.max(Theme.touch, shareRow.implicitWidth + 24)
+        text: qsTranslate("Term", "分享")
+        Accessible.name: text
+        onClicked: if (Instances.socialman) Instances.socialman.CreateScreenshotandShare()
+        contentItem: Item {
+            RowLayout {
+                id: shareRow
+                anchors.centerIn: parent
+                spacing: 6
+                Image {
+                    Layout.preferredWidth: 22
+                    Layout.preferredHeight: 22
+                    source: "qrc:/almanac/images/share.svg"
+                    sourceSize: Qt.size(44, 44)
+                }
+                Label {
+                    text: shareButton.text
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.cinnabar
+                }
+            }
+        }
     }
 
     ColumnLayout {
@@ -110,10 +143,12 @@ Rectangle {
 
         AbstractButton {
             id: saveButton
+            objectName: "saveButton"
             Layout.alignment: Qt.AlignHCenter
             implicitHeight: Theme.touch
             implicitWidth: saveRow.implicitWidth + 24
             Accessible.name: saveText.text
+            onClicked: if (Instances.favc) Instances.favc.saveFavourite()
             contentItem: Item {
                 RowLayout {
                     id: saveRow

@@ -90,4 +90,12 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
         }
     }
+
+    ShareNotice {
+        objectName: "sharenotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: moreHint.top
+        anchors.bottomMargin: Theme.gap
+        text: Instances.socialman ? Instances.socialman.sharenotice : ""
+    }
 }

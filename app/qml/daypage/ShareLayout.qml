@@ -3,15 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Almanac
 
-// The picture that sharing captures: the day's almanac in one panel at the
-// bottom of the screen, as tall as 1.33 times the width. Hidden except while
-// the picture is taken; its texts are the page's share twins.
+// The picture that sharing captures: the day's almanac in one panel, placed
+// and sized by the scene to the captured rectangle. Hidden except while the
+// picture is taken; its texts are the page's share twins.
 Rectangle {
     id: panel
     property ChineseCalendarController controller
     readonly property DayPageElements page: controller ? controller.page : null
 
-    height: Math.round(width * 1.33)
     color: Theme.paper
 
     component Line: Label {
@@ -40,6 +39,15 @@ Rectangle {
             pixelSize: Theme.smallSize
             text: line.words
         }
+    }
+
+    // The picture's top edge, as on the day page's head.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 4
+        color: Theme.cinnabar
     }
 
     Item {

@@ -16,14 +16,19 @@ Rectangle {
         Repeater {
             model: [
                 { name: "Calendar", label: qsTranslate("Term", "月曆") },
-                { name: "CalendarDetail", label: qsTranslate("Term", "黃曆") }
+                { name: "CalendarDetail", label: qsTranslate("Term", "黃曆") },
+                { name: "Search", label: qsTranslate("Term", "擇日") },
+                { name: "Favourites", label: qsTranslate("Term", "已儲存") }
             ]
             delegate: AbstractButton {
                 id: tab
                 required property var modelData
                 readonly property bool shown: bar.windowManager.currentWindow === modelData.name
                 Layout.fillWidth: true
+                // Equal shares, whatever the labels' widths.
+                Layout.preferredWidth: 1
                 Layout.fillHeight: true
+                objectName: "tab" + modelData.name
                 text: modelData.label
                 onClicked: bar.windowManager.openWindow(modelData.name)
                 background: Rectangle {

@@ -1,0 +1,134 @@
+#include "favourites/FavouriteController.h"
+
+#include "daypage/ChineseCalendarController.h"
+#include "daytexts/DayTexts.h"
+#include "favourites/FileManager.h"
+#include "localization/TermLookup.h"
+#include "platform/Log.h"
+#include "platform/OneInstance.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool sameDay(const Favourite& record, LocalDateTime day) {
+    return record.toLocalDateTime().date() == day.date();
+}
+
+} // namespace
+
+FavouriteController::FavouriteController(QObject* parent)
+    : QObject(parent)
+    , rows_(this) {}
+
+void FavouriteController::classBegin() {
+    duplicate_ = !OneInstance::claim(favc, this);
+}
+
+void FavouriteController::componentComplete() {
+    if (duplicate_)
+        return;
+    OneInstance::keepAcrossScenes(this);
+    start();
+}
+
+void FavouriteController::start() {
+    favlist = FileManager::LoadJsonData();
+    UpdateFavouriteUI();
+    // The day page may have drawn its save control before the list was in.
+    if (ChineseCalendarController::ccc)
+        ChineseCalendarController::ccc->UpdateFavIconandText();
+}
+
+bool FavouriteController::Checkfavourite(LocalDateTime currentdate) const {
+    return savedDays_.contains(currentdate.serialDay());
+}
+
+void FavouriteController::saveFavourite() {
+    const LocalDateTime d = ChineseCalendarController::currentdate;
+    for (int i = int(favlist.size()) - 1; i >= 0; --i) {
+        if (sameDay(favlist[i], d)) {
+            deleteFavourite(i);
+            // Taken back on purpose with the same button: nothing to undo.
+            setRemoved(std::nullopt);
+            UpdateFavouriteUI();
+            refreshDayPage();
+            emit calendarRedrawRequested();
+            return;
+        }
+    }
+    favlist.append(Favourite::fromLocalDateTime(d));
+    FileManager::SaveJsonData(favlist);
+    UpdateFavouriteUI();
+    refreshDayPage();
+    emit calendarRedrawRequested();
+}
+
+void FavouriteController::deleteFavourite(int counter) {
+    if (counter < 0 || counter >= favlist.size()) {
+        Log::error(u"No saved date at %1"_s.arg(counter));
+        return;
+    }
+    setRemoved(Removed{counter, favlist.takeAt(counter)});
+    UpdateFavouriteUI();
+    refreshDayPage();
+    FileManager::SaveJsonData(favlist);
+    emit calendarRedrawRequested();
+}
+
+void FavouriteController::undoDelete() {
+    if (!removed_)
+        return;
+    const Removed removed = *removed_;
+    setRemoved(std::nullopt);
+    favlist.insert(std::min<qsizetype>(removed.index, favlist.size()), removed.record);
+    FileManager::SaveJsonData(favlist);
+    UpdateFavouriteUI();
+    refreshDayPage();
+    emit calendarRedrawRequested();
+}
+
+void FavouriteController::dismissUndo() {
+    setRemoved(std::nullopt);
+}
+
+QString FavouriteController::undoText() const {
+    if (!removed_)
+        return {};
+    return TermLookup::label(QT_TRANSLATE_NOOP("Term", "已刪除")) + u' ' +
+           DayTexts::gregorianDate(removed_->record.toLocalDateTime());
+}
+
+void FavouriteController::UpdateFavouriteUI() {
+    const int n = int(favlist.size());
+    Log::info(u"UpdateHistoryUI"_s + QString::number(n));
+    QList<DayRowTexts> rows;
+    rows.reserve(n);
+    savedDays_.clear();
+    // Newest first; each row sets the engine to its day, which the next day
+    // page refresh sets back.
+    for (int i = n - 1; i >= 0; --i) {
+        const LocalDateTime d = favlist[i].toLocalDateTime();
+        DayRowTexts row = DayTexts::suitableRow(d);
+        row.counter = i;
+        rows.append(std::move(row));
+        savedDays_.insert(d.serialDay());
+    }
+    rows_.setRows(std::move(rows));
+}
+
+QString FavouriteController::localize(const QString& inputstring) {
+    return TermLookup::localize(inputstring);
+}
+
+void FavouriteController::refreshDayPage() {
+    if (ChineseCalendarController::ccc)
+        ChineseCalendarController::ccc->UpdateUIdisplay();
+}
+
+void FavouriteController::setRemoved(std::optional<Removed> removed) {
+    const bool had = removed_.has_value();
+    removed_ = std::move(removed);
+    if (had || removed_)
+        emit undoChanged();
+}

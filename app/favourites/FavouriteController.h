@@ -1,0 +1,81 @@
+#pragma once
+
+#include "daypage/SavedDateLookup.h"
+#include "favourites/Favourite.h"
+#include "lists/DayRowModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QSet>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// The saved dates: the list in memory (the master copy, oldest saved first),
+// written through to the save file at every change, and the saved-dates
+// screen's rows, newest first. Toggles the day page's current date, deletes
+// by row (undoable for a while) and tells the day page and the month
+// calendar to show the change. One instance per run, reached through favc.
+class FavouriteController : public QObject, public QQmlParserStatus, public SavedDateLookup {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(DayRowModel* rows READ rows CONSTANT)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
+    Q_PROPERTY(QString undoText READ undoText NOTIFY undoChanged)
+
+public:
+    static inline QPointer<FavouriteController> favc;
+
+    explicit FavouriteController(QObject* parent = nullptr);
+
+    QList<Favourite> favlist;
+
+    // True when a saved date falls on the same local day as `currentdate`.
+    bool Checkfavourite(LocalDateTime currentdate) const override;
+
+    // The day page's save button: saves the page's day, or removes the
+    // latest record of that day when there is one.
+    Q_INVOKABLE void saveFavourite();
+    Q_INVOKABLE void deleteFavourite(int counter);
+    Q_INVOKABLE void UpdateFavouriteUI();
+    static QString localize(const QString& inputstring);
+
+    // Puts the last deleted record back where it was.
+    Q_INVOKABLE void undoDelete();
+    // Forgets it: the chance to undo has passed.
+    Q_INVOKABLE void dismissUndo();
+    bool canUndo() const { return removed_.has_value(); }
+    // "已刪除 2024年3月1日" while a delete can be undone.
+    QString undoText() const;
+
+    DayRowModel* rows() { return &rows_; }
+
+    // The start step: loads the save file and builds the rows.
+    void start();
+
+    void classBegin() override;
+    void componentComplete() override;
+
+signals:
+    void undoChanged();
+    // The month calendar should redraw its cells at its next frame.
+    void calendarRedrawRequested();
+
+private:
+    struct Removed {
+        int index;
+        Favourite record;
+    };
+
+    void refreshDayPage();
+    void setRemoved(std::optional<Removed> removed);
+
+    DayRowModel rows_;
+    // The local days of favlist, as of the last rebuild of the rows.
+    QSet<std::int64_t> savedDays_;
+    std::optional<Removed> removed_;
+    bool duplicate_ = false;
+};

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Almanac
+
+// The desktop's share sheet: the day's picture and what to do with it. Shown
+// while the share dialog asks; each button answers it, and while it is open
+// the day page ignores swipes.
+Popup {
+    id: popup
+    objectName: "sharechoices"
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(parent ? parent.width - 48 : 360, 380)
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 20
+    visible: ShareChoiceDialog.opened
+    onOpened: if (Instances.ccc) Instances.ccc.modalopennotify()
+    onClosed: if (Instances.ccc) Instances.ccc.modalclosenotify()
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.line
+    }
+
+    component Choice: Button {
+        Layout.fillWidth: true
+        Layout.preferredHeight: Theme.touch
+        font.pixelSize: Theme.bodySize
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Theme.gap
+        Label {
+            Layout.fillWidth: true
+            text: qsTranslate("Term", "分享今日黃曆")
+            font.pixelSize: 22
+            font.bold: true
+            color: Theme.cinnabar
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Image {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 220
+            source: ShareChoiceDialog.picture
+            // The file keeps its name from share to share.
+            cache: false
+            fillMode: Image.PreserveAspectFit
+        }
+        Choice {
+            text: qsTranslate("Term", "複製圖片")
+            highlighted: true
+            onClicked: ShareChoiceDialog.copyPicture()
+        }
+        Choice {
+            text: qsTranslate("Term", "另存圖片")
+            onClicked: saveDialog.open()
+        }
+        Choice {
+            text: qsTranslate("Term", "開啟圖片")
+            onClicked: ShareChoiceDialog.openPicture()
+        }
+        Choice {
+            text: qsTranslate("Term", "取消")
+            flat: true
+            onClicked: ShareChoiceDialog.cancel()
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        title: qsTranslate("Term", "另存圖片")
+        acceptLabel: qsTranslate("Term", "儲存")
+        rejectLabel: qsTranslate("Term", "取消")
+        fileMode: FileDialog.SaveFile
+        nameFilters: ShareChoiceDialog.savefilters
+        defaultSuffix: "png"
+        currentFolder: ShareChoiceDialog.savefolder
+        onAccepted: ShareChoiceDialog.savePicture(selectedFile)
+    }
+}

@@ -1,0 +1,232 @@
+#include "search/SearchController.h"
+
+#include "daytexts/DayTexts.h"
+#include "localization/TermLookup.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/OneInstance.h"
+#include "services/Services.h"
+
+#include "Activity.h"
+#include "AuspiciousDaySearch.h"
+#include "CalendarDomain.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString boolText(bool b) {
+    return b ? u"True"_s : u"False"_s;
+}
+
+bool knownActivity(int index) {
+    return index >= 0 && index < int(k_activity_count);
+}
+
+// The entry of the activity list, translated; empty for an unknown index.
+QString activityName(int index) {
+    if (!knownActivity(index))
+        return {};
+    const std::string_view entry = k_search_entries[std::size_t(index)];
+    return TermLookup::translate(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+}
+
+QString modeWord(bool suitable) {
+    return suitable ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "宜"))
+                    : TermLookup::label(QT_TRANSLATE_NOOP("Term", "忌"));
+}
+
+} // namespace
+
+SearchController::SearchController(QObject* parent)
+    : QObject(parent)
+    , yeardropdown_(this)
+    , monthdropdown_(this)
+    , suitableeventdropdown_(this)
+    , searchlist_(this) {
+    connect(&yeardropdown_, &DropdownList::picked, this, &SearchController::yearselection);
+    connect(&monthdropdown_, &DropdownList::picked, this, &SearchController::monthselection);
+    connect(&suitableeventdropdown_, &DropdownList::picked, this,
+            &SearchController::eventselection);
+}
+
+void SearchController::classBegin() {
+    duplicate_ = !OneInstance::claim(sc, this);
+}
+
+void SearchController::componentComplete() {
+    if (duplicate_)
+        return;
+    OneInstance::keepAcrossScenes(this);
+    start();
+}
+
+void SearchController::start() {
+    if (isinit)
+        return;
+    isinit = true;
+    PopulateMonthDropdown(&monthdropdown_);
+    PopulateYearDropdown(&yeardropdown_);
+    PopulatesuitableeventDropdown(&suitableeventdropdown_);
+    emit changed();
+}
+
+void SearchController::PopulateMonthDropdown(DropdownList* dropdown) {
+    dropdown->clearOptions();
+    dropdown->addOption(TermLookup::label(QT_TRANSLATE_NOOP("Term", "任何")), true);
+    const int now = Clock::now().month();
+    for (int m = 1; m <= 12; ++m) {
+        dropdown->addOption(QString::number(m), true);
+        if (m == now) {
+            dropdown->select(m);
+            selectedmonth = m;
+        }
+    }
+}
+
+void SearchController::PopulateYearDropdown(DropdownList* dropdown) {
+    dropdown->clearOptions();
+    const int now = Clock::now().year();
+    for (int y = CalendarDomain::firstYear; y <= CalendarDomain::lastYear; ++y) {
+        dropdown->addOption(QString::number(y), false);
+        if (y == now) {
+            dropdown->select(y - CalendarDomain::firstYear);
+            selectedyear = y;
+        }
+    }
+    dropdown->rebuild();
+}
+
+void SearchController::PopulatesuitableeventDropdown(DropdownList* dropdown) {
+    dropdown->clearOptions();
+    for (int i = 0; i < int(k_activity_count); ++i)
+        dropdown->addOption(activityName(i), true);
+    // The list shows the activity that a search would use, 祭祀 at first.
+    dropdown->select(knownActivity(selectedevent) ? selectedevent : -1);
+}
+
+void SearchController::IsOn() {
+    issuitable = false;
+    Log::info(u"Click to False"_s);
+    emit changed();
+}
+
+void SearchController::IsOff() {
+    issuitable = true;
+    Log::info(u"Click to True"_s);
+    emit changed();
+}
+
+void SearchController::monthselection(int month) {
+    Log::info(u"Selected month:"_s + QString::number(month));
+    selectedmonth = month;
+    emit changed();
+}
+
+void SearchController::yearselection(int year) {
+    selectedyear = yeardropdown_.title(year).toInt();
+    Log::info(u"Selected Year:"_s + QString::number(selectedyear));
+    emit changed();
+}
+
+void SearchController::eventselection(int events) {
+    Log::info(u"Selected Event:"_s + QString::number(events));
+    selectedevent = events;
+    emit changed();
+}
+
+void SearchController::Clicksearchbutton() {
+    Log::info(u"Click on search button"_s);
+    found_.clear();
+    Log::info(u"yeardropdown:"_s + QString::number(selectedyear));
+    Log::info(u"monthdropdown:"_s + QString::number(selectedmonth));
+    Log::info(u"suitableeventdropdown:"_s + QString::number(selectedevent));
+    Log::info(u"issuitable:"_s + boolText(issuitable));
+    if (Analytics* analytics = Services::current().analytics)
+        analytics->logEvent(u"search"_s);
+
+    // An unknown activity, year or month finds nothing: the not-found row.
+    if (knownActivity(selectedevent)) {
+        const auto days = AuspiciousDaySearch::run({.year = selectedyear,
+                                                    .month = selectedmonth,
+                                                    .activity = Activity(selectedevent),
+                                                    .suitable = issuitable});
+        found_.reserve(qsizetype(days.size()));
+        for (const AuspiciousDaySearch::Day& day : days)
+            found_.append({day.score, DayTexts::searchRow(day, issuitable)});
+    }
+    searched_ = true;
+    foundSuitable_ = issuitable;
+    question_ = QString::number(selectedyear) + u"年"_s +
+                (selectedmonth > 0 ? QString::number(selectedmonth) + u"月"_s : QString()) +
+                u" · "_s + activityName(selectedevent) + u" · "_s + modeWord(issuitable);
+    showRows();
+}
+
+QString SearchController::localize(const QString& inputstring) {
+    return TermLookup::localize(inputstring);
+}
+
+QString SearchController::issuitableword() const {
+    return modeWord(issuitable);
+}
+
+QString SearchController::modeText() const {
+    return (issuitable ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "找適合%1的日子"))
+                       : TermLookup::label(QT_TRANSLATE_NOOP("Term", "找不宜%1的日子")))
+        .arg(activityName(selectedevent));
+}
+
+bool SearchController::canSearch() const {
+    return selectedyear >= CalendarDomain::firstYear && selectedyear <= CalendarDomain::lastYear;
+}
+
+QString SearchController::foundText() const {
+    if (!searched_)
+        return {};
+    return TermLookup::label(QT_TRANSLATE_NOOP("Term", "找到 %1 天")).arg(found_.size());
+}
+
+QString SearchController::placeholder() const {
+    if (!found_.isEmpty())
+        return {};
+    if (searched_)
+        return TermLookup::label(
+            QT_TRANSLATE_NOOP("Term", "這段日子裡沒有符合的日子。\n換個年份、月份或事項再找。"));
+    if (!canSearch())
+        return TermLookup::label(QT_TRANSLATE_NOOP("Term", "先選擇年份，再按「搜尋」。"));
+    return TermLookup::label(QT_TRANSLATE_NOOP("Term", "選好年份、月份和事項，\n再按「搜尋」。"));
+}
+
+void SearchController::setSortbyscore(bool byScore) {
+    if (byScore == sortbyscore_)
+        return;
+    sortbyscore_ = byScore;
+    showRows();
+}
+
+void SearchController::showRows() {
+    QList<Found> shown = found_;
+    // Strongest first: the highest score of 宜 days, the lowest of 忌 days;
+    // days of one score stay in date order.
+    if (sortbyscore_)
+        std::stable_sort(shown.begin(), shown.end(), [this](const Found& a, const Found& b) {
+            return foundSuitable_ ? a.score > b.score : a.score < b.score;
+        });
+    QList<DayRowTexts> rows;
+    rows.reserve(shown.size());
+    for (Found& f : shown)
+        rows.append(std::move(f.row));
+    searchlist_.setRows(std::move(rows));
+    emit changed();
+}
+
+void SearchController::resetForTests() {
+    issuitable = true;
+    selectedmonth = 0;
+    selectedyear = 0;
+    selectedevent = 0;
+    isinit = false;
+}

@@ -1,0 +1,359 @@
+#include "TestSupport.h"
+#include "daypage/ChineseCalendarController.h"
+#include "favourites/FavouriteController.h"
+#include "favourites/FileManager.h"
+#include "favourites/ListButtonControl.h"
+#include "favourites/SaveFileFormat.h"
+#include "shell/Instances.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString k_file = u"SaveData01.dat"_s;
+// 2024-03-01 09:30 at UTC+8.
+constexpr std::int64_t k_march_first = 133537302000000000;
+
+void setTimeZone(const char* posixRule) {
+    qputenv("TZ", posixRule);
+    tzset();
+}
+
+QString record(std::int64_t time, const QString& description = {}) {
+    return u"{\"date_time\":%1,\"description\":\"%2\"}"_s.arg(time).arg(description);
+}
+
+} // namespace
+
+// The saved dates: their save file, the list, the rows and the day page's
+// save control, over the in-memory platform and a pinned time zone.
+class SavedDatesTest : public QObject {
+    Q_OBJECT
+
+private:
+    MemoryFileStore& files = testPlatform().dataFiles;
+    std::unique_ptr<ChineseCalendarController> page;
+    std::unique_ptr<FavouriteController> saved;
+
+    QByteArray file() const { return files.files.value(k_file); }
+    int refreshes() const { return testPlatform().settings.ints.value(u"LikeUsCount"_s, 0); }
+    QStringList rowDates() const {
+        QStringList dates;
+        for (int i = 0; i < saved->rows()->count(); ++i)
+            dates += saved->rows()->rowAt(i).date;
+        return dates;
+    }
+    // The controller as the app starts it, on whatever the file holds.
+    void start() {
+        saved = std::make_unique<FavouriteController>();
+        FavouriteController::favc = saved.get();
+        page->setSavedDates(saved.get());
+        saved->start();
+    }
+    void showDay(LocalDateTime day) {
+        ChineseCalendarController::currentdate = day;
+        page->UpdateUIdisplay();
+    }
+
+private slots:
+    void initTestCase() { setTimeZone("CST-8"); }
+    void init() {
+        testPlatform().clear();
+        page = std::make_unique<ChineseCalendarController>();
+        ChineseCalendarController::ccc = page.get();
+        ChineseCalendarController::currentdate = civil(2024, 3, 1, 9, 30);
+    }
+    void cleanup() {
+        saved.reset();
+        page.reset();
+        setTimeZone("CST-8");
+    }
+
+    void fileTimesRoundTripExactly();
+    void descriptionsAreWrittenBackUnchanged();
+    void damagedFilesKeepTheirGoodRecordsAndAreKeptAside_data();
+    void damagedFilesKeepTheirGoodRecordsAndAreKeptAside();
+    void firstRunShowsThePlaceholderAndTheFirstSaveMakesTheFile();
+    void twoPressesOnOneDayLeaveTheListAsItWas();
+    void onlyTheDayCountsNotTheTime();
+    void rowsAreNewestFirstAndDeleteTheirOwnRecord();
+    void twoRecordsOfOneDayAreRemovedOneAtATime();
+    void aDeletionCanBeUndone();
+    void aFailedWriteKeepsTheChangeInMemory();
+    void aTimeZoneChangeMayShowANeighbouringDay();
+    void eachActionCountsItsRefreshes();
+    void rowsPassTheModelChecks();
+    void instancesHandThePageItsLookup();
+    void rowControlsOpenAndDeleteTheirDay();
+};
+
+void SavedDatesTest::fileTimesRoundTripExactly() {
+    const Favourite saved = Favourite::fromLocalDateTime(civil(2024, 3, 1, 9, 30));
+    QCOMPARE(saved.date_time, k_march_first);
+    QCOMPARE(SaveFileFormat::encode({saved}), ("[" + record(k_march_first) + "]").toUtf8());
+    const SaveFileFormat::Decoded back = SaveFileFormat::decode(SaveFileFormat::encode({saved}));
+    QVERIFY(back.whole);
+    QCOMPARE(back.records, QList<Favourite>{saved});
+    QCOMPARE(back.records[0].toLocalDateTime(), civil(2024, 3, 1, 9, 30));
+    // One tick off survives too: the 64-bit value is never a double on the way.
+    const Favourite odd{k_march_first + 1, {}};
+    QCOMPARE(SaveFileFormat::decode(SaveFileFormat::encode({odd})).records[0].date_time,
+             k_march_first + 1);
+    QCOMPARE(SaveFileFormat::encode({}), QByteArray("[]"));
+}
+
+void SavedDatesTest::descriptionsAreWrittenBackUnchanged() {
+    const QString text = u"婚禮 \"A\" \\ back\nslash 😀 \u0001"_s;
+    files.files[k_file] = SaveFileFormat::encode({{k_march_first, text}});
+    start();
+    ChineseCalendarController::currentdate = civil(2024, 3, 2);
+    saved->saveFavourite();
+    const SaveFileFormat::Decoded back = SaveFileFormat::decode(file());
+    QCOMPARE(back.records.size(), 2);
+    QCOMPARE(back.records[0].description, text);
+    QCOMPARE(back.records[1].description, QString());
+}
+
+void SavedDatesTest::damagedFilesKeepTheirGoodRecordsAndAreKeptAside_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("kept");
+    const QByteArray good = record(k_march_first).toUtf8();
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("cut short") << "[" + good + ",{\"date_ti" << 1;
+    QTest::newRow("null") << QByteArray("null") << 0;
+    QTest::newRow("an object") << good << 0;
+    QTest::newRow("garbage bytes") << QByteArray("\xff\xfe\x00\x9c]}", 6) << 0;
+    QTest::newRow("a time as text")
+        << "[{\"date_time\":\"133537302000000000\",\"description\":\"\"}," + good + "]" << 1;
+    QTest::newRow("a fraction of a tick")
+        << QByteArray("[{\"date_time\":1.5,\"description\":\"\"}]") << 0;
+    QTest::newRow("no description") << QByteArray("[{\"date_time\":133537302000000000}]") << 0;
+    QTest::newRow("before 1900") << "[" + record(0).toUtf8() + "," + good + "]" << 1;
+    QTest::newRow("after 2100") << "[" + good + "," + record(160000000000000000).toUtf8() + "]"
+                                << 1;
+    QTest::newRow("a member more")
+        << QByteArray("[{\"date_time\":133537302000000000,\"description\":\"\",\"x\":1}]") << 1;
+}
+
+void SavedDatesTest::damagedFilesKeepTheirGoodRecordsAndAreKeptAside() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, kept);
+    files.files[k_file] = content;
+    LogCapture log;
+    const QList<Favourite> list = FileManager::LoadJsonData();
+    QCOMPARE(list.size(), kept);
+    if (kept)
+        QCOMPARE(list[0].date_time, k_march_first);
+    // The file as it was, under a name of its own.
+    QStringList aside;
+    for (const QString& name : files.files.keys())
+        if (name.startsWith(u"SaveData01-unreadable-"_s) && name.endsWith(u".dat"_s))
+            aside += name;
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(files.files.value(aside[0]), content);
+    QVERIFY(log.lines().filter(u"was not a whole list of saved dates"_s).size() == 1);
+    // The next save writes a good file of what was kept.
+    FileManager::SaveJsonData(list);
+    const SaveFileFormat::Decoded rewritten = SaveFileFormat::decode(file());
+    QVERIFY(rewritten.whole);
+    QCOMPARE(rewritten.records, list);
+}
+
+void SavedDatesTest::firstRunShowsThePlaceholderAndTheFirstSaveMakesTheFile() {
+    LogCapture log;
+    start();
+    QCOMPARE(saved->rows()->count(), 0);
+    QVERIFY(log.lines().contains(
+        u"Failed to read from memory:/SaveData01.dat with exception no such file"_s));
+    QVERIFY(log.lines().contains(u"UpdateHistoryUI0"_s));
+    showDay(civil(2024, 3, 1, 9, 30));
+    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+    QCOMPARE(page->page().CalDetailFavIcon, page->NotFavouriteHeart);
+
+    saved->saveFavourite();
+    QCOMPARE(file(), ("[" + record(k_march_first) + "]").toUtf8());
+    QVERIFY(log.lines().contains(u"JSON save : "_s + QString::fromUtf8(file())));
+    QVERIFY(log.lines().contains(u"Save successful"_s));
+    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    QCOMPARE(page->page().CalDetailFavIcon, page->FavouriteHeart);
+    QCOMPARE(rowDates(), QStringList{u"2024年3月1日"_s});
+}
+
+void SavedDatesTest::twoPressesOnOneDayLeaveTheListAsItWas() {
+    start();
+    saved->saveFavourite();
+    saved->saveFavourite();
+    QVERIFY(saved->favlist.isEmpty());
+    QCOMPARE(file(), QByteArray("[]"));
+    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+    // Taken back with the same button: nothing is offered to undo.
+    QVERIFY(!saved->canUndo());
+}
+
+void SavedDatesTest::onlyTheDayCountsNotTheTime() {
+    start();
+    saved->saveFavourite();
+    showDay(civil(2024, 3, 1, 23, 59));
+    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    showDay(civil(2024, 3, 2, 0, 0));
+    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+    // The time of day is kept in the file.
+    QCOMPARE(saved->favlist[0].toLocalDateTime(), civil(2024, 3, 1, 9, 30));
+}
+
+void SavedDatesTest::rowsAreNewestFirstAndDeleteTheirOwnRecord() {
+    start();
+    for (int day : {5, 1, 20}) {
+        ChineseCalendarController::currentdate = civil(2024, 3, day, 8);
+        saved->saveFavourite();
+    }
+    QCOMPARE(rowDates(), (QStringList{u"2024年3月20日"_s, u"2024年3月1日"_s, u"2024年3月5日"_s}));
+    const DayRowModel& rows = *saved->rows();
+    QCOMPARE(rows.rowAt(0).counter, 2);
+    QCOMPARE(rows.rowAt(2).counter, 0);
+    QVERIFY(rows.rowAt(0).list.startsWith(u"宜: "_s));
+    QCOMPARE(rows.rowAt(1).lunarMonth, u"正月"_s);
+    QCOMPARE(rows.rowAt(1).lunarDay, u"廿一"_s);
+
+    // The middle row, as its delete button would.
+    saved->deleteFavourite(rows.rowAt(1).counter);
+    QCOMPARE(rowDates(), (QStringList{u"2024年3月20日"_s, u"2024年3月5日"_s}));
+    QCOMPARE(SaveFileFormat::decode(file()).records, saved->favlist);
+    QCOMPARE(saved->favlist[0].toLocalDateTime().day(), 5);
+}
+
+void SavedDatesTest::twoRecordsOfOneDayAreRemovedOneAtATime() {
+    files.files[k_file] =
+        ("[" + record(k_march_first) + "," +
+         record(Favourite::fromLocalDateTime(civil(2024, 3, 1, 18)).date_time) + "]")
+            .toUtf8();
+    start();
+    showDay(civil(2024, 3, 1, 12));
+    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    saved->saveFavourite();
+    QCOMPARE(saved->favlist.size(), 1);
+    QCOMPARE(saved->favlist[0].date_time, k_march_first);
+    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+}
+
+void SavedDatesTest::aDeletionCanBeUndone() {
+    start();
+    for (int day : {1, 2, 3}) {
+        ChineseCalendarController::currentdate = civil(2024, 3, day);
+        saved->saveFavourite();
+    }
+    QSignalSpy undo(saved.get(), &FavouriteController::undoChanged);
+    saved->deleteFavourite(1);
+    QVERIFY(saved->canUndo());
+    QCOMPARE(saved->undoText(), u"已刪除 2024年3月2日"_s);
+    QCOMPARE(undo.count(), 1);
+    saved->undoDelete();
+    QVERIFY(!saved->canUndo());
+    QCOMPARE(rowDates(), (QStringList{u"2024年3月3日"_s, u"2024年3月2日"_s, u"2024年3月1日"_s}));
+    QCOMPARE(SaveFileFormat::decode(file()).records, saved->favlist);
+    // Once the chance has passed there is nothing to put back.
+    saved->deleteFavourite(0);
+    saved->dismissUndo();
+    saved->undoDelete();
+    QCOMPARE(saved->favlist.size(), 2);
+}
+
+void SavedDatesTest::aFailedWriteKeepsTheChangeInMemory() {
+    files.files[k_file] = "[" + record(k_march_first).toUtf8() + "]";
+    start();
+    files.failWrites = true;
+    LogCapture log;
+    ChineseCalendarController::currentdate = civil(2024, 3, 2);
+    saved->saveFavourite();
+    QCOMPARE(saved->favlist.size(), 2);
+    QCOMPARE(saved->rows()->count(), 2);
+    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    QCOMPARE(file(), "[" + record(k_march_first).toUtf8() + "]");
+    QVERIFY(log.lines().contains(
+        u"Failed to write to memory:/SaveData01.dat with exception no space left on device"_s));
+    QVERIFY(!log.lines().contains(u"Save successful"_s));
+    // The next write that works saves the whole list.
+    files.failWrites = false;
+    ChineseCalendarController::currentdate = civil(2024, 3, 3);
+    saved->saveFavourite();
+    QCOMPARE(SaveFileFormat::decode(file()).records.size(), 3);
+}
+
+void SavedDatesTest::aTimeZoneChangeMayShowANeighbouringDay() {
+    start();
+    ChineseCalendarController::currentdate = civil(2024, 3, 1, 0, 30);
+    saved->saveFavourite();
+    setTimeZone("UTC0");
+    saved->UpdateFavouriteUI();
+    QCOMPARE(rowDates(), QStringList{u"2024年2月29日"_s});
+    QVERIFY(saved->Checkfavourite(civil(2024, 2, 29)));
+    QVERIFY(!saved->Checkfavourite(civil(2024, 3, 1)));
+}
+
+void SavedDatesTest::eachActionCountsItsRefreshes() {
+    start();
+    const auto counted = [&](auto action) {
+        const int before = refreshes();
+        action();
+        return refreshes() - before;
+    };
+    QCOMPARE(counted([&] { saved->saveFavourite(); }), 1);
+    QCOMPARE(counted([&] { saved->saveFavourite(); }), 2);
+    saved->saveFavourite();
+    QCOMPARE(counted([&] { saved->deleteFavourite(0); }), 1);
+}
+
+void SavedDatesTest::rowsPassTheModelChecks() {
+    start();
+    QAbstractItemModelTester tester(saved->rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (int day : {1, 2}) {
+        ChineseCalendarController::currentdate = civil(2024, 3, day);
+        saved->saveFavourite();
+    }
+    saved->deleteFavourite(0);
+    const QModelIndex first = saved->rows()->index(0);
+    QCOMPARE(first.data(DayRowModel::DayRole).toDateTime(),
+             QDateTime(QDate(2024, 3, 2), QTime(0, 0), Qt::LocalTime));
+    QCOMPARE(first.data(DayRowModel::CounterRole).toInt(), 0);
+}
+
+void SavedDatesTest::instancesHandThePageItsLookup() {
+    Instances::get();
+    saved = std::make_unique<FavouriteController>();
+    saved->classBegin();
+    saved->start();
+    saved->saveFavourite();
+    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    // The list ends: the page no longer asks it.
+    saved.reset();
+    page->UpdateFavIconandText();
+    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+}
+
+void SavedDatesTest::rowControlsOpenAndDeleteTheirDay() {
+    start();
+    for (int day : {1, 2}) {
+        ChineseCalendarController::currentdate = civil(2024, 3, day, 9, 30);
+        saved->saveFavourite();
+    }
+    ListButtonControl control;
+    control.setthisdatetime(saved->rows()->index(1).data(DayRowModel::DayRole).toDateTime());
+    control.setthiscounter(saved->rows()->index(1).data(DayRowModel::CounterRole).toInt());
+    LogCapture log;
+    control.onbuttonclick();
+    QVERIFY(log.lines().contains(u"Clicked on date:3/1/2024 9:30:00 AM"_s));
+    QCOMPARE(ChineseCalendarController::currentdate, civil(2024, 3, 1, 9, 30));
+    control.onDelbuttonclick();
+    QVERIFY(log.lines().contains(u"Clicked on date(del):3/1/2024 9:30:00 AM"_s));
+    QCOMPARE(rowDates(), QStringList{u"2024年3月2日"_s});
+}
+
+QTEST_GUILESS_MAIN(SavedDatesTest)
+#include "SavedDatesTest.moc"

@@ -1,0 +1,297 @@
+#include "TestSupport.h"
+#include "daypage/ChineseCalendarController.h"
+#include "platform/Clock.h"
+#include "platform/QtResourceReader.h"
+#include "shell/Instances.h"
+#include "social/ShareChoiceDialog.h"
+#include "social/SharePicture.h"
+#include "social/SocialManager.h"
+
+#include <QAccessible>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <optional>
+
+Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
+
+using namespace Qt::StringLiterals;
+using Quorvane::SocialManager;
+
+// Sharing a picture of the day: the picture's rectangle, and on the real
+// scene offscreen the capture of the share panel, the file in the cache, the
+// share sheet and what happens when the file cannot be written.
+class ShareTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* panel = nullptr;
+    InMemoryPlatform& platform = testPlatform();
+    const QString fileName = QString::fromLatin1(SocialManager::sharedFileName);
+
+    QString sharedPath() const { return platform.cacheFiles.pathOf(fileName); }
+    QImage sharedPicture() const {
+        return QImage::fromData(platform.cacheFiles.files.value(fileName), "PNG");
+    }
+
+    // Presses share and waits for the end of the routine, when the panel is
+    // hidden again.
+    bool shareAndWait() {
+        SocialManager::socialman->CreateScreenshotandShare();
+        if (!panel->isVisible())
+            return false;
+        return QTest::qWaitFor([this] { return !panel->isVisible(); }, 5000);
+    }
+
+    bool setWindowSize(QSize size) {
+        window->resize(size);
+        const bool resized = QTest::qWaitFor([&] { return window->size() == size; });
+        QTest::qWait(50);
+        return resized;
+    }
+
+    static int sundayRedPixels(const QImage& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                count += c.red() > 240 && c.green() < 20 && c.blue() < 20;
+            }
+        return count;
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QtResourceReader::install();
+        Clock::pin(civil(2024, 2, 10, 10));
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(u"qrc:/"_s);
+        QSignalSpy ready(&Instances::get(), &Instances::mainSceneReady);
+        engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(ready.wait(5000));
+        QVERIFY(SocialManager::socialman);
+        panel = window->findChild<QQuickItem*>(u"sharemodal"_s);
+        QVERIFY(panel);
+        QCOMPARE(SocialManager::socialman->sharemodal.data(), panel);
+    }
+
+    void init() {
+        // A fresh install each time also keeps the rating prompt from
+        // opening over the picture.
+        platform.clear();
+        QVERIFY(setWindowSize({412, 915}));
+        ChineseCalendarController::ccc->gotoday(civil(2024, 2, 10, 10));
+        ChineseCalendarController::ccc->SnapTo();
+    }
+
+    void pictureRect_data();
+    void pictureRect();
+    void pictureOnAShortWindowIsTheWidestThatFits();
+    void captureIsTheSharePanelAtTheBottom_data();
+    void captureIsTheSharePanelAtTheBottom();
+    void shareButtonStartsAShare();
+    void logLinesOfAShare_data();
+    void logLinesOfAShare();
+    void secondShareReplacesThePicture();
+    void failedWriteOpensNoSheetAndTellsThePerson();
+    void desktopDialogShowsOverThePage();
+
+    void cleanupTestCase() {
+        Instances::destroyAll();
+        engine.reset();
+    }
+};
+
+void ShareTest::pictureRect_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("picture");
+    QTest::newRow("1080 x 2400 phone") << QSize(1080, 2400) << QRect(0, 964, 1080, 1436);
+    QTest::newRow("1050 wide, 1396.5 to even") << QSize(1050, 2000) << QRect(0, 604, 1050, 1396);
+    QTest::newRow("750 wide, 997.5 to even") << QSize(750, 1334) << QRect(0, 336, 750, 998);
+    QTest::newRow("150 wide, 199.5 to even") << QSize(150, 300) << QRect(0, 100, 150, 200);
+    QTest::newRow("412 x 915 at ratio 1") << QSize(412, 915) << QRect(0, 367, 412, 548);
+    QTest::newRow("just tall enough") << QSize(1080, 1436) << QRect(0, 0, 1080, 1436);
+    QTest::newRow("one row short") << QSize(1080, 1435) << QRect(0, 0, 1079, 1435);
+    QTest::newRow("landscape") << QSize(1000, 600) << QRect(0, 0, 451, 600);
+    QTest::newRow("square") << QSize(1000, 1000) << QRect(0, 0, 752, 1000);
+    QTest::newRow("no window") << QSize(0, 0) << QRect();
+}
+
+void ShareTest::pictureRect() {
+    QFETCH(QSize, window);
+    QFETCH(QRect, picture);
+    QCOMPARE(SharePicture::rectIn(window), picture);
+}
+
+// On a window shorter than its width × 1.33 the picture keeps the rule:
+// it fills the height (or falls short by the rounding), and one pixel wider
+// would not fit.
+void ShareTest::pictureOnAShortWindowIsTheWidestThatFits() {
+    for (int height = 1; height <= 2000; ++height) {
+        const QRect picture = SharePicture::rectIn({3000, height});
+        QCOMPARE(picture.height(), SharePicture::heightFor(picture.width()));
+        QVERIFY(picture.height() <= height && picture.height() >= height - 1);
+        QVERIFY2(SharePicture::heightFor(picture.width() + 1) > height,
+                 qPrintable(u"window height %1"_s.arg(height)));
+        QCOMPARE(picture.bottomLeft(), QPoint(0, height - 1));
+    }
+}
+
+void ShareTest::captureIsTheSharePanelAtTheBottom_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("portrait phone") << QSize(412, 915) << QSize(412, 548);
+    QTest::newRow("landscape") << QSize(900, 600) << QSize(451, 600);
+}
+
+void ShareTest::captureIsTheSharePanelAtTheBottom() {
+    QFETCH(QSize, window);
+    QFETCH(QSize, picture);
+    QVERIFY(setWindowSize(window));
+    QCOMPARE(this->window->devicePixelRatio(), 1.0);
+    QCOMPARE(panel->size(), QSizeF(picture));
+    QVERIFY(shareAndWait());
+    QCOMPARE(platform.shareSheet.shared, QStringList{sharedPath()});
+
+    const QByteArray png = platform.cacheFiles.files.value(fileName);
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    QCOMPARE(int(png.at(24)), 8); // bits per sample
+    QCOMPARE(int(png.at(25)), 2); // colour type: RGB, no alpha
+    const QImage shared = sharedPicture();
+    QCOMPARE(shared.size(), picture);
+    QVERIFY(!shared.hasAlphaChannel());
+
+    // The panel, not the page behind it: its red top edge, its paper where
+    // the window shows the white bottom bar.
+    const QImage page = this->window->grabWindow();
+    const QPoint bottomLeft(3, picture.height() - 3);
+    const QPoint behind(3, window.height() - 3);
+    QCOMPARE(page.pixelColor(behind), QColor(u"#ffffff"_s));
+    QCOMPARE(shared.pixelColor(bottomLeft), QColor(u"#fbf6ee"_s));
+    QCOMPARE(shared.pixelColor(picture.width() / 2, 1), QColor(u"#b3261e"_s));
+    QCOMPARE(shared.pixelColor(3, 8), QColor(u"#fbf6ee"_s));
+
+    // And exactly the window's bottom rows while the panel is shown.
+    panel->setVisible(true);
+    const QImage withPanel = this->window->grabWindow();
+    panel->setVisible(false);
+    const QRect bottom(QPoint(0, window.height() - picture.height()), picture);
+    QCOMPARE(shared.convertToFormat(QImage::Format_RGB32),
+             withPanel.copy(bottom).convertToFormat(QImage::Format_RGB32));
+}
+
+void ShareTest::shareButtonStartsAShare() {
+    auto* button = window->findChild<QQuickItem*>(u"sharebutton"_s);
+    QVERIFY(button);
+    QVERIFY(button->width() >= 44 && button->height() >= 44);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), u"分享"_s);
+
+    LogCapture log;
+    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    QTRY_COMPARE(platform.shareSheet.shared.size(), 1);
+    QVERIFY(log.lines().contains(u"Start Screen Cap"_s));
+    QVERIFY(!panel->isVisible());
+}
+
+void ShareTest::logLinesOfAShare_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("resultLine");
+    QTest::newRow("cancelled") << int(ShareResult::Kind::Cancelled) << u""_s
+                               << u"Share result: Cancelled, selected app: "_s;
+    QTest::newRow("an app picked") << int(ShareResult::Kind::Opened) << u"org.example.viewer"_s
+                                   << u"Share result: Opened, selected app: org.example.viewer"_s;
+}
+
+// Pressing twice before the frame is drawn still makes one share; the
+// result line comes when the sheet closes, and a cancel keeps the file.
+void ShareTest::logLinesOfAShare() {
+    QFETCH(int, kind);
+    QFETCH(QString, app);
+    QFETCH(QString, resultLine);
+    LogCapture log;
+    SocialManager::socialman->CreateScreenshotandShare();
+    QVERIFY(shareAndWait());
+    QCOMPARE(platform.shareSheet.shared.size(), 1);
+    const QStringList before = log.lines();
+    QCOMPARE(before.count(u"Start Screen Cap"_s), 1);
+    QCOMPARE(sharedPath(), u"memory:/shared_img.png"_s);
+    QVERIFY(before.indexOf(u"Start Screen Cap"_s) < before.indexOf(sharedPath()));
+    QVERIFY(!before.join(u'\n').contains(u"Share result"_s));
+
+    platform.shareSheet.close({ShareResult::Kind(kind), app});
+    QCOMPARE(log.lines().constLast(), resultLine);
+    QVERIFY(platform.cacheFiles.files.contains(fileName));
+}
+
+// Saturday's picture shows its day number in black, Sunday's in red: the one
+// file left holds the second.
+void ShareTest::secondShareReplacesThePicture() {
+    QVERIFY(shareAndWait());
+    platform.shareSheet.close({ShareResult::Kind::Cancelled, {}});
+    QCOMPARE(sundayRedPixels(sharedPicture()), 0);
+
+    ChineseCalendarController::ccc->gotoday(civil(2024, 2, 11, 10));
+    QVERIFY(shareAndWait());
+    QCOMPARE(platform.cacheFiles.files.keys(), QStringList{fileName});
+    QVERIFY(sundayRedPixels(sharedPicture()) > 100);
+    QCOMPARE(platform.shareSheet.shared, QStringList({sharedPath(), sharedPath()}));
+}
+
+void ShareTest::failedWriteOpensNoSheetAndTellsThePerson() {
+    auto* notice = window->findChild<QQuickItem*>(u"sharenotice"_s);
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    platform.cacheFiles.failWrites = true;
+    LogCapture log;
+    QVERIFY(shareAndWait());
+    QVERIFY(platform.shareSheet.shared.isEmpty());
+    QVERIFY(log.lines().contains(
+        u"Failed to write to memory:/shared_img.png with exception no space left on device"_s));
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->property("text").toString(), u"無法儲存分享圖片"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), SocialManager::noticeMilliseconds + 2000);
+
+    platform.cacheFiles.failWrites = false;
+    QVERIFY(shareAndWait());
+    QCOMPARE(platform.shareSheet.shared, QStringList{sharedPath()});
+}
+
+// The app's dialog for the desktop's share sheet is the scene's pop-up, and
+// the page ignores swipes while it is open.
+void ShareTest::desktopDialogShowsOverThePage() {
+    QObject* popup = window->findChild<QObject*>(u"sharechoices"_s);
+    QVERIFY(popup);
+    QVERIFY(!popup->property("visible").toBool());
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(fileName);
+    QImage(8, 6, QImage::Format_RGB888).save(picture);
+    std::optional<ShareChoice> answer;
+    ShareChoiceDialog::get().ask(picture, [&](const ShareChoice& choice) { answer = choice; });
+    QTRY_VERIFY(popup->property("visible").toBool());
+    QTRY_VERIFY(ChineseCalendarController::modalpoped);
+    ShareChoiceDialog::get().cancel();
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QTRY_VERIFY(!ChineseCalendarController::modalpoped);
+    QVERIFY(answer && answer->action == ShareChoice::Action::Cancel);
+}
+
+QTEST_MAIN(ShareTest)
+#include "ShareTest.moc"
