@@ -181,6 +181,18 @@ void DatePicker::setSavedDates(const SavedDateLookup* savedDates) {
     requestRedraw();
 }
 
+void DatePicker::setSavedDatesSource(QObject* source) {
+    if (source == savedDatesSource_)
+        return;
+    if (savedDatesSource_)
+        disconnect(savedDatesSource_, &QObject::destroyed, this, nullptr);
+    savedDatesSource_ = source;
+    if (source)
+        connect(source, &QObject::destroyed, this, [this] { setSavedDates(nullptr); });
+    setSavedDates(dynamic_cast<const SavedDateLookup*>(source));
+    emit savedDatesChanged();
+}
+
 void DatePicker::requestRedraw() {
     if (redrawRequested_)
         return;

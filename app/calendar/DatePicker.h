@@ -39,6 +39,8 @@ class DatePicker : public QObject {
     Q_PROPERTY(HeaderButton* nextMonthButton READ nextMonthButton CONSTANT)
     Q_PROPERTY(HeaderButton* todayButton READ todayButton CONSTANT)
     Q_PROPERTY(bool redrawRequested READ redrawRequested NOTIFY redrawRequestedChanged)
+    Q_PROPERTY(QObject* savedDates READ savedDatesSource WRITE setSavedDatesSource NOTIFY
+                   savedDatesChanged)
     Q_PROPERTY(QStringList yearChoices READ yearChoices NOTIFY boundsChanged)
     Q_PROPERTY(QStringList monthChoices READ monthChoices CONSTANT)
     Q_PROPERTY(int visibleYearChoice READ visibleYearChoice NOTIFY redrawn)
@@ -79,6 +81,10 @@ public:
     // The saved dates whose cells carry the heart, from the next frame on;
     // not owned, may be null. Whoever changes them asks for a redraw.
     void setSavedDates(const SavedDateLookup* savedDates);
+    // The same for the scene: an object that is a SavedDateLookup (the
+    // saved-dates controller), followed until it ends.
+    QObject* savedDatesSource() const { return savedDatesSource_; }
+    void setSavedDatesSource(QObject* source);
     bool redrawRequested() const { return redrawRequested_; }
 
     Q_INVOKABLE void ShowPreviousMonth();
@@ -107,6 +113,7 @@ signals:
     void redrawn();
     void boundsChanged();
     void redrawRequestedChanged();
+    void savedDatesChanged();
 
 private:
     bool rangeValid() const;
@@ -123,6 +130,7 @@ private:
     std::optional<LocalDateTime> selected_;
     std::optional<LocalDateTime> lowerBound_, upperBound_;
     const SavedDateLookup* savedDates_ = nullptr;
+    QPointer<QObject> savedDatesSource_;
     QString title_;
     bool redrawRequested_ = false;
 };

@@ -22,6 +22,11 @@ Item {
         sharemodal: sharePanel
     }
     FavouriteController {}
+    // Every change of the saved dates redraws the month calendar's cells.
+    Connections {
+        target: Instances.favc
+        function onCalendarRedrawRequested() { monthCalendar.picker.requestRedraw() }
+    }
     SearchController {}
     ChineseCalendarController {
         winman: windowManager
@@ -64,6 +69,8 @@ Item {
             Layout.fillHeight: true
             currentIndex: windowManager.currentIndex
             MonthCalendar {
+                id: monthCalendar
+                savedDates: Instances.favc
                 onDayPicked: (year, month, day) => Instances.ccc.onCalendarDateUpdated(year, month, day)
             }
             DayPage {

@@ -2,6 +2,7 @@
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "platform/QtResourceReader.h"
 #include "search/SearchController.h"
 #include "shell/BackButtontoQuit.h"
@@ -22,6 +23,19 @@
 Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
 
 using namespace Qt::StringLiterals;
+
+// While it lives, day-page refreshes do not count toward the rating prompt,
+// so that a test's refreshes bring the prompt over no later test's taps.
+class KeepRatingCount {
+public:
+    KeepRatingCount()
+        : count_(settings().readInt(RatingPrompt::countKey, 0)) {}
+    ~KeepRatingCount() { settings().writeInt(RatingPrompt::countKey, count_); }
+
+private:
+    static SettingsStore& settings() { return *Platform::current().settings; }
+    int count_;
+};
 
 // The real app scene, offscreen: the loading screen opens the main scene, and
 // real touches on the window move the day.
@@ -285,6 +299,7 @@ private slots:
 
     // The calendar tab, a tapped day, and the day page of that day.
     void calendarTabOpensTheTappedDay() {
+        KeepRatingCount keep;
         auto* page = ChineseCalendarController::ccc.data();
         QQuickItem* tab = shownItem(u"text"_s, u"月曆"_s);
         QVERIFY(tab);
@@ -316,31 +331,27 @@ private slots:
         QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2024, 2, 14));
     }
 
-    // Marked for redrawing, the calendar shows a saved day's heart at its
-    // next frame, and hides it once the day is no longer saved.
-    void savedDayHeartFollowsARedrawRequest() {
-        struct Saved final : SavedDateLookup {
-            bool Checkfavourite(LocalDateTime day) const override {
-                return saved && day.date() == LocalDateTime::fromCivil(2024, 2, 20);
-            }
-            bool saved = true;
-        } lookup;
-        ChineseCalendarController::ccc->winman->openWindow(u"Calendar"_s);
-        DatePicker::dp->setSavedDates(&lookup);
+    // Saving the shown day puts the heart on its cell at the calendar's next
+    // frame; removing it takes the heart away again.
+    void savedDayCarriesAHeart() {
+        KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 20, 10));
+        page->winman->openWindow(u"Calendar"_s);
+        DatePicker::dp->showChoice(2024 - 1900, 1);
+        waitForLayout();
         QQuickItem* day = shownItem(u"accessibleName"_s, u"2024年2月20日 十一"_s);
         QVERIFY(day);
         const auto heartShown = [&] {
-            QQuickItem* heart = shownItem(u"objectName"_s, u"Hearticon"_s, day);
-            return heart != nullptr;
+            return shownItem(u"objectName"_s, u"Hearticon"_s, day) != nullptr;
         };
         QVERIFY(!heartShown());
-        DatePicker::dp->requestRedraw();
+        FavouriteController::favc->saveFavourite();
         QTRY_VERIFY(heartShown());
         QVERIFY(!DatePicker::dp->redrawRequested());
-        lookup.saved = false;
-        DatePicker::dp->requestRedraw();
+        FavouriteController::favc->saveFavourite();
         QTRY_VERIFY(!heartShown());
-        DatePicker::dp->setSavedDates(nullptr);
+        QCOMPARE(FavouriteController::favc->favlist.size(), 0);
     }
 
     // Save the day on its page, find it on the saved-dates screen, and open

@@ -32,6 +32,13 @@ public:
     std::vector<LocalDateTime> days;
 };
 
+// Saved dates as an object of the scene, as the saved-dates controller is.
+class SavedDaysObject final : public QObject, public SavedDateLookup {
+public:
+    bool Checkfavourite(LocalDateTime day) const override { return day.date() == savedDay; }
+    LocalDateTime savedDay;
+};
+
 const MonthCell& cellOf(const MonthCellModel& cells, LocalDateTime day) {
     for (int i = 0; i < MonthCellModel::cellCount; ++i)
         if (cells.cellAt(i).day == day)
@@ -90,6 +97,7 @@ private slots:
     void cellsAreAWellBehavedModel();
     void sundaysAreRedOnPlainCellsOfTheMonth();
     void heartFollowsTheSavedDatesAtTheNextFrame();
+    void savedDatesFromTheSceneAreFollowedUntilTheyEnd();
     void tenYearButtonsFollowTheBounds_data();
     void tenYearButtonsFollowTheBounds();
     void openBoundLeavesItsTenYearButton();
@@ -278,6 +286,27 @@ void MonthCalendarTest::heartFollowsTheSavedDatesAtTheNextFrame() {
     saved.days.push_back(civil(2024, 2, 20));
     picker.frameStep();
     QVERIFY(!heartOn(civil(2024, 2, 20)));
+}
+
+void MonthCalendarTest::savedDatesFromTheSceneAreFollowedUntilTheyEnd() {
+    DatePicker picker;
+    auto saved = std::make_unique<SavedDaysObject>();
+    saved->savedDay = civil(2024, 2, 14);
+    picker.setSavedDatesSource(saved.get());
+    picker.frameStep();
+    QVERIFY(cellOf(picker.cellModel(), civil(2024, 2, 14)).saved);
+    // An object that is no saved-dates lookup gives no hearts.
+    QObject other;
+    picker.setSavedDatesSource(&other);
+    picker.frameStep();
+    QVERIFY(!cellOf(picker.cellModel(), civil(2024, 2, 14)).saved);
+    picker.setSavedDatesSource(saved.get());
+    picker.frameStep();
+    saved.reset();
+    QVERIFY(!picker.savedDatesSource());
+    QVERIFY(picker.redrawRequested());
+    picker.frameStep();
+    QVERIFY(!cellOf(picker.cellModel(), civil(2024, 2, 14)).saved);
 }
 
 void MonthCalendarTest::tenYearButtonsFollowTheBounds_data() {

@@ -10,6 +10,8 @@ import Almanac
 Rectangle {
     id: root
     property alias picker: datePicker
+    // The saved dates, whose days carry a heart.
+    property alias savedDates: datePicker.savedDates
     signal dayPicked(int year, int month, int day)
     readonly property real sideMargin: Math.max(0, Math.min(Theme.gap, (width - 7 * Theme.touch) / 2 - 2))
 
