@@ -81,11 +81,12 @@ Control {
             elide: Text.ElideRight
             color: Theme.softInk
         }
+        // At the number's top right, where it reads as the mark of this day
+        // however tall the cell.
         Image {
             objectName: "Hearticon"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 3
+            x: todayMark.x + todayMark.width - width / 2 - 1
+            y: todayMark.y - 3
             source: "qrc:/almanac/images/heart_filled.svg"
             sourceSize: Qt.size(12, 12)
             visible: cell.saved
