@@ -22,6 +22,7 @@ Item {
         sharemodal: sharePanel
     }
     FavouriteController {}
+    AdManager {}
     ChineseCalendarController {
         winman: windowManager
         winmanager: windowManager

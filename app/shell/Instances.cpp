@@ -30,4 +30,5 @@ void Instances::destroyAll() {
     delete FavouriteController::favc.data();
     delete ChineseCalendarController::ccc.data();
     delete Quorvane::SocialManager::socialman.data();
+    delete Quorvane::AdManager::adman.data();
 }

@@ -2,6 +2,7 @@
 
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
+#include "services/AdManager.h"
 #include "social/SocialManager.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ class Instances : public QObject {
     Q_PROPERTY(ChineseCalendarController* ccc READ ccc NOTIFY changed)
     Q_PROPERTY(FavouriteController* favc READ favc NOTIFY changed)
     Q_PROPERTY(Quorvane::SocialManager* socialman READ socialman NOTIFY changed)
+    Q_PROPERTY(Quorvane::AdManager* adman READ adman NOTIFY changed)
 
 public:
     static Instances& get();
@@ -30,6 +32,7 @@ public:
     ChineseCalendarController* ccc() const { return ChineseCalendarController::ccc; }
     FavouriteController* favc() const { return FavouriteController::favc; }
     Quorvane::SocialManager* socialman() const { return Quorvane::SocialManager::socialman; }
+    Quorvane::AdManager* adman() const { return Quorvane::AdManager::adman; }
 
     // Told by the loading screen once the main scene is in place.
     void reportMainSceneReady() { emit mainSceneReady(); }
