@@ -94,6 +94,7 @@ void ShellTest::secondInstanceRemovesItself_data() {
     QTest::addColumn<QByteArray>("field");
     QTest::newRow("day page") << QByteArray("ChineseCalendarController") << QByteArray("ccc");
     QTest::newRow("social manager") << QByteArray("SocialManager") << QByteArray("socialman");
+    QTest::newRow("ad manager") << QByteArray("AdManager") << QByteArray("adman");
 }
 
 void ShellTest::secondInstanceRemovesItself() {

@@ -31,6 +31,10 @@ InMemoryPlatform& testPlatform() {
     return collaborators().platform;
 }
 
+RecordingServices& testServices() {
+    return collaborators().services;
+}
+
 RecordingAnalytics& testAnalytics() {
     return collaborators().services.analytics;
 }

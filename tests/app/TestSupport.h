@@ -15,6 +15,8 @@
 // install.
 InMemoryPlatform& testPlatform();
 
+// The services, recording their calls; the analytics are theirs.
+RecordingServices& testServices();
 RecordingAnalytics& testAnalytics();
 
 // A language that writes every term of the "Term" context as <term>, so a
