@@ -1,5 +1,6 @@
 #include "services/AdManager.h"
 #include "LogLines.h"
+#include "OnWorker.h"
 #include "platform/Platform.h"
 #include "services/RecordingServices.h"
 
@@ -7,7 +8,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -73,7 +73,7 @@ class AdManagerTest : public QObject {
     // finishes on a worker thread as the real one does.
     void startUpTo(const DependencyStatus& status) {
         services->mediation.initialised();
-        QtConcurrent::run([&] { services->dependencies.finish(status); }).waitForFinished();
+        onWorker([&] { services->dependencies.finish(status); });
     }
     QStringList calls() const { return services->calls.calls(); }
 

@@ -1,5 +1,6 @@
 #include "services/LocalServices.h"
 #include "LogLines.h"
+#include "OnWorker.h"
 #include "platform/FolderFileStore.h"
 #include "platform/InMemoryPlatform.h"
 #include "services/AdManager.h"
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -114,7 +114,7 @@ private slots:
         LocalAdMediation mediation;
         QThread* reported = nullptr;
         mediation.setInitialisedHandler([&] { reported = QThread::currentThread(); });
-        QtConcurrent::run([&] { mediation.initialise(); }).waitForFinished();
+        onWorker([&] { mediation.initialise(); });
         QTRY_COMPARE(reported, QCoreApplication::instance()->thread());
     }
 
@@ -125,9 +125,7 @@ private slots:
         QSKIP("debug builds stop at a stray use");
 #else
         const std::size_t before = MainThread::strayUses();
-        QtConcurrent::run([] {
-            ChineseCalendarConvert::setDate(LocalDateTime::fromCivil(2024, 2, 10));
-        }).waitForFinished();
+        onWorker([] { ChineseCalendarConvert::setDate(LocalDateTime::fromCivil(2024, 2, 10)); });
         QCOMPARE(MainThread::strayUses(), before + 1);
 #endif
     }

@@ -1,4 +1,5 @@
 #include "LogLines.h"
+#include "OnWorker.h"
 #include "services/NetworkRemoteSettings.h"
 
 #include <QCoreApplication>
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <optional>
 
@@ -62,12 +62,12 @@ private slots:
         NetworkRemoteSettings settings(shipped);
         std::optional<FetchTask> result;
         QThread* ranOn = nullptr;
-        QtConcurrent::run([&] {
+        onWorker([&] {
             settings.fetch([&](const FetchTask& task) {
                 result = task;
                 ranOn = QThread::currentThread();
             });
-        }).waitForFinished();
+        });
         QTRY_VERIFY(result.has_value());
         QCOMPARE(ranOn, QCoreApplication::instance()->thread());
         QCOMPARE(result->lastFetchStatus, FetchStatus::Success);
