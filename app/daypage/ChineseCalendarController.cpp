@@ -10,6 +10,8 @@
 #include "platform/QtDateTime.h"
 #include "social/SocialManager.h"
 
+#include "MainThread.h"
+
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,7 @@ void ChineseCalendarController::start() {
 }
 
 void ChineseCalendarController::UpdateUIdisplay() {
+    MainThread::check();
     CheckLikeUs();
     DayPageComposer(calendardayofweek, page_).compose(currentdate);
     markSaved();

@@ -23,6 +23,7 @@ Item {
     }
     FavouriteController {}
     SearchController {}
+    AdManager {}
     ChineseCalendarController {
         winman: windowManager
         winmanager: windowManager
