@@ -2,6 +2,7 @@
 
 #include "ChineseLunarTable.h"
 #include "EngineHooks.h"
+#include "MainThread.h"
 
 #include <algorithm>
 
@@ -79,6 +80,7 @@ bool ChineseCalendarConvert::readSolarTermTextFile(const std::string& path) {
 }
 
 void ChineseCalendarConvert::setDate(LocalDateTime settoDate) {
+    MainThread::check();
     init();
     calsolarterm(settoDate);
     calyear(settoDate.year());

@@ -1,10 +1,13 @@
 #include "WesternCalendarConvert.h"
 
+#include "MainThread.h"
+
 void WesternCalendarConvert::init() {
     initcompleted = true;
 }
 
 void WesternCalendarConvert::setDate(LocalDateTime settoDate) {
+    MainThread::check();
     init();
     month = settoDate.month();
     day = settoDate.day();

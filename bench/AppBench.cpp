@@ -7,8 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/InMemoryPlatform.h"
 #include "platform/QtResourceReader.h"
-#include "services/LogAnalytics.h"
-#include "services/Services.h"
+#include "services/RecordingServices.h"
 #include "shell/Instances.h"
 
 #include <QElapsedTimer>
@@ -123,10 +122,7 @@ int main(int argc, char** argv) {
     QtResourceReader::install();
     Clock::pin(LocalDateTime::fromCivil(2024, 2, 10, 10));
     InMemoryPlatform platform;
-    LogAnalytics analytics;
-    Services services;
-    services.analytics = &analytics;
-    Services::install(&services);
+    RecordingServices services;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // rows of the days found built into the screen's model (texts translated
 // word by word, weekday and score). Goal: under 5 ms.
 #include "search/SearchController.h"
+#include "services/RecordingServices.h"
 #include "services/Services.h"
 
 #include "Activity.h"
@@ -13,13 +14,8 @@
 
 namespace {
 
-class QuietAnalytics final : public Analytics {
-public:
-    void logEvent(const QString&) override {}
-};
-
 void BM_YearSearchWithRows(benchmark::State& state) {
-    QuietAnalytics analytics;
+    RecordingAnalytics analytics;
     Services services;
     services.analytics = &analytics;
     Services::install(&services);

@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "social/SocialManager.h"
 
+#include "MainThread.h"
+
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,7 @@ void ChineseCalendarController::start() {
 }
 
 void ChineseCalendarController::UpdateUIdisplay() {
+    MainThread::check();
     CheckLikeUs();
     DayPageComposer(calendardayofweek, page_).compose(currentdate);
     markSaved();

@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/OneInstance.h"
 
+#include "MainThread.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,10 +43,12 @@ void FavouriteController::start() {
 }
 
 bool FavouriteController::Checkfavourite(LocalDateTime currentdate) const {
+    MainThread::check();
     return savedDays_.contains(currentdate.serialDay());
 }
 
 void FavouriteController::saveFavourite() {
+    MainThread::check();
     const LocalDateTime d = ChineseCalendarController::currentdate;
     for (int i = int(favlist.size()) - 1; i >= 0; --i) {
         if (sameDay(favlist[i], d)) {
@@ -100,6 +104,7 @@ QString FavouriteController::undoText() const {
 }
 
 void FavouriteController::UpdateFavouriteUI() {
+    MainThread::check();
     const int n = int(favlist.size());
     Log::info(u"UpdateHistoryUI"_s + QString::number(n));
     QList<DayRowTexts> rows;

@@ -10,6 +10,7 @@ DevicePlatform::DevicePlatform()
     platform_.cacheFiles = &cacheFiles_;
     platform_.addresses = &addresses_;
     platform_.shareSheet = &shareSheet_;
+    platform_.frameRate = &frameRate_;
     Platform::install(&platform_);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/FolderFileStore.h"
 #include "platform/Platform.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/ScreenFrameRate.h"
 
 // The real platform objects of this device, installed as the current
 // platform while the object lives.
@@ -24,5 +25,6 @@ private:
     FolderFileStore cacheFiles_;
     DesktopAddressOpener addresses_;
     DesktopShareSheet shareSheet_{addresses_};
+    ScreenFrameRate frameRate_;
     Platform platform_;
 };

@@ -76,6 +76,13 @@ public:
     Closed pending;
 };
 
+// Records the frame rates it is asked for.
+class RecordingFrameRate final : public FrameRate {
+public:
+    void request(int framesPerSecond) override { requested.append(framesPerSecond); }
+    QList<int> requested;
+};
+
 // All of the above, installed as the current platform while it lives.
 class InMemoryPlatform {
 public:
@@ -85,6 +92,7 @@ public:
         platform_.cacheFiles = &cacheFiles;
         platform_.addresses = &addresses;
         platform_.shareSheet = &shareSheet;
+        platform_.frameRate = &frameRate;
         Platform::install(&platform_);
     }
     ~InMemoryPlatform() { Platform::install(nullptr); }
@@ -102,6 +110,7 @@ public:
         addresses.opened.clear();
         shareSheet.shared.clear();
         shareSheet.pending = nullptr;
+        frameRate.requested.clear();
     }
 
     MemorySettings settings;
@@ -109,6 +118,7 @@ public:
     MemoryFileStore cacheFiles;
     RecordingOpener addresses;
     RecordingShareSheet shareSheet;
+    RecordingFrameRate frameRate;
 
 private:
     Platform platform_;

@@ -2,6 +2,7 @@
 
 #include "platform/AddressOpener.h"
 #include "platform/FileStore.h"
+#include "platform/FrameRate.h"
 #include "platform/Installed.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShareSheet.h"
@@ -18,4 +19,5 @@ struct Platform : Installed<Platform> {
     FileStore* cacheFiles = nullptr;
     AddressOpener* addresses = nullptr;
     ShareSheet* shareSheet = nullptr;
+    FrameRate* frameRate = nullptr;
 };

@@ -28,6 +28,7 @@ Item {
         function onCalendarRedrawRequested() { monthCalendar.picker.requestRedraw() }
     }
     SearchController {}
+    AdManager {}
     ChineseCalendarController {
         winman: windowManager
         winmanager: windowManager

@@ -1,12 +1,12 @@
 #include "shell/AppStart.h"
 
 #include "localization/LanguageLoader.h"
+#include "platform/AppFolders.h"
 #include "platform/Clock.h"
 #include "platform/DevicePlatform.h"
 #include "platform/Log.h"
 #include "platform/QtResourceReader.h"
-#include "services/LogAnalytics.h"
-#include "services/Services.h"
+#include "services/LocalServices.h"
 #include "shell/Instances.h"
 #include "shell/StartOptions.h"
 #include "shell/WindowScreenshot.h"
@@ -38,10 +38,7 @@ int AppStart::run(QGuiApplication& app) {
     // controllers take theirs from here.
     DevicePlatform platform;
     platform.shareSheet().setChooser(&ShareChoiceDialog::get());
-    LogAnalytics analytics;
-    Services services;
-    services.analytics = &analytics;
-    Services::install(&services);
+    LocalServices services(AppFolders::persistentData(), *Platform::current().dataFiles);
 
     QQmlApplicationEngine engine;
     // The app's QML module lives in the resources, under :/Almanac.
@@ -78,6 +75,5 @@ int AppStart::run(QGuiApplication& app) {
 
     const int loopCode = app.exec();
     Instances::destroyAll();
-    Services::install(nullptr);
     return exitCode != 0 ? exitCode : loopCode;
 }

@@ -31,4 +31,5 @@ void Instances::destroyAll() {
     delete SearchController::sc.data();
     delete ChineseCalendarController::ccc.data();
     delete Quorvane::SocialManager::socialman.data();
+    delete Quorvane::AdManager::adman.data();
 }

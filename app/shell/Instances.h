@@ -3,6 +3,7 @@
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
 #include "search/SearchController.h"
+#include "services/AdManager.h"
 #include "social/SocialManager.h"
 
 #include <QObject>
@@ -21,6 +22,7 @@ class Instances : public QObject {
     Q_PROPERTY(FavouriteController* favc READ favc NOTIFY changed)
     Q_PROPERTY(SearchController* sc READ sc NOTIFY changed)
     Q_PROPERTY(Quorvane::SocialManager* socialman READ socialman NOTIFY changed)
+    Q_PROPERTY(Quorvane::AdManager* adman READ adman NOTIFY changed)
 
 public:
     static Instances& get();
@@ -33,6 +35,7 @@ public:
     FavouriteController* favc() const { return FavouriteController::favc; }
     SearchController* sc() const { return SearchController::sc; }
     Quorvane::SocialManager* socialman() const { return Quorvane::SocialManager::socialman; }
+    Quorvane::AdManager* adman() const { return Quorvane::AdManager::adman; }
 
     // Told by the loading screen once the main scene is in place.
     void reportMainSceneReady() { emit mainSceneReady(); }

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
@@ -168,6 +169,12 @@ private slots:
     void opensOnTheDayPageOfToday() {
         QCOMPARE(ChineseCalendarController::ccc->winman->currentWindow(), u"CalendarDetail"_s);
         QCOMPARE(shownDayNumber(), u"10"_s);
+    }
+
+    void theSceneStartsTheServices() {
+        QVERIFY(Instances::get().adman());
+        QCOMPARE(testPlatform().frameRate.requested, QList<int>{60});
+        QVERIFY(testServices().calls.calls().contains(u"mediation.initialise"_s));
     }
 
     void swipesMoveTheShownDay() {

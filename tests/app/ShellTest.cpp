@@ -95,6 +95,7 @@ void ShellTest::secondInstanceRemovesItself_data() {
     QTest::newRow("day page") << QByteArray("ChineseCalendarController") << QByteArray("ccc");
     QTest::newRow("social manager") << QByteArray("SocialManager") << QByteArray("socialman");
     QTest::newRow("search") << QByteArray("SearchController") << QByteArray("sc");
+    QTest::newRow("ad manager") << QByteArray("AdManager") << QByteArray("adman");
 }
 
 void ShellTest::secondInstanceRemovesItself() {

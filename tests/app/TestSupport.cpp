@@ -5,8 +5,6 @@
 #include "EngineTerms.h"
 #include "GoodBadCalculator.h"
 
-#include "services/Services.h"
-
 #include <QMessageLogContext>
 #include <QMutex>
 
@@ -15,13 +13,8 @@
 namespace {
 
 struct TestCollaborators {
-    TestCollaborators() {
-        services.analytics = &analytics;
-        Services::install(&services);
-    }
     InMemoryPlatform platform;
-    RecordingAnalytics analytics;
-    Services services;
+    RecordingServices services;
 };
 
 TestCollaborators& collaborators() {
@@ -38,8 +31,12 @@ InMemoryPlatform& testPlatform() {
     return collaborators().platform;
 }
 
+RecordingServices& testServices() {
+    return collaborators().services;
+}
+
 RecordingAnalytics& testAnalytics() {
-    return collaborators().analytics;
+    return collaborators().services.analytics;
 }
 
 QString BracketTranslator::translate(const char* context, const char* sourceText, const char*,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/InMemoryPlatform.h"
-#include "services/Analytics.h"
+#include "services/RecordingServices.h"
 
 #include <QStringList>
 #include <QTranslator>
@@ -15,12 +15,8 @@
 // install.
 InMemoryPlatform& testPlatform();
 
-// Records the analytics events it is given.
-class RecordingAnalytics final : public Analytics {
-public:
-    void logEvent(const QString& name) override { events.append(name); }
-    QStringList events;
-};
+// The services, recording their calls; the analytics are theirs.
+RecordingServices& testServices();
 RecordingAnalytics& testAnalytics();
 
 // A language that writes every term of the "Term" context as <term>, so a

@@ -1,0 +1,5 @@
+#include "services/LocalAttribution.h"
+
+void LocalAttribution::connect(const QString&) {
+    ++connects_;
+}

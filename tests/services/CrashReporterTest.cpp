@@ -1,0 +1,145 @@
+#include "LogLines.h"
+#include "services/FolderCrashReporter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+// The child's way to die; external and not inlined, so that its name is on
+// the stack the next run reads.
+extern "C++" [[gnu::noinline]] void crashOnPurpose(const char* how) {
+    if (std::strcmp(how, "segv") == 0) {
+        volatile int* nowhere = nullptr;
+        *nowhere = 1;
+    } else if (std::strcmp(how, "abort") == 0) {
+        std::abort();
+    } else if (std::strcmp(how, "fpe") == 0) {
+        std::raise(SIGFPE);
+    } else if (std::strcmp(how, "bus") == 0) {
+        std::raise(SIGBUS);
+    } else if (std::strcmp(how, "exception") == 0) {
+        throw std::runtime_error("thrown on purpose");
+    }
+    std::_Exit(0);
+}
+
+namespace {
+
+// The child: `--crash FOLDER HOW [off]` dies as asked, with the reporter on
+// unless told off.
+int crashChild(int argc, char** argv) {
+    // A core file would only slow the test down.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    FolderCrashReporter reporter(QString::fromLocal8Bit(argv[2]), u"9.8.7"_s);
+    if (argc < 5)
+        reporter.setReportUncaughtExceptionsAsFatal(true);
+    crashOnPurpose(argv[3]);
+    return 0;
+}
+
+QStringList reportsIn(const QString& folder) {
+    return QDir(folder).entryList({u"crash-*.txt"_s}, QDir::Files);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A child process that crashes on purpose leaves one report; the next run
+// names its stack and logs it.
+class CrashReporterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aCrashLeavesOneReport_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("segmentation fault") << u"segv"_s << u"cause: signal 11 (SIGSEGV)"_s;
+        QTest::newRow("abort") << u"abort"_s << u"cause: signal 6 (SIGABRT)"_s;
+        QTest::newRow("floating-point") << u"fpe"_s << u"cause: signal 8 (SIGFPE)"_s;
+        QTest::newRow("bus error") << u"bus"_s << u"cause: signal 7 (SIGBUS)"_s;
+        QTest::newRow("uncaught exception")
+            << u"exception"_s
+            << u"cause: uncaught exception std::runtime_error: thrown on purpose"_s;
+    }
+    void aCrashLeavesOneReport() {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
+        QTemporaryDir data;
+        const QString folder = data.filePath(u"crashes"_s);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {u"--crash"_s, folder, how});
+        QVERIFY(child.waitForFinished(5000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        const QStringList reports = reportsIn(folder);
+        QCOMPARE(reports.size(), 1);
+        const QString path = QDir(folder).filePath(reports.constFirst());
+        const QList<QByteArray> raw = readAll(path).split('\n');
+        QCOMPARE(raw.value(0), "Almanac crash report");
+        QVERIFY(
+            QDateTime::fromString(QString::fromLatin1(raw.value(1).mid(6)), Qt::ISODate).isValid());
+        QCOMPARE(raw.value(2), "version: 9.8.7");
+        QCOMPARE(QString::fromUtf8(raw.value(3)), cause);
+        QCOMPARE(raw.value(4), "frames:");
+        QVERIFY(raw.value(5).startsWith("0x"));
+        QVERIFY(raw.contains("modules:"));
+
+        // The next start.
+        const LogLines log;
+        FolderCrashReporter next(folder, u"9.8.7"_s);
+        next.reportEarlierCrashes();
+        const QStringList lines = log.almanac();
+        QCOMPARE(lines.size(), 1);
+        const QString logged = lines.constFirst();
+        QVERIFY(logged.startsWith(u"info: A crash report from the previous run is in "_s + path +
+                                  u":\n"_s));
+        QVERIFY2(logged.contains(u"crashOnPurpose(char const*)"_s), qPrintable(logged));
+        QVERIFY(logged.contains(cause));
+
+        // Rewritten in place with the named stack, and logged only once.
+        QCOMPARE(reportsIn(folder), reports);
+        const QString named = QString::fromUtf8(readAll(path));
+        QVERIFY(named.contains(u"\nstack:\n#0 "_s));
+        QVERIFY(named.contains(u"crashOnPurpose(char const*)"_s));
+        QVERIFY(!named.contains(u"modules:"_s));
+        next.reportEarlierCrashes();
+        QCOMPARE(log.almanac().size(), 1);
+    }
+
+    void aReporterLeftOffWritesNothing() {
+        QTemporaryDir data;
+        const QString folder = data.filePath(u"crashes"_s);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--crash"_s, folder, u"segv"_s, u"off"_s});
+        QVERIFY(child.waitForFinished(5000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(reportsIn(folder), QStringList());
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], "--crash") == 0)
+        return crashChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    CrashReporterTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CrashReporterTest.moc"
