@@ -217,16 +217,6 @@ void DayPageTest::termsGoThroughTheLookup() {
     QCOMPARE(p.constell, u"<水瓶座>"_s);
 }
 
-// Saved dates matched by calendar day, as the saved-dates list does.
-class SavedDays final : public SavedDateLookup {
-public:
-    bool Checkfavourite(LocalDateTime day) const override {
-        return std::any_of(days.begin(), days.end(),
-                           [&](LocalDateTime d) { return d.date() == day.date(); });
-    }
-    std::vector<LocalDateTime> days;
-};
-
 void DayPageTest::saveControlFollowsTheSavedDates() {
     QCOMPARE(show(civil(2024, 2, 10)).CalDetailFavText, u"儲存"_s);
     QCOMPARE(page->page().CalDetailFavIcon, page->NotFavouriteHeart);

@@ -44,7 +44,7 @@ class MainSceneTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    RealScene scene;
     QQuickWindow* window = nullptr;
 
     // By the item tree, which also holds the items that repeaters and views
@@ -154,15 +154,8 @@ private slots:
         QSettings().clear();
         QtResourceReader::install();
         Clock::pin(LocalDateTime::fromCivil(2024, 2, 10, 10));
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(u"qrc:/"_s);
-        QSignalSpy ready(&Instances::get(), &Instances::mainSceneReady);
-        engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(ready.wait(5000));
+        QVERIFY(scene.load());
+        window = scene.window;
         QVERIFY(ChineseCalendarController::ccc);
     }
 
@@ -434,10 +427,7 @@ private slots:
         QCOMPARE(page->page().westerndate, u"%1年%2月"_s.arg(first.year()).arg(first.month()));
     }
 
-    void cleanupTestCase() {
-        Instances::destroyAll();
-        engine.reset();
-    }
+    void cleanupTestCase() { scene.close(); }
 };
 
 QTEST_MAIN(MainSceneTest)

@@ -22,16 +22,6 @@ Q_DECLARE_METATYPE(LocalDateTime)
 
 namespace {
 
-// Saved dates matched by calendar day, as the saved-dates list does.
-class SavedDays final : public SavedDateLookup {
-public:
-    bool Checkfavourite(LocalDateTime day) const override {
-        return std::any_of(days.begin(), days.end(),
-                           [&](LocalDateTime d) { return d.date() == day.date(); });
-    }
-    std::vector<LocalDateTime> days;
-};
-
 // Saved dates as an object of the scene, as the saved-dates controller is.
 class SavedDaysObject final : public QObject, public SavedDateLookup {
 public:

@@ -31,7 +31,7 @@ class ShareTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    RealScene scene;
     QQuickWindow* window = nullptr;
     QQuickItem* panel = nullptr;
     InMemoryPlatform& platform = testPlatform();
@@ -73,15 +73,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QtResourceReader::install();
         Clock::pin(civil(2024, 2, 10, 10));
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(u"qrc:/"_s);
-        QSignalSpy ready(&Instances::get(), &Instances::mainSceneReady);
-        engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(ready.wait(5000));
+        QVERIFY(scene.load());
+        window = scene.window;
         QVERIFY(SocialManager::socialman);
         panel = window->findChild<QQuickItem*>(u"sharemodal"_s);
         QVERIFY(panel);
@@ -109,10 +102,7 @@ private slots:
     void failedWriteOpensNoSheetAndTellsThePerson();
     void desktopDialogShowsOverThePage();
 
-    void cleanupTestCase() {
-        Instances::destroyAll();
-        engine.reset();
-    }
+    void cleanupTestCase() { scene.close(); }
 };
 
 void ShareTest::pictureRect_data() {

@@ -5,8 +5,12 @@
 #include "EngineTerms.h"
 #include "GoodBadCalculator.h"
 
+#include "shell/Instances.h"
+
 #include <QMessageLogContext>
 #include <QMutex>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cstring>
 
@@ -37,6 +41,29 @@ RecordingServices& testServices() {
 
 RecordingAnalytics& testAnalytics() {
     return collaborators().services.analytics;
+}
+
+bool RealScene::load() {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    QSignalSpy ready(&Instances::get(), &Instances::mainSceneReady);
+    engine_->load(QUrl(QStringLiteral("qrc:/Almanac/qml/LoadingScene.qml")));
+    if (engine_->rootObjects().isEmpty()) {
+        qWarning("the loading scene did not load");
+        return false;
+    }
+    window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    if (!window || !QTest::qWaitForWindowExposed(window) || !ready.wait(5000)) {
+        qWarning("the main scene was not shown within 5 s");
+        return false;
+    }
+    return true;
+}
+
+void RealScene::close() {
+    Instances::destroyAll();
+    engine_.reset();
+    window = nullptr;
 }
 
 QString BracketTranslator::translate(const char* context, const char* sourceText, const char*,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daypage/SavedDateLookup.h"
 #include "platform/InMemoryPlatform.h"
 #include "services/RecordingServices.h"
 
@@ -8,7 +9,13 @@
 
 #include "LocalDateTime.h"
 
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // The in-memory platform and the services every test program runs with,
 // installed before main(); tests clear() it where they count on a fresh
@@ -18,6 +25,29 @@ InMemoryPlatform& testPlatform();
 // The services, recording their calls; the analytics are theirs.
 RecordingServices& testServices();
 RecordingAnalytics& testAnalytics();
+
+// Saved dates matched by calendar day, as the saved-dates list does.
+class SavedDays final : public SavedDateLookup {
+public:
+    bool Checkfavourite(LocalDateTime day) const override {
+        return std::any_of(days.begin(), days.end(),
+                           [&](LocalDateTime d) { return d.date() == day.date(); });
+    }
+    std::vector<LocalDateTime> days;
+};
+
+// The app's real scenes offscreen: the loading scene, then the main scene
+// once it is in place. False (with a test failure logged) when either fails.
+class RealScene {
+public:
+    bool load();
+    // Ends the one-instance objects, then the scenes.
+    void close();
+    QQuickWindow* window = nullptr;
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+};
 
 // A language that writes every term of the "Term" context as <term>, so a
 // test can see which texts went through the term lookup.
