@@ -11,15 +11,25 @@ QString DayTexts::gregorianDate(LocalDateTime day) {
            QString::number(day.day()) + u"日"_s;
 }
 
+QString DayTexts::listHeading(bool suitable) {
+    return suitable ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "宜"))
+                    : TermLookup::label(QT_TRANSLATE_NOOP("Term", "忌"));
+}
+
 QString DayTexts::listLine(bool suitable, const std::string& engineList) {
-    return (suitable ? u"宜: "_s : u"忌: "_s) +
+    return listHeading(suitable) + u": "_s +
            TermLookup::localize(QString::fromStdString(engineList));
 }
 
 DayRowTexts DayTexts::row(LocalDateTime day, bool suitable, const std::string& engineList,
                           const std::string& monthWord, const std::string& dayWord) {
-    return {day, gregorianDate(day), listLine(suitable, engineList),
-            QString::fromStdString(monthWord), QString::fromStdString(dayWord)};
+    return {day,
+            gregorianDate(day),
+            listLine(suitable, engineList),
+            listHeading(suitable),
+            TermLookup::localizeTerms(QString::fromStdString(engineList)),
+            QString::fromStdString(monthWord),
+            QString::fromStdString(dayWord)};
 }
 
 DayRowTexts DayTexts::suitableRow(LocalDateTime day) {

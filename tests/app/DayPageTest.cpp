@@ -105,8 +105,11 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
     QCoreApplication::installTranslator(&language);
     page->UpdateUIdisplay();
     QCoreApplication::removeTranslator(&language);
-    QCOMPARE(page->page().Chung, u"<龍>日\n沖<狗><煞南>\n(沖<戊><戌>)"_s);
-    QVERIFY(page->page().HappyGod.startsWith(u"<喜神><"_s));
+    // Every piece is looked up, and pieces outside Chinese are spaced, the
+    // word and its unit without a break.
+    QCOMPARE(page->page().Chung,
+             u"<龍>\u00A0<日>\n<沖>\u00A0<狗>, <煞南>\n(<沖>\u00A0<戊><戌>)"_s);
+    QVERIFY(page->page().HappyGod.startsWith(u"<喜神>: <"_s));
 }
 
 void DayPageTest::doubleHoursRunFromZiToHai_data() {
@@ -212,7 +215,11 @@ void DayPageTest::termsGoThroughTheLookup() {
     QCoreApplication::installTranslator(&language);
     const DayPageElements& p = show(civil(2024, 2, 10));
     QCoreApplication::removeTranslator(&language);
-    QCOMPARE(p.skyearthdate, u"<甲><辰>年\n<丙><寅>月\n<甲><辰>日"_s);
+    QCOMPARE(p.skyearthdate, u"<甲><辰>\u00A0<年>\n<丙><寅>\u00A0<月>\n<甲><辰>\u00A0<日>"_s);
+    QCOMPARE(p.westerndate, u"2024 <年> <2月>"_s);
+    QCOMPARE(p.westerndate2, u"<星期六>"_s);
+    QCOMPARE(p.Time.first(), u"<甲>\n<子>"_s);
+    QVERIFY2(p.lastsolar.endsWith(u"(5\u00A0<天>)"_s), qPrintable(p.lastsolar));
     QVERIFY2(p.lastsolar.startsWith(u"<立春> "_s), qPrintable(p.lastsolar));
     QCOMPARE(p.constell, u"<水瓶座>"_s);
 }

@@ -1,5 +1,6 @@
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
+#include "localization/LanguageLoader.h"
 #include "platform/Clock.h"
 #include "platform/QtResourceReader.h"
 #include "shell/BackButtontoQuit.h"
@@ -157,34 +158,43 @@ private slots:
         QTRY_COMPARE(shownDayNumber(), u"1"_s);
     }
 
-    // Chinese text may break between any two characters; the lists are laid
-    // out word by word so that no name is split over two lines.
-    void listsBreakOnlyBetweenWords() {
+    // Chinese text may break between any two characters, and an English term
+    // may hold spaces: the lists are laid out term by term, so that a line
+    // breaks only between terms and no term is split over two lines.
+    void listsBreakOnlyBetweenTerms() {
+        LanguageLoader english;
+        QVERIFY(english.install(u"en"_s));
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 11, 10));
         auto* list = window->findChild<QQuickItem*>(u"notsuitable"_s);
         QVERIFY(list);
-        const auto wordsShown = [list] {
-            QList<QQuickItem*> words;
-            for (QQuickItem* child : list->childItems())
-                if (child->property("text").isValid() && child->isVisible())
-                    words.append(child);
-            std::sort(words.begin(), words.end(), [](QQuickItem* a, QQuickItem* b) {
-                return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        const auto termsShown = [list] {
+            QList<QQuickItem*> terms;
+            for (QQuickItem* entry : list->childItems())
+                for (QQuickItem* term : entry->childItems())
+                    if (term->objectName() == u"term"_s && entry->isVisible())
+                        terms.append(term);
+            std::sort(terms.begin(), terms.end(), [](QQuickItem* a, QQuickItem* b) {
+                const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+                return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
             });
-            return words;
+            return terms;
         };
-        const auto text = [&] {
+        const auto texts = [&] {
             QStringList texts;
-            for (QQuickItem* word : wordsShown())
-                texts.append(word->property("text").toString());
-            return texts.join(u' ');
+            for (QQuickItem* term : termsShown())
+                texts.append(term->property("text").toString());
+            return texts;
         };
-        QTRY_COMPARE(text(), page->page().notsuitable);
+        QTRY_COMPARE(texts(), page->page().notsuitableTerms);
+        QVERIFY2(page->page().notsuitableTerms.join(u'|').contains(u' '),
+                 "some English terms of 2024-02-11 hold spaces");
         QSet<double> rows;
-        for (QQuickItem* word : wordsShown()) {
-            rows.insert(word->y());
-            QVERIFY(word->x() + word->width() <= list->width() + 0.5);
+        for (QQuickItem* term : termsShown()) {
+            const QPointF at = term->mapToItem(list, QPointF(0, 0));
+            rows.insert(at.y());
+            QCOMPARE(term->property("lineCount").toInt(), 1);
+            QVERIFY(at.x() + term->width() <= list->width() + 0.5);
         }
         QVERIFY2(rows.size() > 1, "the list of 2024-02-11 takes several lines");
     }

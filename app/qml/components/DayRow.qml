@@ -11,6 +11,8 @@ AbstractButton {
     required property int index
     required property string date
     required property string list
+    required property string listHeading
+    required property var listTerms
     required property string lunarMonth
     required property string lunarDay
     property bool deletable: false
@@ -51,11 +53,12 @@ AbstractButton {
                         color: Theme.cinnabar
                     }
                 }
-                // Word by word, so a line never splits an activity's name.
+                // Term by term, so a line never splits an activity's name.
                 WordFlow {
                     Layout.fillWidth: true
                     spacing: 5
-                    text: row.list
+                    lead: row.listHeading + ":"
+                    words: row.listTerms
                     pixelSize: Theme.smallSize
                     color: Theme.softInk
                 }

@@ -24,7 +24,7 @@ Rectangle {
     component ListLine: RowLayout {
         id: line
         property string heading
-        property string words
+        property var words: []
         Layout.fillWidth: true
         spacing: 0
         Label {
@@ -37,7 +37,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 5
             pixelSize: Theme.smallSize
-            text: line.words
+            words: line.words
         }
     }
 
@@ -105,10 +105,10 @@ Rectangle {
                 color: panel.page ? panel.page.sharewesterndate3Color : Theme.ink
             }
         }
-        ListLine { heading: qsTranslate("Term", "宜"); words: panel.page ? panel.page.sharesuitable : "" }
-        ListLine { heading: qsTranslate("Term", "忌"); words: panel.page ? panel.page.sharenotsuitable : "" }
-        ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.page ? panel.page.shareGoodGod : "" }
-        ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.page ? panel.page.shareBadGod : "" }
+        ListLine { heading: qsTranslate("Term", "宜"); words: panel.page ? panel.page.sharesuitableTerms : [] }
+        ListLine { heading: qsTranslate("Term", "忌"); words: panel.page ? panel.page.sharenotsuitableTerms : [] }
+        ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.page ? panel.page.shareGoodGodTerms : [] }
+        ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.page ? panel.page.shareBadGodTerms : [] }
         Line { text: panel.page ? qsTranslate("Term", "十二建星") + "：" + panel.page.shareConstruct : "" }
         Line { text: panel.page ? qsTranslate("Term", "沖煞") + "：" + panel.page.shareChung : "" }
         Line { text: panel.page ? qsTranslate("Term", "吉神方位") + "：" + panel.page.shareHappyGod : "" }
@@ -122,6 +122,7 @@ Rectangle {
             Repeater {
                 model: 12
                 delegate: ColumnLayout {
+                    id: hourCell
                     required property int index
                     Layout.fillWidth: true
                     spacing: 2
@@ -134,7 +135,9 @@ Rectangle {
                     }
                     HourMark {
                         Layout.alignment: Qt.AlignHCenter
+                        maxWidth: hourCell.width
                         text: panel.page && panel.page.shareTimeGood.length > index ? panel.page.shareTimeGood[index] : ""
+                        kind: panel.page && panel.page.shareTimeKind.length > index ? panel.page.shareTimeKind[index] : DayPageElements.NeutralHour
                     }
                 }
             }
