@@ -100,7 +100,7 @@ void TermLookupTest::promptTermsNeverShowTheirKeys_data() {
     QTest::newRow("Traditional Chinese") << u"zh_TW"_s << u"喜歡 Lumora 嗎？"_s;
     QTest::newRow("Hong Kong") << u"zh_HK"_s << u"喜歡 Lumora 嗎？"_s;
     QTest::newRow("English") << u"en_US"_s << u"Enjoying Lumora?"_s;
-    QTest::newRow("no file of its own") << u"de_DE"_s << u"喜歡 Lumora 嗎？"_s;
+    QTest::newRow("no file of its own") << u"de_DE"_s << u"Enjoying Lumora?"_s;
 }
 
 void TermLookupTest::promptTermsNeverShowTheirKeys() {
