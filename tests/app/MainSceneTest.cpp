@@ -1,5 +1,6 @@
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
+#include "daypage/ToolTipController.h"
 #include "localization/LanguageLoader.h"
 #include "platform/Clock.h"
 #include "platform/QtResourceReader.h"
@@ -141,6 +142,48 @@ private slots:
         QTest::keyClick(window, Qt::Key_Escape);
         QCOMPARE(quits, 1);
         likeus->closeWindow();
+    }
+
+    // A real tap on the info button beside 宜 opens its explanation over the
+    // page; drags then leave the day as it is, a second explanation takes the
+    // same window, the back key still quits, and after the close button the
+    // drags move the day again.
+    void explanationHoldsTheDayUntilClosed() {
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        QVERIFY(!ChineseCalendarController::modalpoped);
+        tap(item(u"suitableInfo"_s));
+        // The pop-up's items are in the scene while it shows.
+        QTRY_VERIFY(itemIn(window->contentItem(), u"explanationTitle"_s));
+        QQuickItem* title = item(u"explanationTitle"_s);
+        QTRY_VERIFY(title->isVisible());
+        QCOMPARE(title->property("text").toString(), u"宜"_s);
+        QVERIFY(ChineseCalendarController::modalpoped);
+
+        const QPointF middle(window->width() / 2.0, window->height() / 2.0);
+        fingerDrag(middle, middle + QPointF(60, 0), 3);
+        fingerDrag(middle, middle + QPointF(-60, 0), 3);
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(shownDayNumber(), u"10"_s);
+
+        auto* tooltips = window->findChild<Quorvane::ToolTipController*>();
+        QVERIFY(tooltips);
+        tooltips->constellTooltip();
+        QTRY_COMPARE(title->property("text").toString(), u"星座"_s);
+        QCOMPARE(item(u"explanationText"_s)->property("text").toString(),
+                 tooltips->tooltipmodal->descriptionText());
+
+        auto* back = window->findChild<BackButtontoQuit*>();
+        int quits = 0;
+        back->setQuit([&] { ++quits; });
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(quits, 1);
+
+        tap(item(u"explanationClose"_s));
+        QTRY_VERIFY(!itemIn(window->contentItem(), u"explanationTitle"_s));
+        QVERIFY(!ChineseCalendarController::modalpoped);
+        fingerDrag(middle, middle + QPointF(-25, 0), 2);
+        QTRY_COMPARE(shownDayNumber(), u"11"_s);
     }
 
     void pickedDayShowsThePageAtItsTop() {

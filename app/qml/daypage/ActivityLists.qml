@@ -69,6 +69,7 @@ ColumnLayout {
                     }
                 }
                 InfoButton {
+                    objectName: item.listName + "Info"
                     Layout.alignment: Qt.AlignHCenter
                     term: item.badge
                     onClicked: item.infoClicked()
