@@ -1821,5 +1821,9 @@
         <comment>after a Gregorian year</comment>
         <translation>·</translation>
     </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
 </context>
 </TS>

@@ -1821,5 +1821,9 @@
         <source>平</source>
         <translation>平</translation>
     </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
 </context>
 </TS>

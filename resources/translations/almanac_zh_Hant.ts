@@ -1821,5 +1821,9 @@
         <comment>after a Gregorian year</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>：</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
