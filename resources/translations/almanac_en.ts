@@ -1269,11 +1269,11 @@
     </message>
     <message>
         <source>祈福</source>
-        <translation>Pray for blessings</translation>
+        <translation>Seek blessings</translation>
     </message>
     <message>
         <source>求嗣</source>
-        <translation>Pray for children</translation>
+        <translation>Pray for a child</translation>
     </message>
     <message>
         <source>入學</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>結婚姻</source>
-        <translation>Arrange a marriage</translation>
+        <translation>Matchmaking</translation>
     </message>
     <message>
         <source>納釆問名</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>納婿</source>
-        <translation>Take in a son-in-law</translation>
+        <translation>Take a son-in-law</translation>
     </message>
     <message>
         <source>遷移</source>
@@ -1333,11 +1333,11 @@
     </message>
     <message>
         <source>上樑</source>
-        <translation>Raise the ridgepole</translation>
+        <translation>Set the ridgepole</translation>
     </message>
     <message>
         <source>安門向</source>
-        <translation>Set the door&apos;s facing</translation>
+        <translation>Orient the door</translation>
     </message>
     <message>
         <source>安門</source>

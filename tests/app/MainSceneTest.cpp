@@ -8,6 +8,7 @@
 #include "shell/Instances.h"
 
 #include <QQmlApplicationEngine>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -207,6 +208,10 @@ private slots:
     void listsBreakOnlyBetweenTerms() {
         LanguageLoader english;
         QVERIFY(english.install(u"en"_s));
+        // The narrowest phone, where the list is narrowest.
+        const QSize phone = window->size();
+        window->resize(320, 640);
+        const auto restore = qScopeGuard([&] { window->resize(phone); });
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 11, 10));
         auto* list = window->findChild<QQuickItem*>(u"notsuitable"_s);

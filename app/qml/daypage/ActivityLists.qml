@@ -13,12 +13,12 @@ ColumnLayout {
 
     // Both seals as wide as the wider word, so that the two lists start in
     // line.
-    readonly property real sealWidth: Math.max(48, suitableWord.width + 20, avoidWord.width + 20)
+    readonly property real sealWidth: Math.max(48, suitableWord.width + 16, avoidWord.width + 16)
     TextMetrics {
         id: suitableWord
         text: qsTranslate("Term", "宜")
         font.family: Theme.serifFamily
-        font.pixelSize: text.length > 1 ? 16 : 26
+        font.pixelSize: text.length > 1 ? 15 : 26
         font.bold: true
     }
     TextMetrics {
@@ -63,7 +63,7 @@ ColumnLayout {
                         anchors.centerIn: parent
                         text: item.badge
                         font.family: Theme.serifFamily
-                        font.pixelSize: item.badge.length > 1 ? 16 : 26
+                        font.pixelSize: item.badge.length > 1 ? 15 : 26
                         font.bold: true
                         color: item.filledBadge ? "white" : item.tint
                     }
