@@ -1,6 +1,6 @@
 #include "daypage/ChineseCalendarController.h"
-#include "favourites/FavouriteController.h"
 #include "daypage/ToolTipController.h"
+#include "favourites/FavouriteController.h"
 #include "localization/LanguageLoader.h"
 #include "platform/Clock.h"
 #include "platform/QtResourceReader.h"
@@ -8,9 +8,9 @@
 #include "shell/Instances.h"
 
 #include <QQmlApplicationEngine>
-#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
