@@ -48,7 +48,7 @@ void ChineseCalendarController::start() {
 void ChineseCalendarController::UpdateUIdisplay() {
     MainThread::check();
     CheckLikeUs();
-    DayPageComposer(calendardayofweek, page_).compose(currentdate);
+    DayPageComposer(page_).compose(currentdate);
     markSaved();
     emit page_.changed();
 }
@@ -60,7 +60,8 @@ void ChineseCalendarController::UpdateFavIconandText() {
 
 void ChineseCalendarController::markSaved() {
     const bool saved = savedDates_ && savedDates_->Checkfavourite(currentdate);
-    page_.CalDetailFavText = saved ? u"已儲存"_s : u"儲存"_s;
+    page_.CalDetailFavText = saved ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"))
+                                   : TermLookup::label(QT_TRANSLATE_NOOP("Term", "儲存"));
     page_.CalDetailFavIcon = saved ? FavouriteHeart : NotFavouriteHeart;
 }
 

@@ -28,6 +28,12 @@ class DayPageElements : public QObject {
     Q_PROPERTY(QString notsuitable MEMBER notsuitable NOTIFY changed)
     Q_PROPERTY(QString GoodGod MEMBER GoodGod NOTIFY changed)
     Q_PROPERTY(QString BadGod MEMBER BadGod NOTIFY changed)
+    // The same lists term by term, as the page lays them out: a translated
+    // term may hold spaces and must not break across lines.
+    Q_PROPERTY(QStringList suitableTerms MEMBER suitableTerms NOTIFY changed)
+    Q_PROPERTY(QStringList notsuitableTerms MEMBER notsuitableTerms NOTIFY changed)
+    Q_PROPERTY(QStringList GoodGodTerms MEMBER GoodGodTerms NOTIFY changed)
+    Q_PROPERTY(QStringList BadGodTerms MEMBER BadGodTerms NOTIFY changed)
     // Day facts.
     Q_PROPERTY(QString Construct MEMBER Construct NOTIFY changed)
     Q_PROPERTY(QString Chung MEMBER Chung NOTIFY changed)
@@ -42,6 +48,9 @@ class DayPageElements : public QObject {
     // Double hours: Time[k - 1] and TimeGood[k - 1] hold Time k and TimeGood k.
     Q_PROPERTY(QStringList Time MEMBER Time NOTIFY changed)
     Q_PROPERTY(QStringList TimeGood MEMBER TimeGood NOTIFY changed)
+    // The kind of each mark (HourKind), which the screens draw by: the mark's
+    // text is translated.
+    Q_PROPERTY(QList<int> TimeKind MEMBER TimeKind NOTIFY changed)
     // Share twins.
     Q_PROPERTY(QString sharewesterndate MEMBER sharewesterndate NOTIFY changed)
     Q_PROPERTY(QString sharewesterndate2 MEMBER sharewesterndate2 NOTIFY changed)
@@ -53,6 +62,10 @@ class DayPageElements : public QObject {
     Q_PROPERTY(QString sharenotsuitable MEMBER sharenotsuitable NOTIFY changed)
     Q_PROPERTY(QString shareGoodGod MEMBER shareGoodGod NOTIFY changed)
     Q_PROPERTY(QString shareBadGod MEMBER shareBadGod NOTIFY changed)
+    Q_PROPERTY(QStringList sharesuitableTerms MEMBER sharesuitableTerms NOTIFY changed)
+    Q_PROPERTY(QStringList sharenotsuitableTerms MEMBER sharenotsuitableTerms NOTIFY changed)
+    Q_PROPERTY(QStringList shareGoodGodTerms MEMBER shareGoodGodTerms NOTIFY changed)
+    Q_PROPERTY(QStringList shareBadGodTerms MEMBER shareBadGodTerms NOTIFY changed)
     Q_PROPERTY(QString shareConstruct MEMBER shareConstruct NOTIFY changed)
     Q_PROPERTY(QString shareChung MEMBER shareChung NOTIFY changed)
     Q_PROPERTY(QString shareHappyGod MEMBER shareHappyGod NOTIFY changed)
@@ -61,11 +74,16 @@ class DayPageElements : public QObject {
     Q_PROPERTY(QUrl shareanimalimage MEMBER shareanimalimage NOTIFY changed)
     Q_PROPERTY(QStringList shareTime MEMBER shareTime NOTIFY changed)
     Q_PROPERTY(QStringList shareTimeGood MEMBER shareTimeGood NOTIFY changed)
+    Q_PROPERTY(QList<int> shareTimeKind MEMBER shareTimeKind NOTIFY changed)
     // Saved-date control.
     Q_PROPERTY(QUrl CalDetailFavIcon MEMBER CalDetailFavIcon NOTIFY changed)
     Q_PROPERTY(QString CalDetailFavText MEMBER CalDetailFavText NOTIFY changed)
 
 public:
+    // The mark of a double hour: 吉, 凶 or 平.
+    enum HourKind { LuckyHour, UnluckyHour, NeutralHour };
+    Q_ENUM(HourKind)
+
     using QObject::QObject;
 
     QString westerndate, westerndate2, westerndate3;
@@ -74,19 +92,23 @@ public:
     QUrl animalimage;
 
     QString suitable, notsuitable, GoodGod, BadGod;
+    QStringList suitableTerms, notsuitableTerms, GoodGodTerms, BadGodTerms;
 
     QString Construct, Chung, HappyGod, Baby, twentyeightstar, naing, banjoe;
     QString lastsolar, nextsolar, constell;
 
     QStringList Time, TimeGood;
+    QList<int> TimeKind;
 
     QString sharewesterndate, sharewesterndate2, sharewesterndate3;
     QColor sharewesterndate3Color;
     QString sharechinesedate, shareskyearthdate;
     QString sharesuitable, sharenotsuitable, shareGoodGod, shareBadGod;
+    QStringList sharesuitableTerms, sharenotsuitableTerms, shareGoodGodTerms, shareBadGodTerms;
     QString shareConstruct, shareChung, shareHappyGod, shareBaby, sharetwentyeightstar;
     QUrl shareanimalimage;
     QStringList shareTime, shareTimeGood;
+    QList<int> shareTimeKind;
 
     QUrl CalDetailFavIcon;
     QString CalDetailFavText;

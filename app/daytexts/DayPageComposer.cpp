@@ -1,9 +1,11 @@
 #include "daytexts/DayPageComposer.h"
 
 #include "localization/AppCulture.h"
+#include "localization/PhraseJoin.h"
 #include "localization/TermLookup.h"
 
 #include "ChineseCalendarConvert.h"
+#include "HourFortune.h"
 #include "WesternCalendarConvert.h"
 
 #include <cstdlib>
@@ -15,6 +17,24 @@ namespace {
 const QColor k_sunday_red = QColor::fromRgbF(1, 0, 0, 1);
 const QColor k_weekday_black = QColor::fromRgbF(0, 0, 0, 1);
 constexpr int k_double_hours = 12;
+
+// The weekday line, 星期 and the day's name, is one term: other languages
+// write it as one word.
+constexpr std::array<const char*, 7> k_weekday_terms = {
+    QT_TRANSLATE_NOOP("Term", "星期日"), QT_TRANSLATE_NOOP("Term", "星期一"),
+    QT_TRANSLATE_NOOP("Term", "星期二"), QT_TRANSLATE_NOOP("Term", "星期三"),
+    QT_TRANSLATE_NOOP("Term", "星期四"), QT_TRANSLATE_NOOP("Term", "星期五"),
+    QT_TRANSLATE_NOOP("Term", "星期六")};
+
+// A Gregorian month number and its 月 are one term, so that a language can
+// name the month.
+constexpr std::array<const char*, 12> k_gregorian_month_terms = {
+    QT_TRANSLATE_NOOP("Term", "1月"),  QT_TRANSLATE_NOOP("Term", "2月"),
+    QT_TRANSLATE_NOOP("Term", "3月"),  QT_TRANSLATE_NOOP("Term", "4月"),
+    QT_TRANSLATE_NOOP("Term", "5月"),  QT_TRANSLATE_NOOP("Term", "6月"),
+    QT_TRANSLATE_NOOP("Term", "7月"),  QT_TRANSLATE_NOOP("Term", "8月"),
+    QT_TRANSLATE_NOOP("Term", "9月"),  QT_TRANSLATE_NOOP("Term", "10月"),
+    QT_TRANSLATE_NOOP("Term", "11月"), QT_TRANSLATE_NOOP("Term", "12月")};
 
 QString number(long long n) {
     return QString::number(n);
@@ -28,8 +48,32 @@ QString translated(const std::string& engineText) {
     return TermLookup::translate(text(engineText));
 }
 
+// A term for a label that wraps: never broken across lines.
+QString term(const std::string& engineText) {
+    return PhraseJoin::unbroken(translated(engineText));
+}
+
+// A word and the unit after it, kept on one line: 甲辰年, JiaChen year.
+QString withUnit(const QString& word, const QString& unit) {
+    return PhraseJoin::join({word, unit}, u"\u00A0");
+}
+
 QString pillar(const std::string& engineText) {
     return TermLookup::skyearthlocalize(text(engineText));
+}
+
+// The units after a pillar and after a day's animal or mansion.
+QString yearUnit() {
+    return TermLookup::label(QT_TRANSLATE_NOOP("Term", "年"));
+}
+QString monthUnit() {
+    return TermLookup::label(QT_TRANSLATE_NOOP("Term", "月"));
+}
+QString dayUnit() {
+    return TermLookup::label(QT_TRANSLATE_NOOP("Term", "日"));
+}
+QString clash() {
+    return TermLookup::label(QT_TRANSLATE_NOOP("Term", "沖"));
 }
 
 // animal1 (rat, 子) ... animal12 (pig, 亥).
@@ -40,16 +84,33 @@ QUrl animalPicture(int branch) {
 // "立春 2/4/2024 4:27:00 PM(5天)": the term, its instant and how many whole
 // days lie between it and the page's date.
 QString solarTermLine(const std::string& name, LocalDateTime instant, LocalDateTime shown) {
-    const long long days = LocalDateTime::wholeDaysBetween(shown, instant);
-    return translated(name) + u' ' + AppCulture::generalDateTime(instant) + u'(' +
-           number(std::llabs(days)) + u"天)"_s;
+    const long long days = std::llabs(LocalDateTime::wholeDaysBetween(shown, instant));
+    const QString unit = days == 1 ? TermLookup::label(QT_TRANSLATE_NOOP3("Term", "天", "one day"))
+                                   : TermLookup::label(QT_TRANSLATE_NOOP("Term", "天"));
+    return term(name) + u' ' + AppCulture::generalDateTime(instant) + u'(' +
+           withUnit(number(days), unit) + u')';
+}
+
+// A double hour's stem over its branch, each looked up.
+QString hourWord(const std::string& engineText) {
+    QStringList lines = text(engineText).split(u'\n');
+    for (QString& line : lines)
+        line = TermLookup::translate(line);
+    return lines.join(u'\n');
+}
+
+DayPageElements::HourKind hourKind(const std::string& mark) {
+    if (mark == HourFortune::lucky)
+        return DayPageElements::LuckyHour;
+    if (mark == HourFortune::unlucky)
+        return DayPageElements::UnluckyHour;
+    return DayPageElements::NeutralHour;
 }
 
 } // namespace
 
-DayPageComposer::DayPageComposer(const std::array<QString, 7>& weekdayNames, DayPageElements& page)
-    : calendardayofweek(weekdayNames)
-    , page_(page) {}
+DayPageComposer::DayPageComposer(DayPageElements& page)
+    : page_(page) {}
 
 void DayPageComposer::compose(LocalDateTime day) {
     currentdate = day;
@@ -66,15 +127,18 @@ void DayPageComposer::compose(LocalDateTime day) {
 
 void DayPageComposer::composeDateHead() {
     const LocalDateTime d = currentdate;
-    page_.westerndate = number(d.year()) + u"年"_s + number(d.month()) + u"月"_s;
-    page_.westerndate2 = u"星期"_s + calendardayofweek[std::size_t(d.dayOfWeek())];
+    page_.westerndate = PhraseJoin::join(
+        {number(d.year()),
+         TermLookup::label(QT_TRANSLATE_NOOP3("Term", "年", "after a Gregorian year")),
+         TermLookup::label(k_gregorian_month_terms[std::size_t(d.month() - 1)])});
+    page_.westerndate2 = TermLookup::label(k_weekday_terms[std::size_t(d.dayOfWeek())]);
     page_.westerndate3 = number(d.day());
     page_.westerndate3Color = d.dayOfWeek() == 0 ? k_sunday_red : k_weekday_black;
 
     using Engine = ChineseCalendarConvert;
     const QString y = pillar(Engine::getYearword());
-    const QString lunarMonth = translated(Engine::getLunarMonthword());
-    const QString lunarDay = translated(Engine::getLunarDayword());
+    const QString lunarMonth = term(Engine::getLunarMonthword());
+    const QString lunarDay = term(Engine::getLunarDayword());
     // The year pillar's animal changes at 立春, the lunar year's at the lunar
     // new year; between the two the head names both, lunar year first.
     const std::string pillarAnimal = Engine::getanimalyear();
@@ -82,41 +146,57 @@ void DayPageComposer::composeDateHead() {
     const QString animals = pillarAnimal == lunarAnimal
                                 ? translated(lunarAnimal)
                                 : translated(lunarAnimal) + u'/' + translated(pillarAnimal);
-    page_.chinesedate = y + u"年("_s + animals + u')' + lunarMonth + lunarDay;
+    page_.chinesedate = PhraseJoin::join({withUnit(y, yearUnit()), u'(' + animals + u')',
+                                          PhraseJoin::join({lunarMonth, lunarDay}, u", ")});
     if (const int branch = Engine::getanimaldaynumber(); branch >= 0 && branch < 12)
         page_.animalimage = animalPicture(branch);
-    const QString m = pillar(Engine::getMonthword());
-    const QString dd = pillar(Engine::getDayword());
-    page_.skyearthdate = y + u"年\n"_s + m + u"月\n"_s + dd + u"日"_s;
-    page_.shareskyearthdate = y + u"年"_s + m + u"月"_s + dd + u"日"_s;
+    const QString yearLine = withUnit(y, yearUnit());
+    const QString monthLine = withUnit(pillar(Engine::getMonthword()), monthUnit());
+    const QString dayLine = withUnit(pillar(Engine::getDayword()), dayUnit());
+    page_.skyearthdate = yearLine + u'\n' + monthLine + u'\n' + dayLine;
+    page_.shareskyearthdate = PhraseJoin::join({yearLine, monthLine, dayLine}, u", ");
 }
 
 void DayPageComposer::composeLists() {
     using Engine = ChineseCalendarConvert;
-    page_.suitable = TermLookup::localize(text(Engine::getgood()));
-    page_.notsuitable = TermLookup::localize(text(Engine::getbad()));
+    const QString good = text(Engine::getgood());
+    const QString bad = text(Engine::getbad());
+    page_.suitable = TermLookup::localize(good);
+    page_.suitableTerms = TermLookup::localizeTerms(good);
+    page_.notsuitable = TermLookup::localize(bad);
+    page_.notsuitableTerms = TermLookup::localizeTerms(bad);
     // A day warning (上朔, 歲破, 月破, 四離, 四絕, the first that holds)
     // replaces what the day suits; what it does not suit stays.
-    if (const std::string warning = Engine::getdaywarning(); !warning.empty())
+    if (const std::string warning = Engine::getdaywarning(); !warning.empty()) {
         page_.suitable = translated(warning);
-    page_.GoodGod = TermLookup::localize(text(Engine::getGod()));
-    page_.BadGod = TermLookup::localize(text(Engine::getbadGod()));
+        page_.suitableTerms = QStringList{page_.suitable};
+    }
+    const QString goodGods = text(Engine::getGod());
+    const QString badGods = text(Engine::getbadGod());
+    page_.GoodGod = TermLookup::localize(goodGods);
+    page_.GoodGodTerms = TermLookup::localizeTerms(goodGods);
+    page_.BadGod = TermLookup::localize(badGods);
+    page_.BadGodTerms = TermLookup::localizeTerms(badGods);
 }
 
 void DayPageComposer::composeDayFacts() {
     using Engine = ChineseCalendarConvert;
-    page_.Construct = translated(Engine::getconstructgod());
-    page_.Chung = translated(Engine::getanimalday()) + u"日\n沖"_s +
-                  translated(Engine::gethitanimalday()) + translated(Engine::getsharpdirection()) +
-                  u"\n(沖"_s + pillar(Engine::gethitanimalword()) + u')';
+    page_.Construct = term(Engine::getconstructgod());
+    page_.Chung = withUnit(term(Engine::getanimalday()), dayUnit()) + u'\n' +
+                  PhraseJoin::join({withUnit(clash(), term(Engine::gethitanimalday())),
+                                    term(Engine::getsharpdirection())},
+                                   u", ") +
+                  u"\n("_s + withUnit(clash(), pillar(Engine::gethitanimalword())) + u')';
+    const auto god = [](const QString& name, const std::string& direction) {
+        return PhraseJoin::join({PhraseJoin::unbroken(name), term(direction)}, u": ");
+    };
     page_.HappyGod =
-        TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜神")) + translated(Engine::gethappygod()) +
-        u'\n' + TermLookup::label(QT_TRANSLATE_NOOP("Term", "財神")) +
-        translated(Engine::getmoneygod()) + u'\n' +
-        TermLookup::label(QT_TRANSLATE_NOOP("Term", "福神")) + translated(Engine::getluckygod());
+        god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜神")), Engine::gethappygod()) + u'\n' +
+        god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "財神")), Engine::getmoneygod()) + u'\n' +
+        god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "福神")), Engine::getluckygod());
     const std::array<std::string, 3> baby = Engine::getbabygodword();
-    page_.Baby = translated(baby[0]) + u' ' + translated(baby[1]) + u' ' + translated(baby[2]);
-    page_.twentyeightstar = translated(Engine::gettwentyeightstarword()) + u"日"_s;
+    page_.Baby = PhraseJoin::join({term(baby[0]), term(baby[1]), term(baby[2])}, u" · ", u" ");
+    page_.twentyeightstar = withUnit(term(Engine::gettwentyeightstarword()), dayUnit());
     page_.naing = translated(Engine::getnaingfiveelement());
     page_.banjoe =
         translated(Engine::getbanjoesky()) + u'\n' + translated(Engine::getbanjoeearth());
@@ -128,9 +208,12 @@ void DayPageComposer::composeDoubleHours() {
     // the engine's hour pillar, which is left on 亥 afterwards.
     page_.Time.resize(k_double_hours);
     page_.TimeGood.resize(k_double_hours);
+    page_.TimeKind.resize(k_double_hours);
     for (int k = 0; k < k_double_hours; ++k) {
-        page_.Time[k] = text(Engine::getHourword2(2 * k));
-        page_.TimeGood[k] = text(Engine::getTimeResult());
+        page_.Time[k] = hourWord(Engine::getHourword2(2 * k));
+        const std::string mark = Engine::getTimeResult();
+        page_.TimeGood[k] = translated(mark);
+        page_.TimeKind[k] = hourKind(mark);
     }
 }
 
@@ -150,6 +233,10 @@ void DayPageComposer::copyShareTwins() {
     page_.sharenotsuitable = page_.notsuitable;
     page_.shareGoodGod = page_.GoodGod;
     page_.shareBadGod = page_.BadGod;
+    page_.sharesuitableTerms = page_.suitableTerms;
+    page_.sharenotsuitableTerms = page_.notsuitableTerms;
+    page_.shareGoodGodTerms = page_.GoodGodTerms;
+    page_.shareBadGodTerms = page_.BadGodTerms;
     page_.shareConstruct = page_.Construct;
     page_.shareChung = page_.Chung;
     page_.shareHappyGod = page_.HappyGod;
@@ -158,4 +245,5 @@ void DayPageComposer::copyShareTwins() {
     page_.shareanimalimage = page_.animalimage;
     page_.shareTime = page_.Time;
     page_.shareTimeGood = page_.TimeGood;
+    page_.shareTimeKind = page_.TimeKind;
 }

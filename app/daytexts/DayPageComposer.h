@@ -6,17 +6,15 @@
 
 #include "LocalDateTime.h"
 
-#include <array>
-
 // Composes every text and picture of the day page, and of its hidden share
 // layout, for one day: sets the engines to that day, then builds the date
 // head, the lists (or the day warning), the spirits, the day facts, the
 // solar-term lines, the Western sign and the twelve double hours, each word
-// through the term lookup. The engine's hour pillar is left on 亥.
+// through the term lookup, the pieces joined as their language writes them
+// (PhraseJoin). The engine's hour pillar is left on 亥.
 class DayPageComposer {
 public:
-    // `weekdayNames` by day of week, Sunday = 0.
-    DayPageComposer(const std::array<QString, 7>& weekdayNames, DayPageElements& page);
+    explicit DayPageComposer(DayPageElements& page);
 
     void compose(LocalDateTime day);
 
@@ -28,7 +26,6 @@ private:
     void composeSolarTerms();
     void copyShareTwins();
 
-    const std::array<QString, 7>& calendardayofweek;
     DayPageElements& page_;
     LocalDateTime currentdate;
 };

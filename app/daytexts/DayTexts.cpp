@@ -13,8 +13,13 @@ QString DayTexts::gregorianDate(LocalDateTime day) {
            QString::number(day.day()) + u"日"_s;
 }
 
+QString DayTexts::listHeading(bool suitable) {
+    return suitable ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "宜"))
+                    : TermLookup::label(QT_TRANSLATE_NOOP("Term", "忌"));
+}
+
 QString DayTexts::listLine(bool suitable, const std::string& engineList) {
-    return (suitable ? u"宜: "_s : u"忌: "_s) +
+    return listHeading(suitable) + u": "_s +
            TermLookup::localize(QString::fromStdString(engineList));
 }
 
@@ -24,6 +29,8 @@ DayRowTexts DayTexts::row(LocalDateTime day, bool suitable, const std::string& e
     r.day = day;
     r.date = gregorianDate(day);
     r.list = listLine(suitable, engineList);
+    r.listHeading = listHeading(suitable);
+    r.listTerms = TermLookup::localizeTerms(QString::fromStdString(engineList));
     r.lunarMonth = QString::fromStdString(monthWord);
     r.lunarDay = QString::fromStdString(dayWord);
     return r;

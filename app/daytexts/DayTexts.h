@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "AuspiciousDaySearch.h"
 #include "LocalDateTime.h"
@@ -14,6 +15,10 @@ struct DayRowTexts {
     LocalDateTime day;
     QString date;
     QString list;
+    // The same list for laying out term by term: its heading (宜 or 忌,
+    // translated) and its translated terms.
+    QString listHeading;
+    QStringList listTerms;
     QString lunarMonth;
     QString lunarDay;
     // The record behind the row, on lists that keep their days; -1 elsewhere.
@@ -32,7 +37,9 @@ class DayTexts {
 public:
     // 2024年2月10日: numbers in decimal without leading zeros.
     static QString gregorianDate(LocalDateTime day);
-    // "宜: " + the list translated word by word (suitable), or "忌: " + it.
+    // 宜 (suitable) or 忌, translated.
+    static QString listHeading(bool suitable);
+    // The heading, ": " and the list translated word by word.
     static QString listLine(bool suitable, const std::string& engineList);
     // A row from the engine's texts of that day.
     static DayRowTexts row(LocalDateTime day, bool suitable, const std::string& engineList,

@@ -16,6 +16,10 @@ QVariant DayRowModel::data(const QModelIndex& index, int role) const {
         return row.date;
     case ListRole:
         return row.list;
+    case ListHeadingRole:
+        return row.listHeading;
+    case ListTermsRole:
+        return row.listTerms;
     case LunarMonthRole:
         return row.lunarMonth;
     case LunarDayRole:
@@ -36,9 +40,17 @@ QVariant DayRowModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> DayRowModel::roleNames() const {
-    return {{DateRole, "date"},         {ListRole, "list"},       {LunarMonthRole, "lunarMonth"},
-            {LunarDayRole, "lunarDay"}, {DayRole, "day"},         {CounterRole, "counter"},
-            {WeekdayRole, "weekday"},   {WeekendRole, "weekend"}, {ScoreRole, "score"}};
+    return {{DateRole, "date"},
+            {ListRole, "list"},
+            {ListHeadingRole, "listHeading"},
+            {ListTermsRole, "listTerms"},
+            {LunarMonthRole, "lunarMonth"},
+            {LunarDayRole, "lunarDay"},
+            {DayRole, "day"},
+            {CounterRole, "counter"},
+            {WeekdayRole, "weekday"},
+            {WeekendRole, "weekend"},
+            {ScoreRole, "score"}};
 }
 
 void DayRowModel::setRows(QList<DayRowTexts> rows) {

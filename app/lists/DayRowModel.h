@@ -21,6 +21,8 @@ public:
     enum Role {
         DateRole = Qt::UserRole + 1,
         ListRole,
+        ListHeadingRole,
+        ListTermsRole,
         LunarMonthRole,
         LunarDayRole,
         // The day itself, as a local QDateTime, and the row's record (-1 when

@@ -19,9 +19,8 @@ bool LanguageLoader::install(const QString& language) {
     const QString folder = QStringLiteral(":/i18n");
     if (!translator_.load(QLocale(language), QStringLiteral("almanac"), QStringLiteral("_"),
                           folder)) {
-        Log::info(
-            QStringLiteral("No translation for %1, showing Traditional Chinese").arg(language));
-        if (!translator_.load(QStringLiteral("almanac_zh_Hant"), folder))
+        Log::info(QStringLiteral("No translation for %1, showing English").arg(language));
+        if (!translator_.load(QStringLiteral("almanac_en"), folder))
             return false;
     }
     QCoreApplication::installTranslator(&translator_);

@@ -4,10 +4,12 @@
 #include <QTranslator>
 
 // Installs the translation of the current language. The language follows the
-// system locale; the --lang option or $ALMANAC_LANG overrides it. The terms
-// are Traditional Chinese texts, so that language's file holds only the few
-// texts whose term is a key (the rating prompt's); it also serves every
-// language without a file of its own.
+// system locale; the --lang option or $ALMANAC_LANG overrides it. Chinese of
+// Taiwan, Hong Kong and Macao reads Traditional, of China and Singapore
+// Simplified, and every other language English. The terms are Traditional
+// Chinese texts, so that language's file holds only the texts that differ
+// from their term: the standard spelling of two variant terms and the texts
+// whose term is a key (the explanations, the rating prompt).
 class LanguageLoader {
 public:
     // The language to use: `requested` when given, else $ALMANAC_LANG, else
@@ -15,8 +17,8 @@ public:
     static QString chooseLanguage(const QString& requested);
 
     // Installs :/i18n/almanac_<language>.qm, found the way QTranslator
-    // matches a locale (zh_TW finds almanac_zh_Hant), or else the Traditional
-    // Chinese file. False when neither loads.
+    // matches a locale (zh_TW finds almanac_zh_Hant, zh_SG almanac_zh_Hans),
+    // or else the English file. False when neither loads.
     bool install(const QString& language);
 
 private:

@@ -5,8 +5,8 @@ import Almanac
 
 // The main scene: the long-lived controllers, the window manager with its
 // full-screen windows (0 the month calendar, 1 "CalendarDetail", then
-// "Search" and "Favourites"), the swipe
-// detectors and the pop-ups.
+// "Search" and "Favourites"), the swipe detectors and the pop-ups: the rating
+// prompt, the explanations of the day page's terms and the share choices.
 Item {
     id: scene
 
@@ -17,6 +17,13 @@ Item {
     }
     ModalWindow {
         id: likeUsWindow
+    }
+    ModalWindow {
+        id: explanationWindow
+    }
+    ToolTipController {
+        id: toolTips
+        tooltipmodal: explanationWindow
     }
     SocialManager {
         sharemodal: sharePanel
@@ -51,14 +58,15 @@ Item {
     }
     BackButtontoQuit {}
 
+    // Like the day buttons, which a pop-up covers.
     Shortcut {
         sequence: "Left"
-        enabled: windowManager.currentIndex === 1
+        enabled: windowManager.currentIndex === 1 && Instances.ccc && !Instances.ccc.modalpoped
         onActivated: Instances.ccc.moveprevday()
     }
     Shortcut {
         sequence: "Right"
-        enabled: windowManager.currentIndex === 1
+        enabled: windowManager.currentIndex === 1 && Instances.ccc && !Instances.ccc.modalpoped
         onActivated: Instances.ccc.movenextday()
     }
 
@@ -77,6 +85,7 @@ Item {
             DayPage {
                 id: dayPage
                 controller: Instances.ccc
+                tooltips: toolTips
             }
             SearchPage {
                 controller: Instances.sc
@@ -106,6 +115,14 @@ Item {
     }
 
     ShareChoicePopup {}
+
+    ExplanationPopup {
+        window: explanationWindow
+        onDismissed: {
+            explanationWindow.closeWindow();
+            Instances.ccc.modalclosenotify();
+        }
+    }
 
     RatingPopup {
         window: likeUsWindow

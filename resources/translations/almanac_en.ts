@@ -5,1539 +5,1539 @@
     <name>Term</name>
     <message>
         <source>未有節氣資料</source>
-        <translation type="unfinished"></translation>
+        <translation>No solar term data</translation>
     </message>
     <message>
         <source>甲</source>
-        <translation type="unfinished"></translation>
+        <translation>Jia</translation>
     </message>
     <message>
         <source>乙</source>
-        <translation type="unfinished"></translation>
+        <translation>Yi</translation>
     </message>
     <message>
         <source>丙</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>丁</source>
-        <translation type="unfinished"></translation>
+        <translation>Ding</translation>
     </message>
     <message>
         <source>戊</source>
-        <translation type="unfinished"></translation>
+        <translation>Wu</translation>
     </message>
     <message>
         <source>己</source>
-        <translation type="unfinished"></translation>
+        <translation>Ji</translation>
     </message>
     <message>
         <source>庚</source>
-        <translation type="unfinished"></translation>
+        <translation>Geng</translation>
     </message>
     <message>
         <source>辛</source>
-        <translation type="unfinished"></translation>
+        <translation>Xin</translation>
     </message>
     <message>
         <source>壬</source>
-        <translation type="unfinished"></translation>
+        <translation>Ren</translation>
     </message>
     <message>
         <source>癸</source>
-        <translation type="unfinished"></translation>
+        <translation>Gui</translation>
     </message>
     <message>
         <source>子</source>
-        <translation type="unfinished"></translation>
+        <translation>Zi</translation>
     </message>
     <message>
         <source>丑</source>
-        <translation type="unfinished"></translation>
+        <translation>Chou</translation>
     </message>
     <message>
         <source>寅</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
     <message>
         <source>卯</source>
-        <translation type="unfinished"></translation>
+        <translation>Mao</translation>
     </message>
     <message>
         <source>辰</source>
-        <translation type="unfinished"></translation>
+        <translation>Chen</translation>
     </message>
     <message>
         <source>巳</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
     <message>
         <source>午</source>
-        <translation type="unfinished"></translation>
+        <translation>Wu</translation>
     </message>
     <message>
         <source>未</source>
-        <translation type="unfinished"></translation>
+        <translation>Wei</translation>
     </message>
     <message>
         <source>申</source>
-        <translation type="unfinished"></translation>
+        <translation>Shen</translation>
     </message>
     <message>
         <source>酉</source>
-        <translation type="unfinished"></translation>
+        <translation>You</translation>
     </message>
     <message>
         <source>戌</source>
-        <translation type="unfinished"></translation>
+        <translation>Xu</translation>
     </message>
     <message>
         <source>亥</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai</translation>
     </message>
     <message>
         <source>正月</source>
-        <translation type="unfinished"></translation>
+        <translation>1st month</translation>
     </message>
     <message>
         <source>二月</source>
-        <translation type="unfinished"></translation>
+        <translation>2nd month</translation>
     </message>
     <message>
         <source>三月</source>
-        <translation type="unfinished"></translation>
+        <translation>3rd month</translation>
     </message>
     <message>
         <source>四月</source>
-        <translation type="unfinished"></translation>
+        <translation>4th month</translation>
     </message>
     <message>
         <source>五月</source>
-        <translation type="unfinished"></translation>
+        <translation>5th month</translation>
     </message>
     <message>
         <source>六月</source>
-        <translation type="unfinished"></translation>
+        <translation>6th month</translation>
     </message>
     <message>
         <source>七月</source>
-        <translation type="unfinished"></translation>
+        <translation>7th month</translation>
     </message>
     <message>
         <source>八月</source>
-        <translation type="unfinished"></translation>
+        <translation>8th month</translation>
     </message>
     <message>
         <source>九月</source>
-        <translation type="unfinished"></translation>
+        <translation>9th month</translation>
     </message>
     <message>
         <source>十月</source>
-        <translation type="unfinished"></translation>
+        <translation>10th month</translation>
     </message>
     <message>
         <source>十一月</source>
-        <translation type="unfinished"></translation>
+        <translation>11th month</translation>
     </message>
     <message>
         <source>十二月</source>
-        <translation type="unfinished"></translation>
+        <translation>12th month</translation>
     </message>
     <message>
         <source>閏正月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 1st month</translation>
     </message>
     <message>
         <source>閏二月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 2nd month</translation>
     </message>
     <message>
         <source>閏三月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 3rd month</translation>
     </message>
     <message>
         <source>閏四月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 4th month</translation>
     </message>
     <message>
         <source>閏五月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 5th month</translation>
     </message>
     <message>
         <source>閏六月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 6th month</translation>
     </message>
     <message>
         <source>閏七月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 7th month</translation>
     </message>
     <message>
         <source>閏八月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 8th month</translation>
     </message>
     <message>
         <source>閏九月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 9th month</translation>
     </message>
     <message>
         <source>閏十月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 10th month</translation>
     </message>
     <message>
         <source>閏十一月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 11th month</translation>
     </message>
     <message>
         <source>閏十二月</source>
-        <translation type="unfinished"></translation>
+        <translation>leap 12th month</translation>
     </message>
     <message>
         <source>初一</source>
-        <translation type="unfinished"></translation>
+        <translation>day 1</translation>
     </message>
     <message>
         <source>初二</source>
-        <translation type="unfinished"></translation>
+        <translation>day 2</translation>
     </message>
     <message>
         <source>初三</source>
-        <translation type="unfinished"></translation>
+        <translation>day 3</translation>
     </message>
     <message>
         <source>初四</source>
-        <translation type="unfinished"></translation>
+        <translation>day 4</translation>
     </message>
     <message>
         <source>初五</source>
-        <translation type="unfinished"></translation>
+        <translation>day 5</translation>
     </message>
     <message>
         <source>初六</source>
-        <translation type="unfinished"></translation>
+        <translation>day 6</translation>
     </message>
     <message>
         <source>初七</source>
-        <translation type="unfinished"></translation>
+        <translation>day 7</translation>
     </message>
     <message>
         <source>初八</source>
-        <translation type="unfinished"></translation>
+        <translation>day 8</translation>
     </message>
     <message>
         <source>初九</source>
-        <translation type="unfinished"></translation>
+        <translation>day 9</translation>
     </message>
     <message>
         <source>初十</source>
-        <translation type="unfinished"></translation>
+        <translation>day 10</translation>
     </message>
     <message>
         <source>十一</source>
-        <translation type="unfinished"></translation>
+        <translation>day 11</translation>
     </message>
     <message>
         <source>十二</source>
-        <translation type="unfinished"></translation>
+        <translation>day 12</translation>
     </message>
     <message>
         <source>十三</source>
-        <translation type="unfinished"></translation>
+        <translation>day 13</translation>
     </message>
     <message>
         <source>十四</source>
-        <translation type="unfinished"></translation>
+        <translation>day 14</translation>
     </message>
     <message>
         <source>十五</source>
-        <translation type="unfinished"></translation>
+        <translation>day 15</translation>
     </message>
     <message>
         <source>十六</source>
-        <translation type="unfinished"></translation>
+        <translation>day 16</translation>
     </message>
     <message>
         <source>十七</source>
-        <translation type="unfinished"></translation>
+        <translation>day 17</translation>
     </message>
     <message>
         <source>十八</source>
-        <translation type="unfinished"></translation>
+        <translation>day 18</translation>
     </message>
     <message>
         <source>十九</source>
-        <translation type="unfinished"></translation>
+        <translation>day 19</translation>
     </message>
     <message>
         <source>二十</source>
-        <translation type="unfinished"></translation>
+        <translation>day 20</translation>
     </message>
     <message>
         <source>廿一</source>
-        <translation type="unfinished"></translation>
+        <translation>day 21</translation>
     </message>
     <message>
         <source>廿二</source>
-        <translation type="unfinished"></translation>
+        <translation>day 22</translation>
     </message>
     <message>
         <source>廿三</source>
-        <translation type="unfinished"></translation>
+        <translation>day 23</translation>
     </message>
     <message>
         <source>廿四</source>
-        <translation type="unfinished"></translation>
+        <translation>day 24</translation>
     </message>
     <message>
         <source>廿五</source>
-        <translation type="unfinished"></translation>
+        <translation>day 25</translation>
     </message>
     <message>
         <source>廿六</source>
-        <translation type="unfinished"></translation>
+        <translation>day 26</translation>
     </message>
     <message>
         <source>廿七</source>
-        <translation type="unfinished"></translation>
+        <translation>day 27</translation>
     </message>
     <message>
         <source>廿八</source>
-        <translation type="unfinished"></translation>
+        <translation>day 28</translation>
     </message>
     <message>
         <source>廿九</source>
-        <translation type="unfinished"></translation>
+        <translation>day 29</translation>
     </message>
     <message>
         <source>三十</source>
-        <translation type="unfinished"></translation>
+        <translation>day 30</translation>
     </message>
     <message>
         <source>小寒</source>
-        <translation type="unfinished"></translation>
+        <translation>Minor Cold</translation>
     </message>
     <message>
         <source>大寒</source>
-        <translation type="unfinished"></translation>
+        <translation>Major Cold</translation>
     </message>
     <message>
         <source>立春</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of Spring</translation>
     </message>
     <message>
         <source>雨水</source>
-        <translation type="unfinished"></translation>
+        <translation>Rain Water</translation>
     </message>
     <message>
         <source>驚蟄</source>
-        <translation type="unfinished"></translation>
+        <translation>Awakening of Insects</translation>
     </message>
     <message>
         <source>春分</source>
-        <translation type="unfinished"></translation>
+        <translation>Spring Equinox</translation>
     </message>
     <message>
         <source>清明</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear and Bright</translation>
     </message>
     <message>
         <source>榖雨</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain Rain</translation>
     </message>
     <message>
         <source>立夏</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of Summer</translation>
     </message>
     <message>
         <source>小滿</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain Buds</translation>
     </message>
     <message>
         <source>芒種</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain in Ear</translation>
     </message>
     <message>
         <source>夏至</source>
-        <translation type="unfinished"></translation>
+        <translation>Summer Solstice</translation>
     </message>
     <message>
         <source>小暑</source>
-        <translation type="unfinished"></translation>
+        <translation>Minor Heat</translation>
     </message>
     <message>
         <source>大暑</source>
-        <translation type="unfinished"></translation>
+        <translation>Major Heat</translation>
     </message>
     <message>
         <source>立秋</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of Autumn</translation>
     </message>
     <message>
         <source>處暑</source>
-        <translation type="unfinished"></translation>
+        <translation>End of Heat</translation>
     </message>
     <message>
         <source>白露</source>
-        <translation type="unfinished"></translation>
+        <translation>White Dew</translation>
     </message>
     <message>
         <source>秋分</source>
-        <translation type="unfinished"></translation>
+        <translation>Autumn Equinox</translation>
     </message>
     <message>
         <source>寒露</source>
-        <translation type="unfinished"></translation>
+        <translation>Cold Dew</translation>
     </message>
     <message>
         <source>霜降</source>
-        <translation type="unfinished"></translation>
+        <translation>Frost&apos;s Descent</translation>
     </message>
     <message>
         <source>立冬</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of Winter</translation>
     </message>
     <message>
         <source>小雪</source>
-        <translation type="unfinished"></translation>
+        <translation>Minor Snow</translation>
     </message>
     <message>
         <source>大雪</source>
-        <translation type="unfinished"></translation>
+        <translation>Major Snow</translation>
     </message>
     <message>
         <source>冬至</source>
-        <translation type="unfinished"></translation>
+        <translation>Winter Solstice</translation>
     </message>
     <message>
         <source>水瓶座</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquarius</translation>
     </message>
     <message>
         <source>雙魚座</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisces</translation>
     </message>
     <message>
         <source>白羊座</source>
-        <translation type="unfinished"></translation>
+        <translation>Aries</translation>
     </message>
     <message>
         <source>金牛座</source>
-        <translation type="unfinished"></translation>
+        <translation>Taurus</translation>
     </message>
     <message>
         <source>雙子座</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini</translation>
     </message>
     <message>
         <source>巨蟹座</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancer</translation>
     </message>
     <message>
         <source>獅子座</source>
-        <translation type="unfinished"></translation>
+        <translation>Leo</translation>
     </message>
     <message>
         <source>處女座</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgo</translation>
     </message>
     <message>
         <source>天秤座</source>
-        <translation type="unfinished"></translation>
+        <translation>Libra</translation>
     </message>
     <message>
         <source>天蠍座</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorpio</translation>
     </message>
     <message>
         <source>射手座</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittarius</translation>
     </message>
     <message>
         <source>魔羯座</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricorn</translation>
     </message>
     <message>
         <source>建日</source>
-        <translation type="unfinished"></translation>
+        <translation>Establish day</translation>
     </message>
     <message>
         <source>除日</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove day</translation>
     </message>
     <message>
         <source>滿日</source>
-        <translation type="unfinished"></translation>
+        <translation>Full day</translation>
     </message>
     <message>
         <source>平日</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance day</translation>
     </message>
     <message>
         <source>定日</source>
-        <translation type="unfinished"></translation>
+        <translation>Stable day</translation>
     </message>
     <message>
         <source>執日</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiate day</translation>
     </message>
     <message>
         <source>破日</source>
-        <translation type="unfinished"></translation>
+        <translation>Destruction day</translation>
     </message>
     <message>
         <source>危日</source>
-        <translation type="unfinished"></translation>
+        <translation>Danger day</translation>
     </message>
     <message>
         <source>成日</source>
-        <translation type="unfinished"></translation>
+        <translation>Success day</translation>
     </message>
     <message>
         <source>收日</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive day</translation>
     </message>
     <message>
         <source>開日</source>
-        <translation type="unfinished"></translation>
+        <translation>Open day</translation>
     </message>
     <message>
         <source>閉日</source>
-        <translation type="unfinished"></translation>
+        <translation>Close day</translation>
     </message>
     <message>
         <source>東</source>
-        <translation type="unfinished"></translation>
+        <translation>East</translation>
     </message>
     <message>
         <source>東南</source>
-        <translation type="unfinished"></translation>
+        <translation>Southeast</translation>
     </message>
     <message>
         <source>南</source>
-        <translation type="unfinished"></translation>
+        <translation>South</translation>
     </message>
     <message>
         <source>西南</source>
-        <translation type="unfinished"></translation>
+        <translation>Southwest</translation>
     </message>
     <message>
         <source>西</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>西北</source>
-        <translation type="unfinished"></translation>
+        <translation>Northwest</translation>
     </message>
     <message>
         <source>北</source>
-        <translation type="unfinished"></translation>
+        <translation>North</translation>
     </message>
     <message>
         <source>東北</source>
-        <translation type="unfinished"></translation>
+        <translation>Northeast</translation>
     </message>
     <message>
         <source>虛</source>
-        <translation type="unfinished"></translation>
+        <translation>Emptiness</translation>
     </message>
     <message>
         <source>危</source>
-        <translation type="unfinished"></translation>
+        <translation>Rooftop</translation>
     </message>
     <message>
         <source>室</source>
-        <translation type="unfinished"></translation>
+        <translation>Encampment</translation>
     </message>
     <message>
         <source>壁</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall</translation>
     </message>
     <message>
         <source>奎</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs</translation>
     </message>
     <message>
         <source>婁</source>
-        <translation type="unfinished"></translation>
+        <translation>Bond</translation>
     </message>
     <message>
         <source>胃</source>
-        <translation type="unfinished"></translation>
+        <translation>Stomach</translation>
     </message>
     <message>
         <source>昴</source>
-        <translation type="unfinished"></translation>
+        <translation>Hairy Head</translation>
     </message>
     <message>
         <source>畢</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>觜</source>
-        <translation type="unfinished"></translation>
+        <translation>Turtle Beak</translation>
     </message>
     <message>
         <source>參</source>
-        <translation type="unfinished"></translation>
+        <translation>Three Stars</translation>
     </message>
     <message>
         <source>井</source>
-        <translation type="unfinished"></translation>
+        <translation>Well</translation>
     </message>
     <message>
         <source>鬼</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghost</translation>
     </message>
     <message>
         <source>柳</source>
-        <translation type="unfinished"></translation>
+        <translation>Willow</translation>
     </message>
     <message>
         <source>星</source>
-        <translation type="unfinished"></translation>
+        <translation>Star</translation>
     </message>
     <message>
         <source>張</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended Net</translation>
     </message>
     <message>
         <source>翼</source>
-        <translation type="unfinished"></translation>
+        <translation>Wings</translation>
     </message>
     <message>
         <source>軫</source>
-        <translation type="unfinished"></translation>
+        <translation>Chariot</translation>
     </message>
     <message>
         <source>角</source>
-        <translation type="unfinished"></translation>
+        <translation>Horn</translation>
     </message>
     <message>
         <source>亢</source>
-        <translation type="unfinished"></translation>
+        <translation>Neck</translation>
     </message>
     <message>
         <source>氐</source>
-        <translation type="unfinished"></translation>
+        <translation>Root</translation>
     </message>
     <message>
         <source>房</source>
-        <translation type="unfinished"></translation>
+        <translation>Room</translation>
     </message>
     <message>
         <source>心</source>
-        <translation type="unfinished"></translation>
+        <translation>Heart</translation>
     </message>
     <message>
         <source>尾</source>
-        <translation type="unfinished"></translation>
+        <translation>Tail</translation>
     </message>
     <message>
         <source>箕</source>
-        <translation type="unfinished"></translation>
+        <translation>Winnowing Basket</translation>
     </message>
     <message>
         <source>斗</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipper</translation>
     </message>
     <message>
         <source>牛</source>
-        <translation type="unfinished"></translation>
+        <translation>Ox</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Girl</translation>
     </message>
     <message>
         <source>門</source>
-        <translation type="unfinished"></translation>
+        <translation>Door</translation>
     </message>
     <message>
         <source>碓磨</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortar and mill</translation>
     </message>
     <message>
         <source>廚灶</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitchen stove</translation>
     </message>
     <message>
         <source>倉庫</source>
-        <translation type="unfinished"></translation>
+        <translation>Storehouse</translation>
     </message>
     <message>
         <source>房床</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedroom bed</translation>
     </message>
     <message>
         <source>碓</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortar</translation>
     </message>
     <message>
         <source>廁道</source>
-        <translation type="unfinished"></translation>
+        <translation>Toilet</translation>
     </message>
     <message>
         <source>火爐</source>
-        <translation type="unfinished"></translation>
+        <translation>Hearth</translation>
     </message>
     <message>
         <source>大門</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gate</translation>
     </message>
     <message>
         <source>雞棲</source>
-        <translation type="unfinished"></translation>
+        <translation>Henhouse</translation>
     </message>
     <message>
         <source>床</source>
-        <translation type="unfinished"></translation>
+        <translation>Bed</translation>
     </message>
     <message>
         <source>外東南</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside, southeast</translation>
     </message>
     <message>
         <source>外正南</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside, due south</translation>
     </message>
     <message>
         <source>外西南</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside, southwest</translation>
     </message>
     <message>
         <source>外正西</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside, due west</translation>
     </message>
     <message>
         <source>外西北</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside, northwest</translation>
     </message>
     <message>
         <source>外正北</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside, due north</translation>
     </message>
     <message>
         <source>內北</source>
-        <translation type="unfinished"></translation>
+        <translation>Inside, north</translation>
     </message>
     <message>
         <source>內南</source>
-        <translation type="unfinished"></translation>
+        <translation>Inside, south</translation>
     </message>
     <message>
         <source>內東</source>
-        <translation type="unfinished"></translation>
+        <translation>Inside, east</translation>
     </message>
     <message>
         <source>外東北</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside, northeast</translation>
     </message>
     <message>
         <source>外正東</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside, due east</translation>
     </message>
     <message>
         <source>鼠</source>
-        <translation type="unfinished"></translation>
+        <translation>Rat</translation>
     </message>
     <message>
         <source>虎</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiger</translation>
     </message>
     <message>
         <source>兔</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabbit</translation>
     </message>
     <message>
         <source>龍</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragon</translation>
     </message>
     <message>
         <source>蛇</source>
-        <translation type="unfinished"></translation>
+        <translation>Snake</translation>
     </message>
     <message>
         <source>馬</source>
-        <translation type="unfinished"></translation>
+        <translation>Horse</translation>
     </message>
     <message>
         <source>羊</source>
-        <translation type="unfinished"></translation>
+        <translation>Goat</translation>
     </message>
     <message>
         <source>猴</source>
-        <translation type="unfinished"></translation>
+        <translation>Monkey</translation>
     </message>
     <message>
         <source>雞</source>
-        <translation type="unfinished"></translation>
+        <translation>Rooster</translation>
     </message>
     <message>
         <source>狗</source>
-        <translation type="unfinished"></translation>
+        <translation>Dog</translation>
     </message>
     <message>
         <source>豬</source>
-        <translation type="unfinished"></translation>
+        <translation>Pig</translation>
     </message>
     <message>
         <source>煞南</source>
-        <translation type="unfinished"></translation>
+        <translation>Sha South</translation>
     </message>
     <message>
         <source>煞東</source>
-        <translation type="unfinished"></translation>
+        <translation>Sha East</translation>
     </message>
     <message>
         <source>煞北</source>
-        <translation type="unfinished"></translation>
+        <translation>Sha North</translation>
     </message>
     <message>
         <source>煞西</source>
-        <translation type="unfinished"></translation>
+        <translation>Sha West</translation>
     </message>
     <message>
         <source>甲不開倉財物耗散</source>
-        <translation type="unfinished"></translation>
+        <translation>Jia: open no granary, lest wealth be scattered</translation>
     </message>
     <message>
         <source>子不問卜自惹禍殃</source>
-        <translation type="unfinished"></translation>
+        <translation>Zi: consult no diviner, lest you bring trouble on yourself</translation>
     </message>
     <message>
         <source>乙不栽植千株不長</source>
-        <translation type="unfinished"></translation>
+        <translation>Yi: plant nothing, lest a thousand saplings fail to grow</translation>
     </message>
     <message>
         <source>丑不冠帶主不還鄉</source>
-        <translation type="unfinished"></translation>
+        <translation>Chou: hold no capping rite, lest one never return home</translation>
     </message>
     <message>
         <source>丙不修灶必見災殃</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing: mend no stove, lest disaster follow</translation>
     </message>
     <message>
         <source>寅不祭祀神鬼不嘗</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin: make no offering, lest the spirits leave it untouched</translation>
     </message>
     <message>
         <source>丁不剃頭頭必生瘡</source>
-        <translation type="unfinished"></translation>
+        <translation>Ding: shave no head, lest sores break out</translation>
     </message>
     <message>
         <source>卯不穿井水泉不香</source>
-        <translation type="unfinished"></translation>
+        <translation>Mao: dig no well, lest its water taste foul</translation>
     </message>
     <message>
         <source>戊不受田田主不祥</source>
-        <translation type="unfinished"></translation>
+        <translation>Wu: take on no land, lest its owner meet ill fortune</translation>
     </message>
     <message>
         <source>辰不哭泣必主重喪</source>
-        <translation type="unfinished"></translation>
+        <translation>Chen: shed no tears, lest mourning come twice</translation>
     </message>
     <message>
         <source>己不破券二比並亡</source>
-        <translation type="unfinished"></translation>
+        <translation>Ji: break no contract, lest both parties lose</translation>
     </message>
     <message>
         <source>巳不遠行財物伏藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Si: make no long journey, lest wealth be lost from sight</translation>
     </message>
     <message>
         <source>庚不經絡織機虛張</source>
-        <translation type="unfinished"></translation>
+        <translation>Geng: string no loom, lest the weaving come to nothing</translation>
     </message>
     <message>
         <source>午不苫蓋屋主更張</source>
-        <translation type="unfinished"></translation>
+        <translation>Wu: thatch no roof, lest the household have to move</translation>
     </message>
     <message>
         <source>辛不合醬主人不嘗</source>
-        <translation type="unfinished"></translation>
+        <translation>Xin: brew no sauce, lest the master never taste it</translation>
     </message>
     <message>
         <source>未不服藥毒氣入腸</source>
-        <translation type="unfinished"></translation>
+        <translation>Wei: take no medicine, lest its poison reach the bowels</translation>
     </message>
     <message>
         <source>壬不汲水更難提防</source>
-        <translation type="unfinished"></translation>
+        <translation>Ren: draw no water, lest harm come unforeseen</translation>
     </message>
     <message>
         <source>申不安床鬼祟入房</source>
-        <translation type="unfinished"></translation>
+        <translation>Shen: set up no bed, lest ghosts come into the room</translation>
     </message>
     <message>
         <source>癸不詞訟理弱敵強</source>
-        <translation type="unfinished"></translation>
+        <translation>Gui: bring no lawsuit, lest a weak case meet a strong foe</translation>
     </message>
     <message>
         <source>酉不宴客醉坐顛狂</source>
-        <translation type="unfinished"></translation>
+        <translation>You: give no banquet, lest the guests grow wild with drink</translation>
     </message>
     <message>
         <source>戌不吃犬作怪上床</source>
-        <translation type="unfinished"></translation>
+        <translation>Xu: eat no dog, lest mischief haunt the bed</translation>
     </message>
     <message>
         <source>亥不嫁娶不利新郎</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai: hold no wedding, lest it go badly for the groom</translation>
     </message>
     <message>
         <source>甲子乙丑海中金</source>
-        <translation type="unfinished"></translation>
+        <translation>JiaZi, YiChou: Gold in the Sea</translation>
     </message>
     <message>
         <source>甲申乙酉井泉水</source>
-        <translation type="unfinished"></translation>
+        <translation>JiaShen, YiYou: Water of the Well Spring</translation>
     </message>
     <message>
         <source>甲辰乙巳覆燈火</source>
-        <translation type="unfinished"></translation>
+        <translation>JiaChen, YiSi: Fire of the Covered Lamp</translation>
     </message>
     <message>
         <source>丙寅丁卯爐中火</source>
-        <translation type="unfinished"></translation>
+        <translation>BingYin, DingMao: Fire in the Furnace</translation>
     </message>
     <message>
         <source>丙戌丁亥屋上土</source>
-        <translation type="unfinished"></translation>
+        <translation>BingXu, DingHai: Earth on the Roof</translation>
     </message>
     <message>
         <source>丙午丁未天河水</source>
-        <translation type="unfinished"></translation>
+        <translation>BingWu, DingWei: Water of the Milky Way</translation>
     </message>
     <message>
         <source>戊辰己巳大林木</source>
-        <translation type="unfinished"></translation>
+        <translation>WuChen, JiSi: Wood of the Great Forest</translation>
     </message>
     <message>
         <source>戊子己丑霹靂火</source>
-        <translation type="unfinished"></translation>
+        <translation>WuZi, JiChou: Fire of the Thunderbolt</translation>
     </message>
     <message>
         <source>戊申己酉大驛土</source>
-        <translation type="unfinished"></translation>
+        <translation>WuShen, JiYou: Earth of the Great Post Road</translation>
     </message>
     <message>
         <source>庚午辛未路旁土</source>
-        <translation type="unfinished"></translation>
+        <translation>GengWu, XinWei: Earth by the Roadside</translation>
     </message>
     <message>
         <source>庚寅辛卯松柏木</source>
-        <translation type="unfinished"></translation>
+        <translation>GengYin, XinMao: Wood of Pine and Cypress</translation>
     </message>
     <message>
         <source>庚戌辛亥釵釧金</source>
-        <translation type="unfinished"></translation>
+        <translation>GengXu, XinHai: Metal of Hairpins and Bracelets</translation>
     </message>
     <message>
         <source>壬申癸酉劍鋒金</source>
-        <translation type="unfinished"></translation>
+        <translation>RenShen, GuiYou: Metal of the Sword&apos;s Edge</translation>
     </message>
     <message>
         <source>壬辰癸巳長流水</source>
-        <translation type="unfinished"></translation>
+        <translation>RenChen, GuiSi: Water of the Long River</translation>
     </message>
     <message>
         <source>壬子癸丑桑柘木</source>
-        <translation type="unfinished"></translation>
+        <translation>RenZi, GuiChou: Wood of the Mulberry</translation>
     </message>
     <message>
         <source>甲戌乙亥山頭火</source>
-        <translation type="unfinished"></translation>
+        <translation>JiaXu, YiHai: Fire on the Mountaintop</translation>
     </message>
     <message>
         <source>甲午乙未沙中金</source>
-        <translation type="unfinished"></translation>
+        <translation>JiaWu, YiWei: Gold in the Sand</translation>
     </message>
     <message>
         <source>甲寅乙卯大溪水</source>
-        <translation type="unfinished"></translation>
+        <translation>JiaYin, YiMao: Water of the Great Stream</translation>
     </message>
     <message>
         <source>丙子丁丑澗下水</source>
-        <translation type="unfinished"></translation>
+        <translation>BingZi, DingChou: Water of the Mountain Stream</translation>
     </message>
     <message>
         <source>丙申丁酉山下火</source>
-        <translation type="unfinished"></translation>
+        <translation>BingShen, DingYou: Fire at the Mountain&apos;s Foot</translation>
     </message>
     <message>
         <source>丙辰丁巳沙中土</source>
-        <translation type="unfinished"></translation>
+        <translation>BingChen, DingSi: Earth in the Sand</translation>
     </message>
     <message>
         <source>戊寅己卯城頭土</source>
-        <translation type="unfinished"></translation>
+        <translation>WuYin, JiMao: Earth on the City Wall</translation>
     </message>
     <message>
         <source>戊戌己亥平地水</source>
-        <translation type="unfinished"></translation>
+        <translation>WuXu, JiHai: Water of the Level Ground</translation>
     </message>
     <message>
         <source>戊午己未天上火</source>
-        <translation type="unfinished"></translation>
+        <translation>WuWu, JiWei: Fire in the Sky</translation>
     </message>
     <message>
         <source>庚辰辛巳白蠟金</source>
-        <translation type="unfinished"></translation>
+        <translation>GengChen, XinSi: Metal of White Wax</translation>
     </message>
     <message>
         <source>庚子辛丑壁上土</source>
-        <translation type="unfinished"></translation>
+        <translation>GengZi, XinChou: Earth on the Wall</translation>
     </message>
     <message>
         <source>庚申辛酉石榴木</source>
-        <translation type="unfinished"></translation>
+        <translation>GengShen, XinYou: Wood of the Pomegranate</translation>
     </message>
     <message>
         <source>壬午癸未楊柳木</source>
-        <translation type="unfinished"></translation>
+        <translation>RenWu, GuiWei: Wood of the Willow</translation>
     </message>
     <message>
         <source>壬寅癸卯金箔金</source>
-        <translation type="unfinished"></translation>
+        <translation>RenYin, GuiMao: Metal of Gold Leaf</translation>
     </message>
     <message>
         <source>壬戌癸亥大海水</source>
-        <translation type="unfinished"></translation>
+        <translation>RenXu, GuiHai: Water of the Great Sea</translation>
     </message>
     <message>
         <source>吉</source>
-        <translation type="unfinished"></translation>
+        <translation>Lucky</translation>
     </message>
     <message>
         <source>凶</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlucky</translation>
     </message>
     <message>
         <source>平</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>天德</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Virtue</translation>
     </message>
     <message>
         <source>天德合</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Virtue Union</translation>
     </message>
     <message>
         <source>天赦</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Pardon</translation>
     </message>
     <message>
         <source>天願</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Wish</translation>
     </message>
     <message>
         <source>天巫</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Healer</translation>
     </message>
     <message>
         <source>天喜</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Joy</translation>
     </message>
     <message>
         <source>天馬</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Horse</translation>
     </message>
     <message>
         <source>驛馬</source>
-        <translation type="unfinished"></translation>
+        <translation>Post Horse</translation>
     </message>
     <message>
         <source>月德</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly Virtue</translation>
     </message>
     <message>
         <source>月德合</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly Virtue Union</translation>
     </message>
     <message>
         <source>月恩</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly Grace</translation>
     </message>
     <message>
         <source>時德</source>
-        <translation type="unfinished"></translation>
+        <translation>Seasonal Virtue</translation>
     </message>
     <message>
         <source>四相</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Ministers</translation>
     </message>
     <message>
         <source>益後</source>
-        <translation type="unfinished"></translation>
+        <translation>Blessed Heirs</translation>
     </message>
     <message>
         <source>續世</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuing Generations</translation>
     </message>
     <message>
         <source>三合</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple Harmony</translation>
     </message>
     <message>
         <source>六合</source>
-        <translation type="unfinished"></translation>
+        <translation>Six Harmonies</translation>
     </message>
     <message>
         <source>民日</source>
-        <translation type="unfinished"></translation>
+        <translation>People&apos;s Day</translation>
     </message>
     <message>
         <source>解神</source>
-        <translation type="unfinished"></translation>
+        <translation>Releasing Spirit</translation>
     </message>
     <message>
         <source>王日</source>
-        <translation type="unfinished"></translation>
+        <translation>King&apos;s Day</translation>
     </message>
     <message>
         <source>母倉</source>
-        <translation type="unfinished"></translation>
+        <translation>Mother Granary</translation>
     </message>
     <message>
         <source>五富</source>
-        <translation type="unfinished"></translation>
+        <translation>Five Riches</translation>
     </message>
     <message>
         <source>天倉</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Granary</translation>
     </message>
     <message>
         <source>劫煞</source>
-        <translation type="unfinished"></translation>
+        <translation>Robbery Sha</translation>
     </message>
     <message>
         <source>災煞</source>
-        <translation type="unfinished"></translation>
+        <translation>Disaster Sha</translation>
     </message>
     <message>
         <source>月煞</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly Sha</translation>
     </message>
     <message>
         <source>月刑</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly Punishment</translation>
     </message>
     <message>
         <source>月破</source>
-        <translation type="unfinished"></translation>
+        <translation>Month Breaker</translation>
     </message>
     <message>
         <source>月厭</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly Loathing</translation>
     </message>
     <message>
         <source>月害</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly Harm</translation>
     </message>
     <message>
         <source>月晦</source>
-        <translation type="unfinished"></translation>
+        <translation>Month&apos;s End</translation>
     </message>
     <message>
         <source>天狗</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Dog</translation>
     </message>
     <message>
         <source>天吏</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavenly Official</translation>
     </message>
     <message>
         <source>歲破</source>
-        <translation type="unfinished"></translation>
+        <translation>Year Breaker</translation>
     </message>
     <message>
         <source>上朔</source>
-        <translation type="unfinished"></translation>
+        <translation>Shangshuo</translation>
     </message>
     <message>
         <source>四離</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Separations</translation>
     </message>
     <message>
         <source>四絕</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Extinctions</translation>
     </message>
     <message>
         <source>四廢</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Wastes</translation>
     </message>
     <message>
         <source>往亡</source>
-        <translation type="unfinished"></translation>
+        <translation>Ill Departure</translation>
     </message>
     <message>
         <source>二分二至</source>
-        <translation type="unfinished"></translation>
+        <translation>Equinox or Solstice</translation>
     </message>
     <message>
         <source>歸忌</source>
-        <translation type="unfinished"></translation>
+        <translation>Return Taboo</translation>
     </message>
     <message>
         <source>大時</source>
-        <translation type="unfinished"></translation>
+        <translation>Great Time</translation>
     </message>
     <message>
         <source>大敗</source>
-        <translation type="unfinished"></translation>
+        <translation>Great Defeat</translation>
     </message>
     <message>
         <source>咸池</source>
-        <translation type="unfinished"></translation>
+        <translation>Salty Pool</translation>
     </message>
     <message>
         <source>三娘煞</source>
-        <translation type="unfinished"></translation>
+        <translation>Three Maidens Sha</translation>
     </message>
     <message>
         <source>死神</source>
-        <translation type="unfinished"></translation>
+        <translation>Death Spirit</translation>
     </message>
     <message>
         <source>死氣</source>
-        <translation type="unfinished"></translation>
+        <translation>Death Qi</translation>
     </message>
     <message>
         <source>遊禍</source>
-        <translation type="unfinished"></translation>
+        <translation>Roaming Misfortune</translation>
     </message>
     <message>
         <source>五墓</source>
-        <translation type="unfinished"></translation>
+        <translation>Five Tombs</translation>
     </message>
     <message>
         <source>土府</source>
-        <translation type="unfinished"></translation>
+        <translation>Earth Palace</translation>
     </message>
     <message>
         <source>土符</source>
-        <translation type="unfinished"></translation>
+        <translation>Earth Talisman</translation>
     </message>
     <message>
         <source>地囊</source>
-        <translation type="unfinished"></translation>
+        <translation>Earth Sack</translation>
     </message>
     <message>
         <source>厭對</source>
-        <translation type="unfinished"></translation>
+        <translation>Opposite Loathing</translation>
     </message>
     <message>
         <source>九空</source>
-        <translation type="unfinished"></translation>
+        <translation>Nine Voids</translation>
     </message>
     <message>
         <source>四耗</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Losses</translation>
     </message>
     <message>
         <source>四窮</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Poverties</translation>
     </message>
     <message>
         <source>五虛</source>
-        <translation type="unfinished"></translation>
+        <translation>Five Emptinesses</translation>
     </message>
     <message>
         <source>日值上朔 諸事不宜</source>
-        <translation type="unfinished"></translation>
+        <translation>Shangshuo day: not suitable for anything</translation>
     </message>
     <message>
         <source>日值歲破 大事勿用</source>
-        <translation type="unfinished"></translation>
+        <translation>Year Breaker day: no major undertakings</translation>
     </message>
     <message>
         <source>日值月破 大事勿用</source>
-        <translation type="unfinished"></translation>
+        <translation>Month Breaker day: no major undertakings</translation>
     </message>
     <message>
         <source>日值四離 諸事不宜</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Separations day: not suitable for anything</translation>
     </message>
     <message>
         <source>日值四絕 諸事不宜</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Extinctions day: not suitable for anything</translation>
     </message>
     <message>
         <source>祭祀</source>
-        <translation type="unfinished"></translation>
+        <translation>Make offerings</translation>
     </message>
     <message>
         <source>祈福</source>
-        <translation type="unfinished"></translation>
+        <translation>Seek blessings</translation>
     </message>
     <message>
         <source>求嗣</source>
-        <translation type="unfinished"></translation>
+        <translation>Pray for a child</translation>
     </message>
     <message>
         <source>入學</source>
-        <translation type="unfinished"></translation>
+        <translation>Start school</translation>
     </message>
     <message>
         <source>赴任</source>
-        <translation type="unfinished"></translation>
+        <translation>Take up a post</translation>
     </message>
     <message>
         <source>結婚姻</source>
-        <translation type="unfinished"></translation>
+        <translation>Matchmaking</translation>
     </message>
     <message>
         <source>納釆問名</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrothal gifts</translation>
     </message>
     <message>
         <source>結婚</source>
-        <translation type="unfinished"></translation>
+        <translation>Get engaged</translation>
     </message>
     <message>
         <source>嫁娶</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold a wedding</translation>
     </message>
     <message>
         <source>納婿</source>
-        <translation type="unfinished"></translation>
+        <translation>Take a son-in-law</translation>
     </message>
     <message>
         <source>遷移</source>
-        <translation type="unfinished"></translation>
+        <translation>Move house</translation>
     </message>
     <message>
         <source>入宅</source>
-        <translation type="unfinished"></translation>
+        <translation>Move in</translation>
     </message>
     <message>
         <source>安床</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up a bed</translation>
     </message>
     <message>
         <source>解除</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleanse the home</translation>
     </message>
     <message>
         <source>興造</source>
-        <translation type="unfinished"></translation>
+        <translation>Start building</translation>
     </message>
     <message>
         <source>動土</source>
-        <translation type="unfinished"></translation>
+        <translation>Break ground</translation>
     </message>
     <message>
         <source>豎柱</source>
-        <translation type="unfinished"></translation>
+        <translation>Raise pillars</translation>
     </message>
     <message>
         <source>上樑</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the ridgepole</translation>
     </message>
     <message>
         <source>安門向</source>
-        <translation type="unfinished"></translation>
+        <translation>Orient the door</translation>
     </message>
     <message>
         <source>安門</source>
-        <translation type="unfinished"></translation>
+        <translation>Hang doors</translation>
     </message>
     <message>
         <source>破屋</source>
-        <translation type="unfinished"></translation>
+        <translation>Demolish a house</translation>
     </message>
     <message>
         <source>拆垣</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull down walls</translation>
     </message>
     <message>
         <source>打獵</source>
-        <translation type="unfinished"></translation>
+        <translation>Hunt</translation>
     </message>
     <message>
         <source>抓魚</source>
-        <translation type="unfinished"></translation>
+        <translation>Fish</translation>
     </message>
     <message>
         <source>補垣</source>
-        <translation type="unfinished"></translation>
+        <translation>Mend walls</translation>
     </message>
     <message>
         <source>塞穴</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop up holes</translation>
     </message>
     <message>
         <source>填坑</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in pits</translation>
     </message>
     <message>
         <source>裝飾</source>
-        <translation type="unfinished"></translation>
+        <translation>Decorate</translation>
     </message>
     <message>
         <source>裝修</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovate</translation>
     </message>
     <message>
         <source>平整</source>
-        <translation type="unfinished"></translation>
+        <translation>Level the ground</translation>
     </message>
     <message>
         <source>種植</source>
-        <translation type="unfinished"></translation>
+        <translation>Plant</translation>
     </message>
     <message>
         <source>開渠</source>
-        <translation type="unfinished"></translation>
+        <translation>Dig channels</translation>
     </message>
     <message>
         <source>開池</source>
-        <translation type="unfinished"></translation>
+        <translation>Dig a pond</translation>
     </message>
     <message>
         <source>掘井</source>
-        <translation type="unfinished"></translation>
+        <translation>Dig a well</translation>
     </message>
     <message>
         <source>放牧</source>
-        <translation type="unfinished"></translation>
+        <translation>Graze livestock</translation>
     </message>
     <message>
         <source>納畜</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy livestock</translation>
     </message>
     <message>
         <source>開倉</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the granary</translation>
     </message>
     <message>
         <source>出貨</source>
-        <translation type="unfinished"></translation>
+        <translation>Ship goods</translation>
     </message>
     <message>
         <source>放債</source>
-        <translation type="unfinished"></translation>
+        <translation>Lend money</translation>
     </message>
     <message>
         <source>開市</source>
-        <translation type="unfinished"></translation>
+        <translation>Open for business</translation>
     </message>
     <message>
         <source>交易</source>
-        <translation type="unfinished"></translation>
+        <translation>Trade</translation>
     </message>
     <message>
         <source>立契</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign contracts</translation>
     </message>
     <message>
         <source>黃曆</source>
-        <translation type="unfinished"></translation>
+        <translation>Almanac</translation>
     </message>
     <message>
         <source>月曆</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>宜</source>
-        <translation type="unfinished"></translation>
+        <translation>Suitable</translation>
     </message>
     <message>
         <source>忌</source>
-        <translation type="unfinished"></translation>
+        <translation>Avoid</translation>
     </message>
     <message>
         <source>吉神宜趨</source>
-        <translation type="unfinished"></translation>
+        <translation>Good spirits to follow</translation>
     </message>
     <message>
         <source>凶神宜忌</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad spirits to shun</translation>
     </message>
     <message>
         <source>每日宜忌</source>
-        <translation type="unfinished"></translation>
+        <translation>About the day</translation>
     </message>
     <message>
         <source>十二建星</source>
-        <translation type="unfinished"></translation>
+        <translation>Day officer</translation>
     </message>
     <message>
         <source>沖煞</source>
-        <translation type="unfinished"></translation>
+        <translation>Clash</translation>
     </message>
     <message>
         <source>吉神方位</source>
-        <translation type="unfinished"></translation>
+        <translation>Gods&apos; directions</translation>
     </message>
     <message>
         <source>胎神</source>
-        <translation type="unfinished"></translation>
+        <translation>Foetus god</translation>
     </message>
     <message>
         <source>二十八宿</source>
-        <translation type="unfinished"></translation>
+        <translation>Mansion</translation>
     </message>
     <message>
         <source>納音</source>
-        <translation type="unfinished"></translation>
+        <translation>NaYin</translation>
     </message>
     <message>
         <source>彭祖百忌</source>
-        <translation type="unfinished"></translation>
+        <translation>Peng Zu taboos</translation>
     </message>
     <message>
         <source>星座</source>
-        <translation type="unfinished"></translation>
+        <translation>Star sign</translation>
     </message>
     <message>
         <source>節氣</source>
-        <translation type="unfinished"></translation>
+        <translation>Solar terms</translation>
     </message>
     <message>
         <source>上一節氣</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous term</translation>
     </message>
     <message>
         <source>下一節氣</source>
-        <translation type="unfinished"></translation>
+        <translation>Next term</translation>
     </message>
     <message>
         <source>時辰吉凶</source>
-        <translation type="unfinished"></translation>
+        <translation>Double hours</translation>
     </message>
     <message>
         <source>前一日</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous day</translation>
     </message>
     <message>
         <source>後一日</source>
-        <translation type="unfinished"></translation>
+        <translation>Next day</translation>
     </message>
     <message>
         <source>向下看更多</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll for more</translation>
     </message>
     <message>
         <source>下次再說</source>
-        <translation type="unfinished"></translation>
+        <translation>Not now</translation>
     </message>
     <message>
         <source>好評支持</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate it</translation>
     </message>
     <message>
         <source>喜神</source>
-        <translation type="unfinished"></translation>
+        <translation>God of Joy</translation>
     </message>
     <message>
         <source>財神</source>
-        <translation type="unfinished"></translation>
+        <translation>God of Wealth</translation>
     </message>
     <message>
         <source>福神</source>
-        <translation type="unfinished"></translation>
+        <translation>God of Fortune</translation>
     </message>
     <message>
         <source>喜歡Lumora</source>
@@ -1549,169 +1549,381 @@
     </message>
     <message>
         <source>刪除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>已儲存的日子</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved dates</translation>
     </message>
     <message>
         <source>還沒有儲存的日子。在黃曆頁按「儲存」，這一天就會列在這裡。</source>
-        <translation type="unfinished"></translation>
+        <translation>No saved dates yet. Tap “Save” on the almanac page and the day will be listed here.</translation>
     </message>
     <message>
         <source>復原</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>已儲存</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved</translation>
     </message>
     <message>
         <source>已刪除</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted</translation>
     </message>
     <message>
         <source>分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Share</translation>
     </message>
     <message>
         <source>分享今日黃曆</source>
-        <translation type="unfinished"></translation>
+        <translation>Share today&apos;s almanac</translation>
     </message>
     <message>
         <source>複製圖片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy picture</translation>
     </message>
     <message>
         <source>另存圖片</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture as…</translation>
     </message>
     <message>
         <source>開啟圖片</source>
-        <translation type="unfinished"></translation>
+        <translation>Open picture</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>儲存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>PNG 圖片</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image</translation>
     </message>
     <message>
         <source>無法儲存分享圖片</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture to share could not be saved</translation>
+    </message>
+    <message>
+        <source>干支</source>
+        <translation>Stems and branches</translation>
+    </message>
+    <message>
+        <source>農曆</source>
+        <translation>Lunar date</translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>農曆tooltip</source>
+        <translation>The lunar date counts the days by the Moon. Each month begins on the day of the new moon and has 29 or 30 days, so the full moon falls around the 15th. Twelve such months are about eleven days shorter than a solar year, so a leap month is added roughly every three years to keep the months in step with the seasons; this is why the lunar new year moves between late January and mid-February. Traditional festivals, old-style birthdays and memorial days are kept by this date. In brackets is the animal of the year; between the Start of Spring and the lunar new year two animals are shown, the lunar year&apos;s first.</translation>
+    </message>
+    <message>
+        <source>干支tooltip</source>
+        <translation>The stem-branch date names the year, the month and the day each by a pair of signs: one of the ten Heavenly Stems (Jia, Yi, Bing and so on) and one of the twelve Earthly Branches (Zi, Chou, Yin and so on). The pairs follow each other in a cycle of sixty, so the same name comes back every sixty years, months or days. The day&apos;s pair moves on by one every day; the month&apos;s pair changes at the solar term that opens each month, and the year&apos;s pair at the Start of Spring rather than at the lunar new year. Each branch has its animal, which is where the twelve zodiac animals come from. Most of the other items on this page, from the clash to the gods&apos; directions, are read from these pairs.</translation>
+    </message>
+    <message>
+        <source>宜tooltip</source>
+        <translation>Suitable lists the activities that the almanac holds to be favourable on this day. Each activity is weighed against the day&apos;s spirits, its day officer and its stem-branch pair: good spirits count in its favour and bad spirits against it, and those that come out clearly ahead are listed here. On a day ruled by a strong bad spirit, such as a Year Breaker day, a warning stands here instead. Many families look at this list when choosing a date for a wedding, a move, an opening or building work. It is guidance handed down by tradition, not a promise of how the day will go.</translation>
+    </message>
+    <message>
+        <source>忌tooltip</source>
+        <translation>Avoid lists the activities that the almanac advises against on this day. It comes from the same weighing as the Suitable list: activities that the day&apos;s bad spirits and its day officer count strongly against are listed here. An activity on neither list is held to be neither favoured nor discouraged. By custom, people who can choose their date move the listed activities, above all weddings, moves and building work, to another day. Whether to follow it is a matter of custom and personal choice.</translation>
+    </message>
+    <message>
+        <source>吉神</source>
+        <translation>Good spirits</translation>
+    </message>
+    <message>
+        <source>吉神tooltip</source>
+        <translation>The good spirits are the favourable influences that the almanac finds on this day, such as Heavenly Virtue or Monthly Virtue. Each one has its own rule: most are found by matching the day&apos;s stem or branch against the month, and some against the year or the season. Tradition holds that they support what is undertaken on the day, and several of them make particular activities suitable. The more good spirits a day has, and the stronger they are, the better it is considered. They are traditional names for these rules, not stars that can be seen in the sky.</translation>
+    </message>
+    <message>
+        <source>凶神</source>
+        <translation>Bad spirits</translation>
+    </message>
+    <message>
+        <source>凶神tooltip</source>
+        <translation>The bad spirits are the unfavourable influences that the almanac finds on this day, such as the Month Breaker or the Heavenly Dog. Like the good spirits, each is found by a rule that compares the day&apos;s stem and branch with the month, the year or the season. Tradition holds that they hinder certain activities, and they are the main reason an activity appears under Avoid. A few of them, such as the Year Breaker or the Four Separations, mark the whole day as one for no major undertakings. Many people weigh the bad spirits against the good ones rather than read either list on its own.</translation>
+    </message>
+    <message>
+        <source>沖</source>
+        <translation>Clash</translation>
+    </message>
+    <message>
+        <source>沖tooltip</source>
+        <translation>Every day&apos;s earthly branch has an opposite branch six places away, and the almanac says that the day clashes with it: a Dragon day clashes with the Dog, for example. Tradition advises people born in the year of the clashing animal to take extra care on such a day and not to choose it for their own important occasions. The same clash comes round every twelve days. The line also gives the day&apos;s sha direction, a direction held to be unfavourable that day, which custom avoids facing or moving towards for important matters. In brackets is the stem-branch pair that clashes with the day, which some people compare with the pair of their own birth year.</translation>
+    </message>
+    <message>
+        <source>十二建除</source>
+        <translation>Twelve day officers</translation>
+    </message>
+    <message>
+        <source>十二建除tooltip</source>
+        <translation>The twelve day officers (Establish, Remove, Full, Balance, Stable, Initiate, Destruction, Danger, Success, Receive, Open and Close) take turns, one each day. Their cycle is tied to the month: the day whose branch matches the month&apos;s branch is an Establish day, and the days after it take the following officers in order. When a solar term opens a new month, one officer serves two days in a row, which keeps the cycle in step with the month. Each officer has its own character in tradition: Success and Open days are widely favoured, while Destruction and Close days are avoided for most undertakings. This is one of the oldest parts of the almanac and one of the things its Suitable and Avoid lists are drawn from.</translation>
+    </message>
+    <message>
+        <source>喜神tooltip</source>
+        <translation>These are the directions in which three benevolent gods are said to stand on this day: the God of Joy, the God of Wealth and the God of Fortune. Their places follow the day&apos;s heavenly stem, so the same directions return every ten days. By custom, a wedding party sets out towards the God of Joy, people opening a business or going to trade turn towards the God of Wealth, and those praying for blessings face the God of Fortune. The directions are taken from where you are, like the points of a compass.</translation>
+    </message>
+    <message>
+        <source>每日胎神</source>
+        <translation>Foetus god of the day</translation>
+    </message>
+    <message>
+        <source>每日胎神tooltip</source>
+        <translation>In folk belief the foetus god watches over an unborn child, and the almanac says where in the home it stays on each day. Its place is read from the day&apos;s stem and branch: the stem names one spot, such as the door or the stove, the branch another, and the day&apos;s place in the sixty-day cycle gives its direction, inside or outside the room. Tradition advises a household expecting a baby not to move, knock, nail or repair things at those spots that day. Many families still keep it as a gentle custom of care during pregnancy.</translation>
+    </message>
+    <message>
+        <source>廿八星宿</source>
+        <translation>Twenty-eight mansions</translation>
+    </message>
+    <message>
+        <source>廿八星宿tooltip</source>
+        <translation>The twenty-eight mansions are groups of stars along the path of the Moon across the sky, such as the Horn, the Heart and the Willow. In the almanac they also take turns as guardian of the day in a fixed order, so the same mansion returns every twenty-eight days, always on the same weekday. Each mansion has a traditional character: some are held good for building, weddings or burials and some are not. People who follow the older rules of choosing days read the mansion together with the day officer and the spirits.</translation>
+    </message>
+    <message>
+        <source>納音五行</source>
+        <translation>NaYin element</translation>
+    </message>
+    <message>
+        <source>納音五行tooltip</source>
+        <translation>NaYin gives each stem-branch pair one of the five elements (metal, wood, water, fire and earth) together with an image, such as Gold in the Sea or Fire of the Covered Lamp. The sixty pairs share them two by two, so thirty images cover the whole cycle; the one shown belongs to the day&apos;s pair. The name, meaning “received sound”, comes from old music theory, which matched the sixty pairs with musical notes. People who follow the five-element tradition compare the day&apos;s NaYin with that of their birth year, hoping for elements that support rather than overcome each other.</translation>
+    </message>
+    <message>
+        <source>彭祖百忌tooltip</source>
+        <translation>The Peng Zu taboos are two short old sayings for the day, named after Peng Zu, a legendary figure famous for his long life. The first belongs to the day&apos;s heavenly stem and the second to its earthly branch, so the first comes back every ten days and the second every twelve. Each names one everyday task to leave undone that day, from opening a granary to cutting hair, together with the harm it was once said to bring. Today they are read mostly as folk wisdom, and many people heed them only for important matters.</translation>
+    </message>
+    <message>
+        <source>上個節氣</source>
+        <translation>Previous solar term</translation>
+    </message>
+    <message>
+        <source>上個節氣tooltip</source>
+        <translation>The solar terms divide the year into twenty-four parts by the position of the Sun, about fifteen days apart, from the Start of Spring to Major Cold. Unlike the lunar months they follow the seasons exactly, which is why farmers have long used them to time their sowing and harvest. This line gives the most recent term, the date and time at which it began, and how many whole days ago that was. The terms that open each month also move the month&apos;s stem-branch pair on, so they change several other items of the almanac.</translation>
+    </message>
+    <message>
+        <source>下個節氣</source>
+        <translation>Next solar term</translation>
+    </message>
+    <message>
+        <source>下個節氣tooltip</source>
+        <translation>This line gives the next of the twenty-four solar terms, the date and time at which it begins, and how many whole days remain until then. Each term marks a step of the Sun along its yearly course and a turn of the seasons, such as the Start of Summer or the Winter Solstice. Many customs follow the terms: families visit and tidy their ancestors&apos; graves at Clear and Bright, and gather for a meal at the Winter Solstice. When a term opens a new month, the month&apos;s stem-branch pair changes, the day officer repeats and several spirits change with it.</translation>
+    </message>
+    <message>
+        <source>星座tooltip</source>
+        <translation>The star sign is the sign of the Western zodiac in which the Sun stands on this date, from Aries to Pisces. It comes from Western astrology, not from the Chinese almanac, and the signs change between the 20th and the 24th of each month. People born on this day have this sign, and many like to read it beside their Chinese zodiac animal. The almanac shows it for interest only: it plays no part in the Suitable and Avoid lists.</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <comment>one day</comment>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <comment>after a Gregorian year</comment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>選擇年月</source>
+        <translation>Choose year and month</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>分數</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>擇日</source>
-        <translation type="unfinished"></translation>
+        <translation>Find a date</translation>
     </message>
     <message>
         <source>年份</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>選擇年份</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a year</translation>
     </message>
     <message>
         <source>月份</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>事項</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity</translation>
     </message>
     <message>
         <source>不宜的日子</source>
-        <translation type="unfinished"></translation>
+        <translation>Days to avoid</translation>
     </message>
     <message>
         <source>搜尋</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>按日期</source>
-        <translation type="unfinished"></translation>
+        <translation>By date</translation>
     </message>
     <message>
         <source>按分數</source>
-        <translation type="unfinished"></translation>
+        <translation>By score</translation>
+    </message>
+    <message>
+        <source>前十年</source>
+        <translation>10 years back</translation>
+    </message>
+    <message>
+        <source>後十年</source>
+        <translation>10 years on</translation>
+    </message>
+    <message>
+        <source>上個月</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>下個月</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
     </message>
     <message>
         <source>任何</source>
-        <translation type="unfinished"></translation>
+        <translation>Any</translation>
     </message>
     <message>
         <source>找適合%1的日子</source>
-        <translation type="unfinished"></translation>
+        <translation>Days that suit %1</translation>
     </message>
     <message>
         <source>找不宜%1的日子</source>
-        <translation type="unfinished"></translation>
+        <translation>Days to avoid for %1</translation>
     </message>
     <message>
         <source>找到 %1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 days found</translation>
     </message>
     <message>
         <source>這段日子裡沒有符合的日子。
 換個年份、月份或事項再找。</source>
-        <translation type="unfinished"></translation>
+        <translation>No day in this period fits.
+Try another year, month or activity.</translation>
     </message>
     <message>
         <source>先選擇年份，再按「搜尋」。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a year first, then press “Search”.</translation>
     </message>
     <message>
         <source>選好年份、月份和事項，
 再按「搜尋」。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>選擇年月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>年</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>確定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>前十年</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>後十年</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上個月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下個月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今天</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a year, a month and an activity,
+then press “Search”.</translation>
     </message>
 </context>
 </TS>

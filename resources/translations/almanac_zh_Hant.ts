@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>榖雨</source>
-        <translation type="unfinished"></translation>
+        <translation>穀雨</translation>
     </message>
     <message>
         <source>立夏</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>納釆問名</source>
-        <translation type="unfinished"></translation>
+        <translation>納采問名</translation>
     </message>
     <message>
         <source>結婚</source>
@@ -1608,6 +1608,232 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>干支</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>農曆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>農曆tooltip</source>
+        <translation>農曆依月亮的圓缺紀日。每個月從新月（朔）那天開始，有二十九或三十天，十五前後就是滿月。十二個這樣的月比一個太陽年約短十一天，所以大約每三年加一個閏月，讓月份與季節保持一致；農曆新年因此在一月下旬到二月中旬之間移動。傳統節日、農曆生日和忌日都按這個日期來過。括號裡是當年的生肖；從立春到農曆新年之間會列出兩個生肖，農曆年的在前。</translation>
+    </message>
+    <message>
+        <source>干支tooltip</source>
+        <translation>干支用一對字為年、月、日命名：一個是十天干之一（甲、乙、丙……），一個是十二地支之一（子、丑、寅……）。干支依次相配，六十組為一個循環，所以同一個名稱每六十年、六十個月或六十天重來一次。日干支每天往下推一組；月干支在每月開頭的節氣交替，年干支則在立春交替，而不是在農曆新年。每個地支各配一種動物，十二生肖就是由此而來。本頁其他項目，從沖煞到吉神方位，大多是由這些干支推算出來的。</translation>
+    </message>
+    <message>
+        <source>宜tooltip</source>
+        <translation>「宜」列出黃曆認為這一天適合做的事。每件事都要與當天的神煞、建除值日和干支相比較：吉神為它加分，凶神為它減分，明顯佔優的就列在這裡。遇到有強力凶神當值的日子，例如歲破日，這裡會改為顯示警語。許多家庭挑選嫁娶、搬家、開業或動工的日子時，都會參考這一欄。這是傳統流傳下來的指引，並不保證當天一定如何。</translation>
+    </message>
+    <message>
+        <source>忌tooltip</source>
+        <translation>「忌」列出黃曆認為這一天不宜做的事。它與「宜」出自同一套衡量：當天的凶神與建除值日明顯不利的事，就列在這裡。兩欄都沒有列出的事，被視為不特別好，也不特別壞。按照習俗，能自己選日子的人，會把所列的事改到別的日子做，尤其是嫁娶、搬家和動工。是否依從，屬於習俗與個人的選擇。</translation>
+    </message>
+    <message>
+        <source>吉神</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>吉神tooltip</source>
+        <translation>吉神是黃曆在這一天找到的吉利神煞，例如天德、月德。每個吉神都有自己的規則：多數是拿當天的天干或地支與月份對照，也有些要看年份或季節。傳統認為吉神會扶助當天所做的事，其中好幾個會讓某些事成為「宜」。一天的吉神越多、越強，就被看作越好。它們是這些規則的傳統名稱，並不是天上看得見的星星。</translation>
+    </message>
+    <message>
+        <source>凶神</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凶神tooltip</source>
+        <translation>凶神是黃曆在這一天找到的不吉神煞，例如月破、天狗。和吉神一樣，每個凶神都由一條規則求得，拿當天的干支與月份、年份或季節對照。傳統認為凶神會妨礙某些事，一件事列在「忌」之下，主要就是因為它們。其中幾個，例如歲破、四離，會使整天都不宜做大事。許多人會把凶神與吉神放在一起衡量，而不只看其中一邊。</translation>
+    </message>
+    <message>
+        <source>沖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>沖tooltip</source>
+        <translation>每天的地支都有一個相隔六位、正好相對的地支，黃曆說這天「沖」那個地支：例如龍日沖狗。按照傳統，生肖屬相沖動物的人，這天要多加小心，也不宜選這天辦自己的大事。同樣的沖每十二天輪到一次。這一行也列出當天「煞」的方位，傳統認為這個方位當天不利，辦重要的事時避免面向或朝那個方向移動。括號裡是與當天相沖的干支，有些人會拿來與自己出生年的干支對照。</translation>
+    </message>
+    <message>
+        <source>十二建除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>十二建除tooltip</source>
+        <translation>十二建除是建、除、滿、平、定、執、破、危、成、收、開、閉十二位值日神，每天輪一位。這個循環跟著月份走：地支與月支相同的那天是建日，之後的日子依次排下去。每逢節氣開始新的一個月，會有一位值日神連續當值兩天，讓循環與月份保持一致。傳統上每位值日神各有性質：成日、開日普遍被看好，破日、閉日則多數事情都會避開。這是黃曆中很古老的一部分，也是「宜」「忌」兩欄的依據之一。</translation>
+    </message>
+    <message>
+        <source>喜神tooltip</source>
+        <translation>這裡列出三位吉神在這一天所在的方位：喜神、財神和福神。他們的方位依當天的天干而定，所以每十天重複一次。按照習俗，迎親的隊伍朝喜神的方向出發，開業或外出做生意時朝財神的方向，祈福時則面向福神。方位以你所在的地方為中心，像羅盤上的方向一樣來看。</translation>
+    </message>
+    <message>
+        <source>每日胎神</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每日胎神tooltip</source>
+        <translation>民間相信胎神守護著腹中的胎兒，黃曆列出它每天在家中停留的位置。位置由當天的干支推出：天干定一處，例如門或灶，地支定另一處，當天在六十甲子中的位置則定出它在房內或房外的方位。傳統上，家中有孕婦時，這天不宜在那些地方搬動、敲打、釘補或修理東西。許多家庭至今仍把它當作懷孕期間細心照顧的習俗。</translation>
+    </message>
+    <message>
+        <source>廿八星宿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>廿八星宿tooltip</source>
+        <translation>二十八宿是沿著月亮在天空中運行的路線分布的二十八組星，例如角宿、心宿、柳宿。在黃曆中，它們也依固定的次序輪流值日，所以同一宿每二十八天回來一次，而且總是落在同一個星期幾。每一宿在傳統上各有性質：有的被認為利於建造、嫁娶或安葬，有的則不然。依循古法擇日的人，會把星宿與建除值日和神煞一起參看。</translation>
+    </message>
+    <message>
+        <source>納音五行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>納音五行tooltip</source>
+        <translation>納音為每組干支配上金、木、水、火、土五行之一，並加上一個意象，例如海中金、覆燈火。六十組干支兩兩共用一個，三十個名稱就涵蓋整個循環；這裡顯示的是當天干支的納音。「納音」的名稱來自古代樂律，古人把六十組干支與音律相配。依循五行之說的人，會拿當天的納音與自己出生年的納音相比，希望兩者相生，而不是相剋。</translation>
+    </message>
+    <message>
+        <source>彭祖百忌tooltip</source>
+        <translation>彭祖百忌是當天的兩句古老諺語，以傳說中以長壽聞名的彭祖為名。第一句屬於當天的天干，第二句屬於地支，所以第一句每十天重複一次，第二句每十二天重複一次。每句指出一件當天不宜做的日常事情，從開倉到剃頭都有，並說出古人認為會帶來的害處。現在大多把它們當作民間智慧來讀，許多人只在辦重要的事時才會留意。</translation>
+    </message>
+    <message>
+        <source>上個節氣</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上個節氣tooltip</source>
+        <translation>節氣依太陽的位置把一年分成二十四段，每段相隔約十五天，從立春到大寒。節氣不像農曆月份，而是準確地跟著季節走，所以農人自古用它來安排播種和收成。這一行列出最近過去的節氣、它開始的日期與時刻，以及距今已過了幾整天。每月開頭的節氣也會讓月干支換成下一組，因此會改變黃曆中其他好幾個項目。</translation>
+    </message>
+    <message>
+        <source>下個節氣</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下個節氣tooltip</source>
+        <translation>這一行列出二十四節氣中的下一個、它開始的日期與時刻，以及距今還有幾整天。每個節氣標示太陽一年運行中的一步，也是季節的一次轉換，例如立夏、冬至。許多習俗跟著節氣走：清明時家人去掃墓祭祖，冬至則團聚吃一頓飯。節氣開始新的一個月時，月干支隨之更換，建除值日重複一天，好幾個神煞也跟著改變。</translation>
+    </message>
+    <message>
+        <source>星座tooltip</source>
+        <translation>星座是這個日期太陽所在的西洋黃道星座，從白羊座到雙魚座。它出自西洋占星，而不是中國的黃曆，各星座在每月二十日到二十四日之間交替。這一天出生的人就屬這個星座，很多人喜歡把它和自己的生肖放在一起看。黃曆列出它只供參考，它與「宜」「忌」兩欄無關。</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天</source>
+        <comment>one day</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年</source>
+        <comment>after a Gregorian year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選擇年月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>分數</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1648,6 +1874,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>前十年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>後十年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上個月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下個月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>任何</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1675,42 +1921,6 @@
     <message>
         <source>選好年份、月份和事項，
 再按「搜尋」。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>選擇年月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>年</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>確定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>前十年</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>後十年</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上個月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下個月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今天</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "daypage/ChineseCalendarController.h"
+#include "localization/LanguageLoader.h"
 #include "localization/TermLookup.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ private slots:
     void solarTermLineOfTheWorkedExample();
     void missingSolarTermShowsNoInfo();
     void termsGoThroughTheLookup();
+    void pageReadsInEachLanguage_data();
+    void pageReadsInEachLanguage();
     void saveControlFollowsTheSavedDates();
     void scrollHintShowsUntilNearTheBottom();
 };
@@ -105,8 +108,10 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
     QCoreApplication::installTranslator(&language);
     page->UpdateUIdisplay();
     QCoreApplication::removeTranslator(&language);
-    QCOMPARE(page->page().Chung, u"<龍>日\n沖<狗><煞南>\n(沖<戊><戌>)"_s);
-    QVERIFY(page->page().HappyGod.startsWith(u"<喜神><"_s));
+    // Every piece is looked up, and pieces outside Chinese are spaced, the
+    // word and its unit without a break.
+    QCOMPARE(page->page().Chung, u"<龍>\u00A0<日>\n<沖>\u00A0<狗>, <煞南>\n(<沖>\u00A0<戊><戌>)"_s);
+    QVERIFY(page->page().HappyGod.startsWith(u"<喜神>: <"_s));
 }
 
 void DayPageTest::doubleHoursRunFromZiToHai_data() {
@@ -212,9 +217,77 @@ void DayPageTest::termsGoThroughTheLookup() {
     QCoreApplication::installTranslator(&language);
     const DayPageElements& p = show(civil(2024, 2, 10));
     QCoreApplication::removeTranslator(&language);
-    QCOMPARE(p.skyearthdate, u"<甲><辰>年\n<丙><寅>月\n<甲><辰>日"_s);
+    QCOMPARE(p.skyearthdate, u"<甲><辰>\u00A0<年>\n<丙><寅>\u00A0<月>\n<甲><辰>\u00A0<日>"_s);
+    QCOMPARE(p.westerndate, u"2024 <年> <2月>"_s);
+    QCOMPARE(p.westerndate2, u"<星期六>"_s);
+    QCOMPARE(p.Time.first(), u"<甲>\n<子>"_s);
+    QVERIFY2(p.lastsolar.endsWith(u"(5\u00A0<天>)"_s), qPrintable(p.lastsolar));
     QVERIFY2(p.lastsolar.startsWith(u"<立春> "_s), qPrintable(p.lastsolar));
     QCOMPARE(p.constell, u"<水瓶座>"_s);
+}
+
+// A few elements of 2024-02-10 in each language: the words change, the
+// numbers and the date formats do not. A word and its unit, and a term of
+// several words, are held together by non-breaking spaces (shown as _ here).
+void DayPageTest::pageReadsInEachLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* language, const char* element, const QString& shown) {
+        QTest::addRow("%s %s", language, element)
+            << QString::fromLatin1(language) << QByteArray(element) << shown;
+    };
+    row("en", "westerndate", u"2024 · February"_s);
+    row("en", "westerndate2", u"Saturday"_s);
+    row("en", "chinesedate", u"JiaChen_year (Dragon) 1st_month, day_1"_s);
+    row("en", "skyearthdate", u"JiaChen_year\nBingYin_month\nJiaChen_day"_s);
+    row("en", "shareskyearthdate", u"JiaChen_year, BingYin_month, JiaChen_day"_s);
+    row("en", "suitableTerms",
+        u"Open for business|Trade|Sign contracts|Mend walls|"
+        u"Stop up holes|Fill in pits"_s);
+    row("en", "BadGodTerms", u"Heavenly Dog|Nine Voids|Opposite Loathing"_s);
+    row("en", "Construct", u"Full_day"_s);
+    row("en", "Chung", u"Dragon_day\nClash_Dog, Sha_South\n(Clash_WuXu)"_s);
+    row("en", "HappyGod",
+        u"God_of_Joy: Northeast\nGod_of_Wealth: Northeast\n"
+        u"God_of_Fortune: North"_s);
+    row("en", "twentyeightstar", u"Root_day"_s);
+    row("en", "lastsolar", u"Start_of_Spring 2/4/2024 4:27:08 PM(5_days)"_s);
+    row("en", "constell", u"Aquarius"_s);
+    row("en", "TimeGood",
+        u"Lucky|Lucky|Lucky|Neutral|Neutral|Lucky|Unlucky|Lucky|Lucky|"
+        u"Neutral|Unlucky|Neutral"_s);
+    row("en", "CalDetailFavText", u"Save"_s);
+    row("zh_CN", "westerndate", u"2024年2月"_s);
+    row("zh_CN", "westerndate2", u"星期六"_s);
+    row("zh_CN", "chinesedate", u"甲辰年(龙)正月初一"_s);
+    row("zh_CN", "notsuitableTerms", u"赴任|结婚姻|纳采问名|祭祀"_s);
+    row("zh_CN", "BadGodTerms", u"天狗|九空|厌对"_s);
+    row("zh_CN", "Chung", u"龙日\n冲狗煞南\n(冲戊戌)"_s);
+    row("zh_CN", "HappyGod", u"喜神东北\n财神东北\n福神北"_s);
+    row("zh_CN", "lastsolar", u"立春 2/4/2024 4:27:08 PM(5天)"_s);
+    row("zh_CN", "CalDetailFavText", u"保存"_s);
+    row("zh_TW", "westerndate", u"2024年2月"_s);
+    row("zh_TW", "chinesedate", u"甲辰年(龍)正月初一"_s);
+    row("zh_TW", "skyearthdate", u"甲辰年\n丙寅月\n甲辰日"_s);
+    row("zh_TW", "notsuitableTerms", u"赴任|結婚姻|納采問名|祭祀"_s);
+    row("zh_TW", "Chung", u"龍日\n沖狗煞南\n(沖戊戌)"_s);
+    row("zh_TW", "Baby", u"門 雞棲 內東"_s);
+    row("zh_TW", "CalDetailFavText", u"儲存"_s);
+}
+
+void DayPageTest::pageReadsInEachLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, element);
+    QFETCH(QString, shown);
+    LanguageLoader loader;
+    QVERIFY(loader.install(language));
+    const DayPageElements& p = show(civil(2024, 2, 10, 9));
+    const QVariant value = p.property(element.constData());
+    QVERIFY(value.isValid());
+    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u'|')
+                                                                  : value.toString();
+    QCOMPARE(QString(text).replace(QChar::Nbsp, u'_'), shown);
 }
 
 void DayPageTest::saveControlFollowsTheSavedDates() {

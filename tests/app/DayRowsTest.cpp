@@ -36,13 +36,15 @@ private slots:
 void DayRowsTest::rowTextsOfADay_data() {
     QTest::addColumn<bool>("suitable");
     QTest::addColumn<QString>("list");
-    QTest::newRow("suitable") << true << u"宜: <開市> <交易>"_s;
-    QTest::newRow("unsuitable") << false << u"忌: <開市> <交易>"_s;
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("suitable") << true << u"<宜>: <開市> <交易>"_s << u"<宜>"_s;
+    QTest::newRow("unsuitable") << false << u"<忌>: <開市> <交易>"_s << u"<忌>"_s;
 }
 
 void DayRowsTest::rowTextsOfADay() {
     QFETCH(bool, suitable);
     QFETCH(QString, list);
+    QFETCH(QString, heading);
     BracketTranslator language;
     QCoreApplication::installTranslator(&language);
     const DayRowTexts row =
@@ -50,6 +52,8 @@ void DayRowsTest::rowTextsOfADay() {
     QCoreApplication::removeTranslator(&language);
     QCOMPARE(row.date, u"2024年2月10日"_s);
     QCOMPARE(row.list, list);
+    QCOMPARE(row.listHeading, heading);
+    QCOMPARE(row.listTerms, (QStringList{u"<開市>"_s, u"<交易>"_s}));
     // The lunar words stay as the engine writes them.
     QCOMPARE(row.lunarMonth, u"正月"_s);
     QCOMPARE(row.lunarDay, u"初一"_s);
@@ -109,6 +113,9 @@ void DayRowsTest::modelHoldsTheRowsUnderTheirRoleNames() {
     };
     QCOMPARE(at(0, "date"), u"2024年2月10日"_s);
     QCOMPARE(at(0, "list"), u"宜: 祭祀"_s);
+    QCOMPARE(at(0, "listHeading"), u"宜"_s);
+    QCOMPARE(model.data(model.index(0), roles.key("listTerms")).toStringList(),
+             QStringList{u"祭祀"_s});
     QCOMPARE(at(1, "lunarMonth"), u"正月"_s);
     QCOMPARE(at(1, "lunarDay"), u"初二"_s);
     QCOMPARE(model.rowAt(1).day, civil(2024, 2, 11));

@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 #include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
+#include "daypage/ToolTipController.h"
 #include "favourites/FavouriteController.h"
+#include "localization/LanguageLoader.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/QtResourceReader.h"
@@ -12,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -215,6 +218,48 @@ private slots:
         likeus->closeWindow();
     }
 
+    // A real tap on the info button beside 宜 opens its explanation over the
+    // page; drags then leave the day as it is, a second explanation takes the
+    // same window, the back key still quits, and after the close button the
+    // drags move the day again.
+    void explanationHoldsTheDayUntilClosed() {
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        QVERIFY(!ChineseCalendarController::modalpoped);
+        tap(item(u"suitableInfo"_s));
+        // The pop-up's items are in the scene while it shows.
+        QTRY_VERIFY(itemIn(window->contentItem(), u"explanationTitle"_s));
+        QQuickItem* title = item(u"explanationTitle"_s);
+        QTRY_VERIFY(title->isVisible());
+        QCOMPARE(title->property("text").toString(), u"宜"_s);
+        QVERIFY(ChineseCalendarController::modalpoped);
+
+        const QPointF middle(window->width() / 2.0, window->height() / 2.0);
+        fingerDrag(middle, middle + QPointF(60, 0), 3);
+        fingerDrag(middle, middle + QPointF(-60, 0), 3);
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(shownDayNumber(), u"10"_s);
+
+        auto* tooltips = window->findChild<Quorvane::ToolTipController*>();
+        QVERIFY(tooltips);
+        tooltips->constellTooltip();
+        QTRY_COMPARE(title->property("text").toString(), u"星座"_s);
+        QCOMPARE(item(u"explanationText"_s)->property("text").toString(),
+                 tooltips->tooltipmodal->descriptionText());
+
+        auto* back = window->findChild<BackButtontoQuit*>();
+        int quits = 0;
+        back->setQuit([&] { ++quits; });
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(quits, 1);
+
+        tap(item(u"explanationClose"_s));
+        QTRY_VERIFY(!itemIn(window->contentItem(), u"explanationTitle"_s));
+        QVERIFY(!ChineseCalendarController::modalpoped);
+        fingerDrag(middle, middle + QPointF(-25, 0), 2);
+        QTRY_COMPARE(shownDayNumber(), u"11"_s);
+    }
+
     void pickedDayShowsThePageAtItsTop() {
         auto* page = ChineseCalendarController::ccc.data();
         QQuickItem* scroll = page->scrollRect;
@@ -230,34 +275,47 @@ private slots:
         QTRY_COMPARE(shownDayNumber(), u"1"_s);
     }
 
-    // Chinese text may break between any two characters; the lists are laid
-    // out word by word so that no name is split over two lines.
-    void listsBreakOnlyBetweenWords() {
+    // Chinese text may break between any two characters, and an English term
+    // may hold spaces: the lists are laid out term by term, so that a line
+    // breaks only between terms and no term is split over two lines.
+    void listsBreakOnlyBetweenTerms() {
+        LanguageLoader english;
+        QVERIFY(english.install(u"en"_s));
+        // The narrowest phone, where the list is narrowest.
+        const QSize phone = window->size();
+        window->resize(320, 640);
+        const auto restore = qScopeGuard([&] { window->resize(phone); });
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 11, 10));
         auto* list = window->findChild<QQuickItem*>(u"notsuitable"_s);
         QVERIFY(list);
-        const auto wordsShown = [list] {
-            QList<QQuickItem*> words;
-            for (QQuickItem* child : list->childItems())
-                if (child->property("text").isValid() && child->isVisible())
-                    words.append(child);
-            std::sort(words.begin(), words.end(), [](QQuickItem* a, QQuickItem* b) {
-                return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        const auto termsShown = [list] {
+            QList<QQuickItem*> terms;
+            for (QQuickItem* entry : list->childItems())
+                for (QQuickItem* term : entry->childItems())
+                    if (term->objectName() == u"term"_s && entry->isVisible())
+                        terms.append(term);
+            std::sort(terms.begin(), terms.end(), [](QQuickItem* a, QQuickItem* b) {
+                const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+                return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
             });
-            return words;
+            return terms;
         };
-        const auto text = [&] {
+        const auto texts = [&] {
             QStringList texts;
-            for (QQuickItem* word : wordsShown())
-                texts.append(word->property("text").toString());
-            return texts.join(u' ');
+            for (QQuickItem* term : termsShown())
+                texts.append(term->property("text").toString());
+            return texts;
         };
-        QTRY_COMPARE(text(), page->page().notsuitable);
+        QTRY_COMPARE(texts(), page->page().notsuitableTerms);
+        QVERIFY2(page->page().notsuitableTerms.join(u'|').contains(u' '),
+                 "some English terms of 2024-02-11 hold spaces");
         QSet<double> rows;
-        for (QQuickItem* word : wordsShown()) {
-            rows.insert(word->y());
-            QVERIFY(word->x() + word->width() <= list->width() + 0.5);
+        for (QQuickItem* term : termsShown()) {
+            const QPointF at = term->mapToItem(list, QPointF(0, 0));
+            rows.insert(at.y());
+            QCOMPARE(term->property("lineCount").toInt(), 1);
+            QVERIFY(at.x() + term->width() <= list->width() + 0.5);
         }
         QVERIFY2(rows.size() > 1, "the list of 2024-02-11 takes several lines");
     }

@@ -12,6 +12,8 @@ AbstractButton {
     required property int index
     required property string date
     required property string list
+    required property string listHeading
+    required property var listTerms
     required property string lunarMonth
     required property string lunarDay
     required property string weekday
@@ -73,11 +75,12 @@ AbstractButton {
                         color: Theme.cinnabar
                     }
                 }
-                // Word by word, so a line never splits an activity's name.
+                // Term by term, so a line never splits an activity's name.
                 WordFlow {
                     Layout.fillWidth: true
                     spacing: 5
-                    text: row.list
+                    lead: row.listHeading + ":"
+                    words: row.listTerms
                     pixelSize: Theme.smallSize
                     color: Theme.softInk
                 }

@@ -8,6 +8,8 @@ Rectangle {
     id: card
     property string heading
     property color accent: Theme.ink
+    // Whether the heading has an info button, which sends infoClicked.
+    property bool showInfo: false
     default property alias content: body.data
     signal infoClicked
 
@@ -40,6 +42,7 @@ Rectangle {
                 color: Theme.ink
             }
             InfoButton {
+                visible: card.showInfo
                 term: card.heading
                 onClicked: card.infoClicked()
             }

@@ -2,25 +2,52 @@ import QtQuick
 import Almanac
 import QtQuick.Controls
 
-// A space-separated list laid out word by word, so that a line breaks only
-// between words: Chinese text would otherwise break between any two
-// characters and split an activity or spirit name over two lines.
+// A list laid out term by term with a dot between terms, so that a line
+// breaks only between terms: neither a Chinese name nor an English term of
+// several words is split over two lines, and the terms stay apart even where
+// a term holds spaces. A term longer than a whole line wraps on its own.
 Flow {
     id: flow
-    property string text
+    // The translated terms, in order.
+    property var words: []
+    // Shown first, without a dot after it (a heading such as "宜:").
+    property string lead
     property int pixelSize: Theme.bodySize
     property color color: Theme.ink
 
-    spacing: 8
-    Accessible.name: text
+    spacing: 6
+    Accessible.name: (lead.length > 0 ? lead + " " : "") + words.join(", ")
 
+    Label {
+        visible: flow.lead.length > 0
+        text: flow.lead
+        font.pixelSize: flow.pixelSize
+        color: flow.color
+    }
     Repeater {
-        model: flow.text.length > 0 ? flow.text.split(" ") : []
-        delegate: Label {
+        model: flow.words
+        delegate: Row {
+            id: entry
             required property string modelData
-            text: modelData
-            font.pixelSize: flow.pixelSize
-            color: flow.color
+            required property int index
+            readonly property bool last: index === flow.words.length - 1
+            spacing: flow.spacing
+            Label {
+                objectName: "term"
+                width: Math.min(implicitWidth, flow.width - (entry.last ? 0 : dot.implicitWidth + entry.spacing))
+                text: entry.modelData
+                wrapMode: Text.Wrap
+                font.pixelSize: flow.pixelSize
+                color: flow.color
+            }
+            Label {
+                id: dot
+                visible: !entry.last
+                text: "·"
+                font.pixelSize: flow.pixelSize
+                font.bold: true
+                color: Theme.line
+            }
         }
     }
 }

@@ -7,16 +7,34 @@ import QtQuick.Layouts
 ColumnLayout {
     id: lists
     property DayPageElements page
+    property ToolTipController tooltips
     Layout.fillWidth: true
     spacing: Theme.gap
+
+    // Both seals as wide as the wider word, so that the two lists start in
+    // line.
+    readonly property real sealWidth: Math.max(48, suitableWord.width + 16, avoidWord.width + 16)
+    TextMetrics {
+        id: suitableWord
+        text: qsTranslate("Term", "宜")
+        font.family: Theme.serifFamily
+        font.pixelSize: text.length > 1 ? 15 : 26
+        font.bold: true
+    }
+    TextMetrics {
+        id: avoidWord
+        text: qsTranslate("Term", "忌")
+        font: suitableWord.font
+    }
 
     component BadgedList: Rectangle {
         id: item
         property string listName
         property string badge
         property color tint
-        property string body
+        property var terms: []
         property bool filledBadge
+        signal infoClicked
         Layout.fillWidth: true
         implicitHeight: Math.max(row.implicitHeight, 56) + 2 * Theme.gap
         radius: Theme.radius
@@ -27,33 +45,41 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: Theme.gap
             spacing: Theme.gap
-            // 宜 is a filled seal, 忌 an outlined one: they differ by more than colour.
-            Rectangle {
+            // The seal with its info button below, leaving the list the
+            // rest of the width.
+            ColumnLayout {
                 Layout.alignment: Qt.AlignTop
-                width: 48
-                height: 48
-                radius: item.filledBadge ? 24 : 8
-                color: item.filledBadge ? item.tint : "transparent"
-                border.color: item.tint
-                border.width: 2
-                Text {
-                    anchors.centerIn: parent
-                    text: item.badge
-                    font.family: Theme.serifFamily
-                    font.pixelSize: 26
-                    font.bold: true
-                    color: item.filledBadge ? "white" : item.tint
+                spacing: 0
+                // 宜 is a filled seal, 忌 an outlined one: they differ by more
+                // than colour. A seal widens for a word longer than one character.
+                Rectangle {
+                    Layout.preferredWidth: lists.sealWidth
+                    Layout.preferredHeight: 48
+                    radius: item.filledBadge ? 24 : 8
+                    color: item.filledBadge ? item.tint : "transparent"
+                    border.color: item.tint
+                    border.width: 2
+                    Text {
+                        anchors.centerIn: parent
+                        text: item.badge
+                        font.family: Theme.serifFamily
+                        font.pixelSize: item.badge.length > 1 ? 15 : 26
+                        font.bold: true
+                        color: item.filledBadge ? "white" : item.tint
+                    }
+                }
+                InfoButton {
+                    objectName: item.listName + "Info"
+                    Layout.alignment: Qt.AlignHCenter
+                    term: item.badge
+                    onClicked: item.infoClicked()
                 }
             }
             WordFlow {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 objectName: item.listName
-                text: item.body
-            }
-            InfoButton {
-                Layout.alignment: Qt.AlignTop
-                term: item.badge
+                words: item.terms
             }
         }
     }
@@ -63,31 +89,37 @@ ColumnLayout {
         badge: qsTranslate("Term", "宜")
         tint: Theme.jade
         filledBadge: true
-        body: lists.page ? lists.page.suitable : ""
+        terms: lists.page ? lists.page.suitableTerms : []
+        onInfoClicked: lists.tooltips.SuitableTooltip()
     }
     BadgedList {
         listName: "notsuitable"
         badge: qsTranslate("Term", "忌")
         tint: Theme.cinnabar
         filledBadge: false
-        body: lists.page ? lists.page.notsuitable : ""
+        terms: lists.page ? lists.page.notsuitableTerms : []
+        onInfoClicked: lists.tooltips.NotSuitableTooltip()
     }
     SectionCard {
         heading: qsTranslate("Term", "吉神宜趨")
         accent: Theme.jade
+        showInfo: true
+        onInfoClicked: lists.tooltips.GoodGodTooltip()
         WordFlow {
             Layout.fillWidth: true
             objectName: "GoodGod"
-            text: lists.page ? lists.page.GoodGod : ""
+            words: lists.page ? lists.page.GoodGodTerms : []
         }
     }
     SectionCard {
         heading: qsTranslate("Term", "凶神宜忌")
         accent: Theme.cinnabar
+        showInfo: true
+        onInfoClicked: lists.tooltips.BadGodTooltip()
         WordFlow {
             Layout.fillWidth: true
             objectName: "BadGod"
-            text: lists.page ? lists.page.BadGod : ""
+            words: lists.page ? lists.page.BadGodTerms : []
         }
     }
 }

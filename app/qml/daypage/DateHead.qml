@@ -5,11 +5,13 @@ import Almanac
 
 // The date head: Gregorian month and weekday, the day number between the
 // previous- and next-day buttons, the animal of the day, the pillars and the
-// lunar date, the save control and the share button.
+// lunar date, each of these two with its info button, the save control and
+// the share button.
 Rectangle {
     id: head
     property DayPageElements page
     property ChineseCalendarController controller
+    property ToolTipController tooltips
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * Theme.gap
@@ -82,6 +84,8 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: head.page ? head.page.westerndate : ""
                     font.pixelSize: 22
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
                     font.bold: true
                     color: Theme.ink
                 }
@@ -120,25 +124,50 @@ Rectangle {
                 font.bold: true
                 color: head.page ? head.page.westerndate3Color : Theme.ink
             }
-            Label {
+            ColumnLayout {
                 Layout.preferredWidth: 88
-                horizontalAlignment: Text.AlignHCenter
-                text: head.page ? head.page.skyearthdate : ""
-                font.family: Theme.serifFamily
-                font.pixelSize: Theme.bodySize + 1
-                lineHeight: 1.25
-                color: Theme.ink
+                spacing: 0
+                // Three lines, each shrunk to the column when it is longer.
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: head.page ? head.page.skyearthdate : ""
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.bodySize + 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
+                    lineHeight: 1.25
+                    color: Theme.ink
+                }
+                InfoButton {
+                    Layout.alignment: Qt.AlignHCenter
+                    term: qsTranslate("Term", "干支")
+                    onClicked: head.tooltips.SkyEarthTooltip()
+                }
             }
         }
 
-        Label {
+        RowLayout {
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: head.page ? head.page.chinesedate : ""
-            font.family: Theme.serifFamily
-            font.pixelSize: 22
-            color: Theme.cinnabar
-            wrapMode: Text.Wrap
+            spacing: 0
+            // As wide as the info button, so the date stays centred.
+            Item {
+                Layout.preferredWidth: Theme.touch
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: head.page ? head.page.chinesedate : ""
+                font.family: Theme.serifFamily
+                font.pixelSize: 22
+                color: Theme.cinnabar
+                wrapMode: Text.Wrap
+            }
+            InfoButton {
+                Layout.alignment: Qt.AlignVCenter
+                term: qsTranslate("Term", "農曆")
+                onClicked: head.tooltips.ChineseDateTooltip()
+            }
         }
 
         AbstractButton {

@@ -7,6 +7,7 @@ import QtQuick.Layouts
 SectionCard {
     id: facts
     property DayPageElements page
+    property ToolTipController tooltips
     heading: qsTranslate("Term", "每日宜忌")
     accent: Theme.gold
 
@@ -19,40 +20,48 @@ SectionCard {
     FactRow {
         label: qsTranslate("Term", "十二建星")
         value: facts.page ? facts.page.Construct : ""
+        onInfoClicked: facts.tooltips.ConstructTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "沖煞")
         value: facts.page ? facts.page.Chung : ""
+        onInfoClicked: facts.tooltips.ChungTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "吉神方位")
         value: facts.page ? facts.page.HappyGod : ""
+        onInfoClicked: facts.tooltips.HappyGodTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "胎神")
         value: facts.page ? facts.page.Baby : ""
+        onInfoClicked: facts.tooltips.BadyTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "二十八宿")
         value: facts.page ? facts.page.twentyeightstar : ""
+        onInfoClicked: facts.tooltips.starTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "納音")
         value: facts.page ? facts.page.naing : ""
+        onInfoClicked: facts.tooltips.naingTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "彭祖百忌")
         value: facts.page ? facts.page.banjoe : ""
+        onInfoClicked: facts.tooltips.banjoeTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "星座")
         value: facts.page ? facts.page.constell : ""
+        onInfoClicked: facts.tooltips.constellTooltip()
     }
 }

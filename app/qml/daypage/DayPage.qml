@@ -8,6 +8,7 @@ import Almanac
 Rectangle {
     id: root
     property ChineseCalendarController controller
+    property ToolTipController tooltips
     readonly property DayPageElements page: controller ? controller.page : null
     property alias scrollRect: scroll
     property alias contentPanel: content
@@ -43,15 +44,19 @@ Rectangle {
             DateHead {
                 page: root.page
                 controller: root.controller
+                tooltips: root.tooltips
             }
             ActivityLists {
                 page: root.page
+                tooltips: root.tooltips
             }
             DayFacts {
                 page: root.page
+                tooltips: root.tooltips
             }
             SolarTerms {
                 page: root.page
+                tooltips: root.tooltips
             }
             Item {
                 id: bottomMarker

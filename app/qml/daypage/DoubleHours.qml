@@ -18,6 +18,7 @@ SectionCard {
         Repeater {
             model: 12
             delegate: Rectangle {
+                id: cell
                 required property int index
                 Layout.fillWidth: true
                 implicitHeight: 104
@@ -38,7 +39,9 @@ SectionCard {
                     }
                     HourMark {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        maxWidth: cell.width - 8
                         text: hours.page && hours.page.TimeGood.length > index ? hours.page.TimeGood[index] : ""
+                        kind: hours.page && hours.page.TimeKind.length > index ? hours.page.TimeKind[index] : DayPageElements.NeutralHour
                     }
                 }
             }

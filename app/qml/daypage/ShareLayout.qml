@@ -12,6 +12,8 @@ Rectangle {
     readonly property DayPageElements page: controller ? controller.page : null
 
     color: Theme.paper
+    // The colon after a heading, full-width in Chinese.
+    readonly property string colon: qsTranslate("Term", "：")
 
     component Line: Label {
         Layout.fillWidth: true
@@ -24,12 +26,12 @@ Rectangle {
     component ListLine: RowLayout {
         id: line
         property string heading
-        property string words
+        property var words: []
         Layout.fillWidth: true
         spacing: 0
         Label {
             Layout.alignment: Qt.AlignTop
-            text: line.heading + "："
+            text: line.heading + qsTranslate("Term", "：")
             font.pixelSize: Theme.smallSize
             color: Theme.ink
         }
@@ -37,7 +39,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 5
             pixelSize: Theme.smallSize
-            text: line.words
+            words: line.words
         }
     }
 
@@ -105,16 +107,17 @@ Rectangle {
                 color: panel.page ? panel.page.sharewesterndate3Color : Theme.ink
             }
         }
-        ListLine { heading: qsTranslate("Term", "宜"); words: panel.page ? panel.page.sharesuitable : "" }
-        ListLine { heading: qsTranslate("Term", "忌"); words: panel.page ? panel.page.sharenotsuitable : "" }
-        ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.page ? panel.page.shareGoodGod : "" }
-        ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.page ? panel.page.shareBadGod : "" }
-        Line { text: panel.page ? qsTranslate("Term", "十二建星") + "：" + panel.page.shareConstruct : "" }
-        Line { text: panel.page ? qsTranslate("Term", "沖煞") + "：" + panel.page.shareChung : "" }
-        Line { text: panel.page ? qsTranslate("Term", "吉神方位") + "：" + panel.page.shareHappyGod : "" }
-        Line { text: panel.page ? qsTranslate("Term", "胎神") + "：" + panel.page.shareBaby : "" }
-        Line { text: panel.page ? qsTranslate("Term", "二十八宿") + "：" + panel.page.sharetwentyeightstar : "" }
+        ListLine { heading: qsTranslate("Term", "宜"); words: panel.page ? panel.page.sharesuitableTerms : [] }
+        ListLine { heading: qsTranslate("Term", "忌"); words: panel.page ? panel.page.sharenotsuitableTerms : [] }
+        ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.page ? panel.page.shareGoodGodTerms : [] }
+        ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.page ? panel.page.shareBadGodTerms : [] }
+        Line { text: panel.page ? qsTranslate("Term", "十二建星") + panel.colon + panel.page.shareConstruct : "" }
+        Line { text: panel.page ? qsTranslate("Term", "沖煞") + panel.colon + panel.page.shareChung : "" }
+        Line { text: panel.page ? qsTranslate("Term", "吉神方位") + panel.colon + panel.page.shareHappyGod : "" }
+        Line { text: panel.page ? qsTranslate("Term", "胎神") + panel.colon + panel.page.shareBaby : "" }
+        Line { text: panel.page ? qsTranslate("Term", "二十八宿") + panel.colon + panel.page.sharetwentyeightstar : "" }
         GridLayout {
+            id: hourGrid
             Layout.fillWidth: true
             columns: 6
             rowSpacing: 4
@@ -134,7 +137,10 @@ Rectangle {
                     }
                     HourMark {
                         Layout.alignment: Qt.AlignHCenter
+                        // A sixth of the panel: the grid's own width would loop.
+                        maxWidth: (frame.width - 5 * hourGrid.columnSpacing) / 6 - 6
                         text: panel.page && panel.page.shareTimeGood.length > index ? panel.page.shareTimeGood[index] : ""
+                        kind: panel.page && panel.page.shareTimeKind.length > index ? panel.page.shareTimeKind[index] : DayPageElements.NeutralHour
                     }
                 }
             }

@@ -7,13 +7,14 @@ import QtQuick.Layouts
 SectionCard {
     id: terms
     property DayPageElements page
+    property ToolTipController tooltips
     heading: qsTranslate("Term", "節氣")
     accent: Theme.jade
 
     FactRow {
         label: qsTranslate("Term", "上一節氣")
         value: terms.page ? terms.page.lastsolar : ""
-        showInfo: false
+        onInfoClicked: terms.tooltips.lastsolarTooltip()
     }
     Rectangle {
         Layout.fillWidth: true
@@ -23,6 +24,6 @@ SectionCard {
     FactRow {
         label: qsTranslate("Term", "下一節氣")
         value: terms.page ? terms.page.nextsolar : ""
-        showInfo: false
+        onInfoClicked: terms.tooltips.nextsolarTooltip()
     }
 }
