@@ -1917,13 +1917,13 @@ Try another year, month or activity.</translation>
     </message>
     <message>
         <source>先選擇年份，再按「搜尋」。</source>
-        <translation>Choose a year first, then press “Search”.</translation>
+        <translation>Choose a year first, then press &quot;Search&quot;.</translation>
     </message>
     <message>
         <source>選好年份、月份和事項，
 再按「搜尋」。</source>
         <translation>Choose a year, a month and an activity,
-then press “Search”.</translation>
+then press &quot;Search&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -108,18 +108,21 @@ Rectangle {
                     // 宜 a filled seal, 忌 an outlined one, as on the day page.
                     Rectangle {
                         readonly property bool suitable: page.controller ? page.controller.issuitable : true
-                        Layout.preferredWidth: 40
+                        // As wide as its word: one character, or a word of
+                        // another language.
+                        Layout.preferredWidth: Math.max(40, sealWord.implicitWidth + 20)
                         Layout.preferredHeight: 40
                         radius: suitable ? 20 : 8
                         color: suitable ? Theme.jade : "transparent"
                         border.color: suitable ? Theme.jade : Theme.cinnabar
                         border.width: 2
                         Text {
+                            id: sealWord
                             objectName: "issuitableword"
                             anchors.centerIn: parent
                             text: page.controller ? page.controller.issuitableword : ""
                             font.family: Theme.serifFamily
-                            font.pixelSize: 22
+                            font.pixelSize: text.length > 1 ? Theme.smallSize : 22
                             font.bold: true
                             color: parent.suitable ? "white" : Theme.cinnabar
                         }
