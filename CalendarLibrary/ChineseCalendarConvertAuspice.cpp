@@ -114,6 +114,10 @@ std::string CCC::getdaywarning() {
     return std::string(G::getdaywarning(year, month, day, currentdate));
 }
 
+std::vector<std::string_view> CCC::getdaywarnings() {
+    return G::getdaywarnings(year, month, day, currentdate);
+}
+
 int CCC::score_pray_to_god() {
     return G::score_pray_to_god(month, day);
 }
@@ -181,6 +185,10 @@ int CCC::score(Activity activity) {
 
 std::array<int, k_activity_count> CCC::scores() {
     return G::scores(month, day, currentdate, lunar_day, lunar_month_num_of_day);
+}
+
+std::vector<ScoreTerm> CCC::getscoreterms(Activity activity) {
+    return G::getscoreterms(activity, month, day, currentdate, lunar_day, lunar_month_num_of_day);
 }
 
 std::string CCC::getgood() {
