@@ -1713,5 +1713,73 @@
         <source>今天</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>寅日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乙日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>甲日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>春節</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元宵</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>龍抬頭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端午</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七夕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中元</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中秋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重陽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下元</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>臘八</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>除夕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寒食</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
