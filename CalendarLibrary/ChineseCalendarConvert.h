@@ -283,6 +283,9 @@ public:
     // not enter these lists.
     static std::string getgood();
     static std::string getbad();
+    // The activities of those two lists, in list order.
+    static std::vector<Activity> getgoodactivities();
+    static std::vector<Activity> getbadactivities();
     // The same with the short names, cut to five characters.
     static std::string getshortgood();
     static std::string getshortbad();
