@@ -1,5 +1,6 @@
 #include "daytexts/DayPageComposer.h"
 
+#include "daytexts/DayTexts.h"
 #include "localization/AppCulture.h"
 #include "localization/TermLookup.h"
 
@@ -83,6 +84,7 @@ void DayPageComposer::composeDateHead() {
                                 ? translated(lunarAnimal)
                                 : translated(lunarAnimal) + u'/' + translated(pillarAnimal);
     page_.chinesedate = y + u"年("_s + animals + u')' + lunarMonth + lunarDay;
+    page_.festival = DayTexts::festival();
     if (const int branch = Engine::getanimaldaynumber(); branch >= 0 && branch < 12)
         page_.animalimage = animalPicture(branch);
     const QString m = pillar(Engine::getMonthword());
@@ -97,8 +99,22 @@ void DayPageComposer::composeLists() {
     page_.notsuitable = TermLookup::localize(text(Engine::getbad()));
     // A day warning (上朔, 歲破, 月破, 四離, 四絕, the first that holds)
     // replaces what the day suits; what it does not suit stays.
-    if (const std::string warning = Engine::getdaywarning(); !warning.empty())
+    const auto tapTargets = [](const std::vector<Activity>& activities, QStringList& names,
+                               QList<int>& ids) {
+        names.clear();
+        ids.clear();
+        for (Activity a : activities) {
+            names.append(DayTexts::activityName(a));
+            ids.append(int(a));
+        }
+    };
+    tapTargets(Engine::getgoodactivities(), page_.suitableNames, page_.suitableIds);
+    tapTargets(Engine::getbadactivities(), page_.notsuitableNames, page_.notsuitableIds);
+    if (const std::string warning = Engine::getdaywarning(); !warning.empty()) {
         page_.suitable = translated(warning);
+        page_.suitableNames.clear();
+        page_.suitableIds.clear();
+    }
     page_.GoodGod = TermLookup::localize(text(Engine::getGod()));
     page_.BadGod = TermLookup::localize(text(Engine::getbadGod()));
 }

@@ -237,12 +237,13 @@ private slots:
         QTRY_COMPARE(shownDayNumber(), u"1"_s);
     }
 
-    // Chinese text may break between any two characters; the lists are laid
-    // out word by word so that no name is split over two lines.
+    // Chinese text may break between any two characters; the activities are
+    // laid out one to a chip, and a chip's name word by word, so that no
+    // name is split over two lines.
     void listsBreakOnlyBetweenWords() {
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 11, 10));
-        auto* list = window->findChild<QQuickItem*>(u"notsuitable"_s);
+        auto* list = window->findChild<QQuickItem*>(u"notsuitableChips"_s);
         QVERIFY(list);
         const auto wordsShown = [list] {
             QList<QQuickItem*> words;
@@ -261,12 +262,16 @@ private slots:
             return texts.join(u' ');
         };
         QTRY_COMPARE(text(), page->page().notsuitable);
-        QSet<double> rows;
-        for (QQuickItem* word : wordsShown()) {
-            rows.insert(word->y());
+        const auto rows = [&] {
+            QSet<double> ys;
+            for (QQuickItem* word : wordsShown())
+                ys.insert(word->y());
+            return ys.size();
+        };
+        // Once the new chips are laid out.
+        QTRY_VERIFY2(rows() > 1, "the list of 2024-02-11 takes several lines");
+        for (QQuickItem* word : wordsShown())
             QVERIFY(word->x() + word->width() <= list->width() + 0.5);
-        }
-        QVERIFY2(rows.size() > 1, "the list of 2024-02-11 takes several lines");
     }
 
     // The shared picture is the panel's rectangle: on the days with the
@@ -432,6 +437,78 @@ private slots:
         QCOMPARE(ChineseCalendarController::currentdate, first);
         QTRY_COMPARE(shownDayNumber(), QString::number(first.day()));
         QCOMPARE(page->page().westerndate, u"%1年%2月"_s.arg(first.year()).arg(first.month()));
+    }
+
+    // A tap on an activity of 宜 opens its explanation, which pauses the
+    // swipes until it is closed.
+    void tappingAnActivityExplainsIt() {
+        const KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        waitForLayout();
+        QQuickItem* chip = shownItem(u"text"_s, u"開市 交易 立契"_s, item(u"suitableChips"_s));
+        QVERIFY(chip);
+        tap(chip);
+        auto* popup = window->findChild<QObject*>(u"activityWhy"_s);
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(page->isModalPoped());
+        QCOMPARE(page->why()->title(), u"開市 交易 立契"_s);
+        QCOMPARE(page->why()->termNames(), QStringList({u"滿日"_s, u"九空"_s}));
+        QCOMPARE(page->why()->total(), u"+2"_s);
+        tap(item(u"whyClose"_s));
+        QTRY_VERIFY(!popup->property("opened").toBool());
+        QVERIFY(!page->isModalPoped());
+        QVERIFY(!page->why()->opened());
+    }
+
+    // The people window adds a person, and the day page warns at once on a
+    // day that clashes with them; a bad year is refused with its reason.
+    void peopleWindowFeedsTheClashWarnings() {
+        const KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        waitForLayout();
+        tap(item(u"peopleButton"_s));
+        auto* popup = window->findChild<QObject*>(u"peopleWindow"_s);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(page->isModalPoped());
+        const auto add = [&](const QString& name, const QString& year) {
+            item(u"personName"_s)->setProperty("text", name);
+            item(u"personYear"_s)->setProperty("text", year);
+            tap(item(u"personAdd"_s));
+        };
+        add(u"小明"_s, u"1890"_s);
+        QTRY_VERIFY(item(u"personProblem"_s)->isVisible());
+        QCOMPARE(item(u"personName"_s)->property("text").toString(), u"小明"_s);
+        // 甲辰 day of a 甲辰 year: clash 戊戌, ages 6 and 66.
+        add(u"小明"_s, u"2018"_s);
+        QTRY_COMPARE(page->page().clashAlerts, QStringList{u"沖 小明 (2018 狗)"_s});
+        QCOMPARE(item(u"personName"_s)->property("text").toString(), QString());
+        QVERIFY(!item(u"personProblem"_s)->isVisible());
+        tap(item(u"peopleDone"_s));
+        QTRY_VERIFY(!popup->property("opened").toBool());
+        QVERIFY(!page->isModalPoped());
+        waitForLayout();
+        QVERIFY(shownItem(u"text"_s, u"沖 小明 (2018 狗)"_s));
+
+        // The search offers them, and leaves out the days that clash.
+        tap(item(u"tabSearch"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Search"_s);
+        waitForLayout();
+        QQuickItem* chip = shownItem(u"text"_s, u"小明 (2018 狗)"_s);
+        QVERIFY(chip);
+        tap(chip);
+        QTRY_COMPARE(SearchController::sc->clashChosen(), QList<bool>{true});
+        tap(item(u"searchButton"_s));
+        QTRY_VERIFY(
+            item(u"searchQuestion"_s)->property("text").toString().endsWith(u"不沖 小明"_s));
+        tap(chip);
+        QTRY_COMPARE(SearchController::sc->clashChosen(), QList<bool>{false});
+
+        Instances::get().peoplec()->remove(0);
+        QCOMPARE(page->page().clashAlerts, QStringList());
+        tap(item(u"tabCalendarDetail"_s));
     }
 
     void cleanupTestCase() {

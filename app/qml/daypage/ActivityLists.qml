@@ -7,6 +7,8 @@ import QtQuick.Layouts
 ColumnLayout {
     id: lists
     property DayPageElements page
+    // Asked to explain an activity, by its Activity index.
+    signal explain(int activity)
     Layout.fillWidth: true
     spacing: Theme.gap
 
@@ -16,6 +18,8 @@ ColumnLayout {
         property string badge
         property color tint
         property string body
+        property list<string> activityNames
+        property list<int> activityIds
         property bool filledBadge
         Layout.fillWidth: true
         implicitHeight: Math.max(row.implicitHeight, 56) + 2 * Theme.gap
@@ -45,9 +49,20 @@ ColumnLayout {
                     color: item.filledBadge ? "white" : item.tint
                 }
             }
+            // The activities as chips; the day warning, which has none, as text.
+            ActivityChips {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                visible: item.activityIds.length > 0
+                objectName: item.listName + "Chips"
+                names: item.activityNames
+                ids: item.activityIds
+                onExplain: activity => lists.explain(activity)
+            }
             WordFlow {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
+                visible: item.activityIds.length === 0
                 objectName: item.listName
                 text: item.body
             }
@@ -64,6 +79,8 @@ ColumnLayout {
         tint: Theme.jade
         filledBadge: true
         body: lists.page ? lists.page.suitable : ""
+        activityNames: lists.page ? lists.page.suitableNames : []
+        activityIds: lists.page ? lists.page.suitableIds : []
     }
     BadgedList {
         listName: "notsuitable"
@@ -71,6 +88,8 @@ ColumnLayout {
         tint: Theme.cinnabar
         filledBadge: false
         body: lists.page ? lists.page.notsuitable : ""
+        activityNames: lists.page ? lists.page.notsuitableNames : []
+        activityIds: lists.page ? lists.page.notsuitableIds : []
     }
     SectionCard {
         heading: qsTranslate("Term", "吉神宜趨")

@@ -44,8 +44,13 @@ Rectangle {
                 page: root.page
                 controller: root.controller
             }
+            ClashCard {
+                page: root.page
+                onEditPeople: peopleWindow.open()
+            }
             ActivityLists {
                 page: root.page
+                onExplain: activity => root.controller.explainActivity(activity)
             }
             DayFacts {
                 page: root.page
@@ -89,6 +94,17 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
+    }
+
+    ActivityWhyPopup {
+        objectName: "activityWhy"
+        controller: root.controller
+    }
+    PeopleWindow {
+        id: peopleWindow
+        objectName: "peopleWindow"
+        people: Instances.peoplec
+        controller: root.controller
     }
 
     ShareNotice {
