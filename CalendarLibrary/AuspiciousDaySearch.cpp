@@ -3,6 +3,8 @@
 #include "CalendarDomain.h"
 #include "ChineseCalendarConvert.h"
 
+#include <algorithm>
+
 namespace AuspiciousDaySearch {
 
 namespace {
@@ -23,7 +25,8 @@ std::vector<Day> run(const Query& query) {
     for (int i = 0; i < k_most_days; ++i) {
         CCC::setDate(d);
         const int score = CCC::score(query.activity);
-        if (qualifies(query.suitable, score, !CCC::getdaywarning().empty()))
+        if (qualifies(query.suitable, score, !CCC::getdaywarning().empty()) &&
+            std::ranges::none_of(query.notClashing, CCC::clashesbirthyear))
             found.push_back({d, score, query.suitable ? CCC::getgood() : CCC::getbad(),
                              CCC::getLunarMonthword(), CCC::getLunarDayword()});
         d = d.addDays(1);

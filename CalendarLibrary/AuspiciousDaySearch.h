@@ -18,7 +18,8 @@
 //   days.front().dayWord    // "廿一"
 //
 // Each day is set on ChineseCalendarConvert at 00:00 and judged by qualifies()
-// on its score and on whether getdaywarning() finds a day warning.
+// on its score and on whether getdaywarning() finds a day warning; a day that
+// clashes with one of the query's birth years is passed over.
 // The engine is left on the last day tested, the last of the year or month;
 // nothing restores the date it had before.
 namespace AuspiciousDaySearch {
@@ -28,6 +29,9 @@ struct Query {
     int month = 0; // 1-12, or 0 for the whole year
     Activity activity = Activity::pray;
     bool suitable = true; // 宜; false searches 忌
+    // Birth years of people whose clashing days are left out
+    // (ChineseCalendarConvert::clashesbirthyear).
+    std::vector<int> notClashing{};
 };
 
 struct Day {

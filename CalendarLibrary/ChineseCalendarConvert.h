@@ -2,6 +2,7 @@
 
 #include "Activity.h"
 #include "LocalDateTime.h"
+#include "ScoreTerm.h"
 #include "SolarTermTable.h"
 #include "StemBranch.h"
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The process-wide calendar state for one local date and time. setDate
 // recomputes all of it, in this order: the last and next solar term, the year,
@@ -196,6 +198,16 @@ public:
     static std::string getbanjoesky();
     static std::string getbanjoeearth();
     static std::string getnaingfiveelement();
+    // Whether the day clashes with someone born in `birthYear` (the year as
+    // the year pillar counts it, from 立春): the birth year's pillar is the
+    // clashing pillar and one of the clash ages is the person's age.
+    static bool clashesbirthyear(int birthYear);
+
+    // ---- Festivals ----------------------------------------------------------------
+
+    // The traditional festival of the current date ("春節", "清明"), or
+    // empty; ChineseCalendarConvertFestival.cpp.
+    static std::string_view getfestival();
 
     // ---- Hour fortunes of the current day and hour pillars ----------------------
 
@@ -234,6 +246,8 @@ public:
     // The text shown in place of the suitable list: that of the first of
     // 上朔, 歲破, 月破, 四離, 四絕 that holds, or empty.
     static std::string getdaywarning();
+    // The texts of all of the five that hold, in that order.
+    static std::vector<std::string_view> getdaywarnings();
 
     // The twenty activity scores, each from the state's month, day,
     // currentdate, lunar_day and lunar_month_num_of_day as far as it reads them.
@@ -261,12 +275,17 @@ public:
     static int score(Activity activity);
     // All twenty scores, by Activity.
     static std::array<int, k_activity_count> scores();
+    // The terms that make up score(activity), whose weights add up to it.
+    static std::vector<ScoreTerm> getscoreterms(Activity activity);
 
     // Suitable (score 2 or more) and unsuitable (-2 or less) activities in
     // list order, each long name followed by one space. The day warnings do
     // not enter these lists.
     static std::string getgood();
     static std::string getbad();
+    // The activities of those two lists, in list order.
+    static std::vector<Activity> getgoodactivities();
+    static std::vector<Activity> getbadactivities();
     // The same with the short names, cut to five characters.
     static std::string getshortgood();
     static std::string getshortbad();

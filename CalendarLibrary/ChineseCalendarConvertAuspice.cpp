@@ -40,17 +40,24 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, k_activity_c
 
 enum class Names { Long, Short };
 
-// The activities whose score passes `test`, in list order, each name
-// followed by one space.
-template <class Test> std::string activityList(Names names, Test test) {
+// The activities whose score passes `test`, in list order.
+template <class Test> std::vector<Activity> activitiesPassing(Test test) {
     const auto scores = CCC::scores();
-    std::string list;
+    std::vector<Activity> passing;
     for (Activity a : k_activity_list_order)
-        if (test(scores[std::size_t(a)])) {
-            const auto& [longText, shortText] = k_names[std::size_t(a)];
-            list += names == Names::Long ? longText : shortText;
-            list += ' ';
-        }
+        if (test(scores[std::size_t(a)]))
+            passing.push_back(a);
+    return passing;
+}
+
+// Their names, each followed by one space.
+template <class Test> std::string activityList(Names names, Test test) {
+    std::string list;
+    for (Activity a : activitiesPassing(test)) {
+        const auto& [longText, shortText] = k_names[std::size_t(a)];
+        list += names == Names::Long ? longText : shortText;
+        list += ' ';
+    }
     return list;
 }
 
@@ -112,6 +119,10 @@ bool CCC::checktwotwo() {
 
 std::string CCC::getdaywarning() {
     return std::string(G::getdaywarning(year, month, day, currentdate));
+}
+
+std::vector<std::string_view> CCC::getdaywarnings() {
+    return G::getdaywarnings(year, month, day, currentdate);
 }
 
 int CCC::score_pray_to_god() {
@@ -181,6 +192,17 @@ int CCC::score(Activity activity) {
 
 std::array<int, k_activity_count> CCC::scores() {
     return G::scores(month, day, currentdate, lunar_day, lunar_month_num_of_day);
+}
+
+std::vector<ScoreTerm> CCC::getscoreterms(Activity activity) {
+    return G::getscoreterms(activity, month, day, currentdate, lunar_day, lunar_month_num_of_day);
+}
+
+std::vector<Activity> CCC::getgoodactivities() {
+    return activitiesPassing(suitable);
+}
+std::vector<Activity> CCC::getbadactivities() {
+    return activitiesPassing(unsuitable);
 }
 
 std::string CCC::getgood() {

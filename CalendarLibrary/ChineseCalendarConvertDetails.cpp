@@ -2,6 +2,7 @@
 // (or date) to its rule in ChineseCalendarDetails.
 #include "ChineseCalendarConvert.h"
 
+#include "BirthYear.h"
 #include "ChineseCalendarDetails.h"
 
 #include <cstdlib>
@@ -58,6 +59,14 @@ std::string ChineseCalendarConvert::gethitanimalword() {
 
 std::array<int, 2> ChineseCalendarConvert::gethitanimalyearage() {
     return CCD::gethitanimalyearage(year, day);
+}
+
+bool ChineseCalendarConvert::clashesbirthyear(int birthYear) {
+    // The clash ages count the years back from the year pillar, so the age
+    // is counted to the year that the pillar names.
+    const int age = BirthYear::pillarYear(year, currentdate.year()) - birthYear;
+    const auto ages = gethitanimalyearage();
+    return age == ages[0] || age == ages[1];
 }
 
 std::string ChineseCalendarConvert::getsharpdirection() {

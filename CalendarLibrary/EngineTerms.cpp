@@ -1,10 +1,13 @@
 #include "EngineTerms.h"
 
 #include "Activity.h"
+#include "ActivityWeights.h"
 #include "ChineseCalendarConvert.h"
 #include "ChineseCalendarDetails.h"
 #include "DayWarnings.h"
+#include "Festivals.h"
 #include "HourFortune.h"
+#include "ScoreTerm.h"
 #include "Spirit.h"
 #include "WesternCalendarConvert.h"
 
@@ -60,6 +63,18 @@ std::vector<std::string_view> collect() {
         list.words(shortName);
     }
     list.wordsOf(std::array{HourFortune::lucky, HourFortune::unlucky, HourFortune::neutral});
+    // The day-stem and day-branch terms of the score explanations.
+    for (const activityweights::Weights& w : activityweights::k_weights)
+        for (std::size_t i = 0; i < w.dayTermCount; ++i) {
+            const activityweights::DayTerm& t = w.dayTerms[i];
+            list.phrase(t.kind == activityweights::DayTerm::Kind::DayStem
+                            ? k_stem_day_names[t.value]
+                            : k_branch_day_names[t.value]);
+        }
+    for (const festivals::LunarFestival& f : festivals::k_lunar_festivals)
+        list.phrase(f.name);
+    for (const festivals::TermFestival& f : festivals::k_term_festivals)
+        list.phrase(f.name);
     return std::move(list.terms);
 }
 

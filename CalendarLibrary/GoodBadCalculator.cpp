@@ -1,6 +1,7 @@
 #include "GoodBadCalculator.h"
 
 #include "ActivityWeights.h"
+#include "ChineseCalendarDetails.h"
 #include "DayWarnings.h"
 #include "SpiritLists.h"
 
@@ -56,18 +57,30 @@ SpiritSet holding(SpiritSet wanted, const DayInputs& in) {
     return result;
 }
 
-// The score of one row, given the spirits of the day (at least those the
-// row weighs).
-int evaluate(const Weights& w, SpiritSet spirits, const DayInputs& in) {
-    int score = w.officer[std::size_t(spiritrules::construct(in.month, in.day))];
-    for (SpiritSet on = spirits & w.needed; on; on &= on - 1)
-        score += w.spirit[std::size_t(std::countr_zero(on))];
+// Calls f(kind, index, weight) for every term of one row that holds on the
+// day, given the spirits of the day (at least those the row weighs). The
+// score and its explanation both walk the terms here, so they cannot part.
+template <class F> void forEachTerm(const Weights& w, SpiritSet spirits, const DayInputs& in, F f) {
+    const int officer = spiritrules::construct(in.month, in.day);
+    if (const int weight = w.officer[std::size_t(officer)]; weight != 0)
+        f(ScoreTerm::Kind::Officer, officer, weight);
+    for (SpiritSet on = spirits & w.needed; on; on &= on - 1) {
+        const int s = std::countr_zero(on);
+        f(ScoreTerm::Kind::Spirit, s, int(w.spirit[std::size_t(s)]));
+    }
     for (std::size_t i = 0; i < w.dayTermCount; ++i) {
         const DayTerm& t = w.dayTerms[i];
-        const int value = t.kind == DayTerm::Kind::DayStem ? in.day.stem : in.day.branch;
-        if (value == t.value)
-            score += t.weight;
+        const bool stem = t.kind == DayTerm::Kind::DayStem;
+        if ((stem ? in.day.stem : in.day.branch) == t.value)
+            f(stem ? ScoreTerm::Kind::DayStem : ScoreTerm::Kind::DayBranch, int(t.value),
+              int(t.weight));
     }
+}
+
+// The score of one row, given the spirits of the day.
+int evaluate(const Weights& w, SpiritSet spirits, const DayInputs& in) {
+    int score = 0;
+    forEachTerm(w, spirits, in, [&score](ScoreTerm::Kind, int, int weight) { score += weight; });
     return score;
 }
 
@@ -159,6 +172,17 @@ std::string_view GoodBadCalculator::getdaywarning(StemBranch year, StemBranch mo
         if (holds(w.spirit, in))
             return w.text;
     return {};
+}
+
+std::vector<std::string_view> GoodBadCalculator::getdaywarnings(StemBranch year, StemBranch month,
+                                                                StemBranch day,
+                                                                LocalDateTime checkdatetime) {
+    const DayInputs in{.year = year, .month = month, .day = day, .date = checkdatetime};
+    std::vector<std::string_view> texts;
+    for (const auto& w : daywarnings::k_day_warnings)
+        if (holds(w.spirit, in))
+            texts.push_back(w.text);
+    return texts;
 }
 
 // ---- Spirit lines -----------------------------------------------------------------
@@ -334,4 +358,31 @@ int GoodBadCalculator::score(Activity activity, StemBranch month, StemBranch day
                              int lunar_month_num_of_day) {
     return evaluate(activityweights::weightsOf(activity),
                     allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+std::vector<ScoreTerm> GoodBadCalculator::getscoreterms(Activity activity, StemBranch month,
+                                                        StemBranch day, LocalDateTime checkdatetime,
+                                                        int lunar_day, int lunar_month_num_of_day) {
+    const DayInputs in = allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day);
+    const Weights& w = activityweights::weightsOf(activity);
+    std::vector<ScoreTerm> terms;
+    forEachTerm(w, holding(w.needed, in), in, [&](ScoreTerm::Kind kind, int index, int weight) {
+        std::string name;
+        switch (kind) {
+        case ScoreTerm::Kind::Officer:
+            name = ChineseCalendarDetails::getconstructgod(month, day);
+            break;
+        case ScoreTerm::Kind::Spirit:
+            name = spiritText(Spirit(index));
+            break;
+        case ScoreTerm::Kind::DayStem:
+            name = k_stem_day_names[std::size_t(index)];
+            break;
+        case ScoreTerm::Kind::DayBranch:
+            name = k_branch_day_names[std::size_t(index)];
+            break;
+        }
+        terms.push_back({kind, index, weight, std::move(name)});
+    });
+    return terms;
 }

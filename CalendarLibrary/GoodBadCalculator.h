@@ -2,6 +2,7 @@
 
 #include "Activity.h"
 #include "LocalDateTime.h"
+#include "ScoreTerm.h"
 #include "SolarTermTable.h"
 #include "Spirit.h"
 #include "SpiritRules.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The almanac's auspice rules: which spirits fall on a day, the day warnings,
 // and the scores of the twenty activities. Every rule takes its pillars,
@@ -264,6 +266,9 @@ public:
     // 上朔, 歲破, 月破, 四離, 四絕 that holds, or empty.
     static std::string_view getdaywarning(StemBranch year, StemBranch month, StemBranch day,
                                           LocalDateTime checkdatetime);
+    // The texts of all of the five that hold, in that order.
+    static std::vector<std::string_view>
+    getdaywarnings(StemBranch year, StemBranch month, StemBranch day, LocalDateTime checkdatetime);
 
     // ---- Spirit lines -------------------------------------------------------------
 
@@ -327,6 +332,14 @@ public:
     static std::array<int, k_activity_count> scores(StemBranch month, StemBranch day,
                                                     LocalDateTime checkdatetime, int lunar_day,
                                                     int lunar_month_num_of_day);
+
+    // The terms of the activity's score that hold on the day, officer first,
+    // then the spirits in declaration order, then the day-stem and
+    // day-branch rules; their weights add up to score(). An officer the row
+    // does not weigh is no term.
+    static std::vector<ScoreTerm> getscoreterms(Activity activity, StemBranch month, StemBranch day,
+                                                LocalDateTime checkdatetime, int lunar_day,
+                                                int lunar_month_num_of_day);
 
     // ---- Tests only -----------------------------------------------------------------
 

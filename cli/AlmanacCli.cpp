@@ -84,8 +84,9 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
         return exitFailure;
     }
 
-    if (line.command == CommandLine::Command::Search) {
-        std::string report = line.search->report(line.json);
+    if (line.command == CommandLine::Command::Search || line.command == CommandLine::Command::Why) {
+        std::string report =
+            line.search ? line.search->report(line.json) : line.why->report(line.json);
         if (!flush(report, out) || std::fflush(out) != 0) {
             complain(err, "could not write the output");
             return exitFailure;

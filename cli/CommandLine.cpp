@@ -6,7 +6,9 @@ std::string_view CommandLine::helpText() {
     return "Usage:\n"
            "  almanac-cli day [DATE] [--json]\n"
            "  almanac-cli days FROM TO [--json]\n"
-           "  almanac-cli search YEAR [--month M] --activity A [--unsuitable] [--json]\n"
+           "  almanac-cli search YEAR [--month M] --activity A [--unsuitable]\n"
+           "                     [--not-clashing Y1,Y2,...] [--json]\n"
+           "  almanac-cli why DATE ACTIVITY [--json]\n"
            "  almanac-cli --help\n"
            "\n"
            "Commands:\n"
@@ -20,7 +22,12 @@ std::string_view CommandLine::helpText() {
            "         is an index 0-19 or an entry of the list 祭祀 祈福 入學 赴任\n"
            "         結婚姻 嫁娶 遷移 安床 解除 動土 安門 拆垣 打獵 填坑 裝修 種植\n"
            "         掘井 納畜 開倉 開市; one line a day found: date, list, lunar\n"
-           "         month and day\n"
+           "         month and day; --not-clashing leaves out the days that clash\n"
+           "         with people born in the years given (1900-2100, the year from\n"
+           "         立春 to 立春)\n"
+           "  why    the terms of ACTIVITY's score on DATE (as for day) with their\n"
+           "         weights, the day warnings that keep it out of the suitable\n"
+           "         list, and the verdict; ACTIVITY as for search\n"
            "\n"
            "Options:\n"
            "  --json     one JSON object (with days and search: one object a line)\n"
@@ -33,7 +40,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     CommandLine line;
     std::vector<std::string_view> words;
     // The options of search.
-    std::optional<std::string_view> month, activity;
+    std::optional<std::string_view> month, activity, notClashing;
     bool unsuitable = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -43,7 +50,13 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             line.json = true;
         else if (arg == "--unsuitable")
             unsuitable = true;
-        else if (arg == "--month" || arg == "--activity") {
+        else if (arg == "--not-clashing") {
+            if (i + 1 == args.size())
+                return arg + " needs a value";
+            if (notClashing)
+                return arg + " given twice";
+            notClashing = args[++i];
+        } else if (arg == "--month" || arg == "--activity") {
             if (i + 1 == args.size())
                 return arg + " needs a value";
             (arg == "--month" ? month : activity) = args[++i];
@@ -53,12 +66,12 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             words.push_back(arg);
     }
     if (words.empty())
-        return std::string("missing command: day or days (see --help)");
+        return std::string("missing command: day, days, search or why (see --help)");
 
     const std::string_view command = words[0];
     const std::vector<std::string_view> operands(words.begin() + 1, words.end());
-    if (command != "search" && (month || activity || unsuitable))
-        return std::string("--month, --activity and --unsuitable belong to search");
+    if (command != "search" && (month || activity || unsuitable || notClashing))
+        return std::string("--month, --activity, --unsuitable and --not-clashing belong to search");
     if (command == "search") {
         line.command = Command::Search;
         if (operands.size() != 1)
@@ -67,6 +80,23 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         if (auto* error = std::get_if<std::string>(&search))
             return *error;
         line.search = std::get<DaySearch>(search);
+        if (notClashing) {
+            auto years = DaySearch::parseBirthYears(*notClashing);
+            if (auto* error = std::get_if<std::string>(&years))
+                return *error;
+            line.search->query.notClashing = std::get<std::vector<int>>(years);
+        }
+        return line;
+    }
+    if (command == "why") {
+        line.command = Command::Why;
+        if (operands.size() != 2)
+            return "why takes DATE and ACTIVITY, got " + std::to_string(operands.size()) +
+                   " operands";
+        auto why = ActivityWhy::parse(operands[0], operands[1]);
+        if (auto* error = std::get_if<std::string>(&why))
+            return *error;
+        line.why = std::get<ActivityWhy>(why);
         return line;
     }
     if (command == "day") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActivityWhy.h"
 #include "DaySearch.h"
 #include "LocalDateTime.h"
 
@@ -13,12 +14,14 @@
 //
 //   almanac-cli day [DATE] [--json]
 //   almanac-cli days FROM TO [--json]
-//   almanac-cli search YEAR [--month M] --activity A [--unsuitable] [--json]
+//   almanac-cli search YEAR [--month M] --activity A [--unsuitable]
+//                      [--not-clashing Y1,Y2,...] [--json]
+//   almanac-cli why DATE ACTIVITY [--json]
 //   almanac-cli --help
 //
 // Options may stand anywhere after the program name.
 struct CommandLine {
-    enum class Command { Help, Day, Days, Search };
+    enum class Command { Help, Day, Days, Search, Why };
 
     Command command = Command::Help;
     bool json = false;
@@ -28,6 +31,8 @@ struct CommandLine {
     std::optional<LocalDateTime> to;
     // `search`: what to look for.
     std::optional<DaySearch> search;
+    // `why`: the day and the activity.
+    std::optional<ActivityWhy> why;
 
     // The command line, or a one-line message saying what is wrong with it.
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

@@ -174,6 +174,20 @@ void spiritsGroup(const ReportOutput& out) {
     out.line("Bad spirits", readableList(CCC::getbadGod()));
 }
 
+// The traditional festival of the day, or null ("(none)" as text).
+void festivalGroup(const ReportOutput& out) {
+    const std::string_view festival = CCC::getfestival();
+    if (out.json) {
+        out.json->key("festival");
+        if (festival.empty())
+            out.json->null();
+        else
+            out.json->value(festival);
+        return;
+    }
+    out.line("Festival", festival.empty() ? "(none)" : festival);
+}
+
 // ---- Day attributes and double hours ------------------------------------------------
 
 // A JSON array of texts, or the texts joined by spaces on one line.
@@ -293,6 +307,7 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     scoresGroup,
     activityListsGroup,
     spiritsGroup,
+    festivalGroup,
 };
 
 void setEngines(LocalDateTime t) {

@@ -3,6 +3,7 @@
 #include "CalendarDomain.h"
 #include "JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -18,15 +19,6 @@ std::optional<int> number(std::string_view text, std::size_t width) {
     return n;
 }
 
-std::optional<Activity> activityNamed(std::string_view text) {
-    if (const auto index = number(text, 2); index && *index < int(k_activity_count))
-        return Activity(*index);
-    for (std::size_t i = 0; i < k_activity_count; ++i)
-        if (k_search_entries[i] == text)
-            return Activity(i);
-    return std::nullopt;
-}
-
 std::string quoted(std::string_view text) {
     std::string q(1, '"');
     q.append(text) += '"';
@@ -40,6 +32,37 @@ std::string dateWords(LocalDateTime d) {
 }
 
 } // namespace
+
+std::optional<Activity> DaySearch::activityNamed(std::string_view text) {
+    if (const auto index = number(text, 2); index && *index < int(k_activity_count))
+        return Activity(*index);
+    for (std::size_t i = 0; i < k_activity_count; ++i)
+        if (k_search_entries[i] == text)
+            return Activity(i);
+    return std::nullopt;
+}
+
+std::string DaySearch::unknownActivity(std::string_view text) {
+    return "unknown activity " + quoted(text) + ": expected an index 0-19 or an entry such as 嫁娶";
+}
+
+std::variant<std::vector<int>, std::string> DaySearch::parseBirthYears(std::string_view text) {
+    std::vector<int> years;
+    const std::string expected = "--not-clashing must be birth years 1900 ... 2100 separated by "
+                                 "commas, got " +
+                                 quoted(text);
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const auto year = number(text.substr(at, comma - at), 4);
+        if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
+            return expected;
+        if (std::find(years.begin(), years.end(), *year) != years.end())
+            return "--not-clashing lists " + std::to_string(*year) + " twice";
+        years.push_back(*year);
+        at = comma + 1;
+    }
+    return years;
+}
 
 std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
                                                       std::optional<std::string_view> monthText,
@@ -60,8 +83,7 @@ std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
         return std::string("search needs --activity: an index 0-19 or an entry such as 嫁娶");
     const auto activity = activityNamed(*activityText);
     if (!activity)
-        return "unknown activity " + quoted(*activityText) +
-               ": expected an index 0-19 or an entry such as 嫁娶";
+        return unknownActivity(*activityText);
     search.query.activity = *activity;
     search.query.suitable = !unsuitable;
     return search;

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // The auspicious-day search of the command line: its arguments and its
 // report. The days themselves come from AuspiciousDaySearch::run.
 //
-//   almanac-cli search 2024 --month 2 --activity 嫁娶 [--unsuitable] [--json]
+//   almanac-cli search 2024 --month 2 --activity 嫁娶 [--unsuitable]
+//       [--not-clashing 1990,1992] [--json]
 struct DaySearch {
     AuspiciousDaySearch::Query query;
 
@@ -21,6 +23,15 @@ struct DaySearch {
                                                       std::optional<std::string_view> monthText,
                                                       std::optional<std::string_view> activityText,
                                                       bool unsuitable);
+
+    // Birth years 1900-2100 separated by commas ("1990,1992"), for
+    // --not-clashing, or a one-line message saying what is wrong.
+    static std::variant<std::vector<int>, std::string> parseBirthYears(std::string_view text);
+
+    // The activity named by an index 0-19 of the search's activity list or
+    // by one of its entries, and the message for a text that names none.
+    static std::optional<Activity> activityNamed(std::string_view text);
+    static std::string unknownActivity(std::string_view text);
 
     // Runs the search and writes the whole report: one line per day found
     // ("2024年2月10日  宜: ...  正月  初一", or with `json` one object a

@@ -40,6 +40,8 @@ WORDS = {
     "拷贝": "复制",
     # tw2sp reads 智慧 as the "smart" of devices (智能); folk wisdom stays 智慧.
     "民间智能": "民间智慧",
+    # tw2sp writes 龍抬頭 as 龙擡头; the festival is 龙抬头.
+    "擡": "抬",
 }
 
 MESSAGE = re.compile(

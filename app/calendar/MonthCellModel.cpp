@@ -3,6 +3,8 @@
 #include "daytexts/DayTexts.h"
 #include "localization/TermLookup.h"
 
+#include "CalendarDomain.h"
+
 using namespace Qt::StringLiterals;
 
 int MonthCellModel::rowCount(const QModelIndex& parent) const {
@@ -35,6 +37,8 @@ QVariant MonthCellModel::data(const QModelIndex& index, int role) const {
         return cell.numberColor.toQColor();
     case AccessibleNameRole:
         return cell.accessibleName;
+    case FestivalRole:
+        return cell.festival;
     default:
         return {};
     }
@@ -50,7 +54,8 @@ QHash<int, QByteArray> MonthCellModel::roleNames() const {
             {SelectedRole, "selected"},
             {PickableRole, "pickable"},
             {NumberColorRole, "numberColor"},
-            {AccessibleNameRole, "accessibleName"}};
+            {AccessibleNameRole, "accessibleName"},
+            {FestivalRole, "festival"}};
 }
 
 LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
@@ -76,10 +81,14 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
         if (cell.inVisibleMonth && !cell.today && !cell.selected)
             cell.numberColor = cell.numberColor.forDay(cell.sunday);
         cell.lunarLabel = DayTexts::monthCellLabel(day);
+        // monthCellLabel has set the engine to the day when it is in range.
+        cell.festival = CalendarDomain::contains(day) ? DayTexts::festival() : QString();
         cell.saved = inputs.savedDates && inputs.savedDates->Checkfavourite(day);
         cell.accessibleName = DayTexts::gregorianDate(day);
         if (!cell.lunarLabel.isEmpty())
             cell.accessibleName += u' ' + cell.lunarLabel;
+        if (!cell.festival.isEmpty())
+            cell.accessibleName += u' ' + cell.festival;
         if (cell.saved)
             cell.accessibleName += u' ' + savedWord;
         day = day.addDays(1);

@@ -17,7 +17,11 @@ struct MonthCell {
     LocalDateTime day;
     QString dayNumber;
     QString lunarLabel;
-    // The date, the lunar label and whether the day is saved, for screen readers.
+    // The day's festival, translated; empty when none. The cell only marks
+    // it; the name is for screen readers and the day page.
+    QString festival;
+    // The date, the lunar label, the festival and whether the day is saved,
+    // for screen readers.
     QString accessibleName;
     bool saved = false;
     bool sunday = false;
@@ -61,6 +65,7 @@ public:
         PickableRole,
         NumberColorRole,
         AccessibleNameRole,
+        FestivalRole,
     };
 
     static constexpr int cellCount = 42;

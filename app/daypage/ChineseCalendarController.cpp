@@ -1,6 +1,7 @@
 #include "daypage/ChineseCalendarController.h"
 
 #include "daytexts/DayPageComposer.h"
+#include "daytexts/DayTexts.h"
 #include "localization/AppCulture.h"
 #include "localization/TermLookup.h"
 #include "platform/Clock.h"
@@ -9,6 +10,7 @@
 #include "platform/Platform.h"
 #include "social/SocialManager.h"
 
+#include "ChineseCalendarConvert.h"
 #include "MainThread.h"
 
 #include <QLocale>
@@ -49,8 +51,51 @@ void ChineseCalendarController::UpdateUIdisplay() {
     MainThread::check();
     CheckLikeUs();
     DayPageComposer(page_).compose(currentdate);
+    markClashes();
     markSaved();
     emit page_.changed();
+}
+
+void ChineseCalendarController::setPeople(PeopleController* people) {
+    if (people == people_)
+        return;
+    if (people_)
+        disconnect(people_, nullptr, this, nullptr);
+    people_ = people;
+    if (people_)
+        connect(people_, &PeopleController::changed, this,
+                &ChineseCalendarController::UpdateClashAlerts);
+}
+
+void ChineseCalendarController::UpdateClashAlerts() {
+    // Other screens may have moved the engine since the last refresh.
+    ChineseCalendarConvert::setDate(currentdate);
+    markClashes();
+    emit page_.changed();
+}
+
+// For the engine's date, which is currentdate.
+void ChineseCalendarController::markClashes() {
+    const QList<Person> none;
+    const QList<Person>& people = people_ ? people_->people() : none;
+    page_.clashAlerts = DayTexts::clashAlerts(people);
+    page_.clashSummary =
+        !page_.clashAlerts.isEmpty() ? QString()
+        : people.isEmpty()
+            ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "加入親友，看哪天與他們相沖。"))
+            : TermLookup::label(QT_TRANSLATE_NOOP("Term", "這天不沖親友。"));
+}
+
+void ChineseCalendarController::explainActivity(int activity) {
+    if (activity < 0 || activity >= int(k_activity_count))
+        return;
+    why_.open(DayTexts::scoreWhy(currentdate, Activity(activity)));
+    setModalPoped(true);
+}
+
+void ChineseCalendarController::closeExplanation() {
+    why_.close();
+    setModalPoped(false);
 }
 
 void ChineseCalendarController::UpdateFavIconandText() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "daypage/ActivityExplanation.h"
 #include "daypage/DayPageElements.h"
 #include "daypage/RatingPrompt.h"
 #include "daypage/SavedDateLookup.h"
+#include "people/PeopleController.h"
 #include "widgets/ModalWindow.h"
 #include "widgets/WindowManager.h"
 
@@ -28,6 +30,7 @@ class ChineseCalendarController : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(DayPageElements* page READ pageElements CONSTANT)
+    Q_PROPERTY(ActivityExplanation* why READ why CONSTANT)
     Q_PROPERTY(bool scrollformore READ scrollformore NOTIFY scrollformoreChanged)
     Q_PROPERTY(bool modalpoped READ isModalPoped NOTIFY modalpopedChanged)
     Q_PROPERTY(QStringList calendardayofweek READ weekdayNames CONSTANT)
@@ -64,12 +67,22 @@ public:
     QStringList weekdayNames() const;
 
     void setSavedDates(const SavedDateLookup* savedDates) { savedDates_ = savedDates; }
+    // The people whose clashes the page warns of; their changes redo the
+    // warnings.
+    void setPeople(PeopleController* people);
+    ActivityExplanation* why() { return &why_; }
 
     // The start step: the app's culture, today's date, the first refresh.
     void start();
 
     Q_INVOKABLE void UpdateUIdisplay();
     Q_INVOKABLE void UpdateFavIconandText();
+    // The clash warnings for currentdate and the people as they are now.
+    Q_INVOKABLE void UpdateClashAlerts();
+    // Opens the small window on why currentdate suits the activity (an
+    // Activity index), forbids it, or neither; closeExplanation shuts it.
+    Q_INVOKABLE void explainActivity(int activity);
+    Q_INVOKABLE void closeExplanation();
     Q_INVOKABLE void SnapTo();
     Q_INVOKABLE void SnapToButtom();
     Q_INVOKABLE void ScrollbarCallback(float value);
@@ -105,10 +118,13 @@ private:
     void snapToMarker(QQuickItem* marker);
     // The save control's text and heart for currentdate.
     void markSaved();
+    void markClashes();
 
     DayPageElements page_;
     bool scrollformore_ = true;
     RatingPrompt ratingPrompt_;
     const SavedDateLookup* savedDates_ = nullptr;
+    QPointer<PeopleController> people_;
+    ActivityExplanation why_;
     bool duplicate_ = false;
 };

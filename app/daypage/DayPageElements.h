@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -75,6 +76,19 @@ class DayPageElements : public QObject {
     Q_PROPERTY(QStringList shareTime MEMBER shareTime NOTIFY changed)
     Q_PROPERTY(QStringList shareTimeGood MEMBER shareTimeGood NOTIFY changed)
     Q_PROPERTY(QList<int> shareTimeKind MEMBER shareTimeKind NOTIFY changed)
+    // The activities of the two lists, each a tap target: translated names
+    // and Activity indexes, in list order. Empty on a day whose warning
+    // replaces the suitable list.
+    Q_PROPERTY(QStringList suitableNames MEMBER suitableNames NOTIFY changed)
+    Q_PROPERTY(QList<int> suitableIds MEMBER suitableIds NOTIFY changed)
+    Q_PROPERTY(QStringList notsuitableNames MEMBER notsuitableNames NOTIFY changed)
+    Q_PROPERTY(QList<int> notsuitableIds MEMBER notsuitableIds NOTIFY changed)
+    // The day's festival under the lunar date; empty when none.
+    Q_PROPERTY(QString festival MEMBER festival NOTIFY changed)
+    // The user's people whom the day clashes with, one line each, and what
+    // the card says when there is none.
+    Q_PROPERTY(QStringList clashAlerts MEMBER clashAlerts NOTIFY changed)
+    Q_PROPERTY(QString clashSummary MEMBER clashSummary NOTIFY changed)
     // Saved-date control.
     Q_PROPERTY(QUrl CalDetailFavIcon MEMBER CalDetailFavIcon NOTIFY changed)
     Q_PROPERTY(QString CalDetailFavText MEMBER CalDetailFavText NOTIFY changed)
@@ -109,6 +123,12 @@ public:
     QUrl shareanimalimage;
     QStringList shareTime, shareTimeGood;
     QList<int> shareTimeKind;
+
+    QStringList suitableNames, notsuitableNames;
+    QList<int> suitableIds, notsuitableIds;
+    QString festival;
+    QStringList clashAlerts;
+    QString clashSummary;
 
     QUrl CalDetailFavIcon;
     QString CalDetailFavText;

@@ -1,5 +1,6 @@
 #include "daytexts/DayPageComposer.h"
 
+#include "daytexts/DayTexts.h"
 #include "localization/AppCulture.h"
 #include "localization/PhraseJoin.h"
 #include "localization/TermLookup.h"
@@ -148,6 +149,7 @@ void DayPageComposer::composeDateHead() {
                                 : translated(lunarAnimal) + u'/' + translated(pillarAnimal);
     page_.chinesedate = PhraseJoin::join({withUnit(y, yearUnit()), u'(' + animals + u')',
                                           PhraseJoin::join({lunarMonth, lunarDay}, u", ")});
+    page_.festival = DayTexts::festival();
     if (const int branch = Engine::getanimaldaynumber(); branch >= 0 && branch < 12)
         page_.animalimage = animalPicture(branch);
     const QString yearLine = withUnit(y, yearUnit());
@@ -165,11 +167,25 @@ void DayPageComposer::composeLists() {
     page_.suitableTerms = TermLookup::localizeTerms(good);
     page_.notsuitable = TermLookup::localize(bad);
     page_.notsuitableTerms = TermLookup::localizeTerms(bad);
+    // Each activity a tap target, with its name and Activity index.
+    const auto tapTargets = [](const std::vector<Activity>& activities, QStringList& names,
+                               QList<int>& ids) {
+        names.clear();
+        ids.clear();
+        for (Activity a : activities) {
+            names.append(DayTexts::activityName(a));
+            ids.append(int(a));
+        }
+    };
+    tapTargets(Engine::getgoodactivities(), page_.suitableNames, page_.suitableIds);
+    tapTargets(Engine::getbadactivities(), page_.notsuitableNames, page_.notsuitableIds);
     // A day warning (上朔, 歲破, 月破, 四離, 四絕, the first that holds)
     // replaces what the day suits; what it does not suit stays.
     if (const std::string warning = Engine::getdaywarning(); !warning.empty()) {
         page_.suitable = translated(warning);
         page_.suitableTerms = QStringList{page_.suitable};
+        page_.suitableNames.clear();
+        page_.suitableIds.clear();
     }
     const QString goodGods = text(Engine::getGod());
     const QString badGods = text(Engine::getbadGod());

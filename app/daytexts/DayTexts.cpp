@@ -5,6 +5,7 @@
 
 #include "CalendarDomain.h"
 #include "ChineseCalendarConvert.h"
+#include "ScoreExplanation.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,4 +74,65 @@ QString DayTexts::monthCellLabel(LocalDateTime day) {
         return QString::fromStdString(Engine::nextsolorstring);
     return QString::fromStdString(Engine::getLunar_day() == 1 ? Engine::getLunarMonthword()
                                                               : Engine::getLunarDayword());
+}
+
+QString DayTexts::festival() {
+    const std::string_view name = ChineseCalendarConvert::getfestival();
+    return TermLookup::translate(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+QString DayTexts::activityName(Activity activity) {
+    const std::string_view name = ChineseCalendarConvert::activityNames(activity).first;
+    // The words of one activity as one name, kept apart as the lists keep
+    // their terms: an English word may hold spaces.
+    return TermLookup::localizeTerms(QString::fromUtf8(name.data(), qsizetype(name.size())))
+        .join(u" · "_s);
+}
+
+ScoreWhyTexts DayTexts::scoreWhy(LocalDateTime day, Activity activity) {
+    ChineseCalendarConvert::setDate(day);
+    const ScoreExplanation why = ScoreExplanation::ofCurrentDate(activity);
+    ScoreWhyTexts t;
+    t.title = activityName(activity);
+    t.date = gregorianDate(day);
+    for (const ScoreTerm& term : why.terms) {
+        // 大時 大敗 咸池 is one term of three names.
+        t.termNames.append(TermLookup::localize(QString::fromStdString(term.name)));
+        t.termWeights.append(score(term.weight));
+    }
+    t.total = score(why.score);
+    for (const std::string_view warning : why.warnings)
+        t.warnings.append(
+            TermLookup::translate(QString::fromUtf8(warning.data(), qsizetype(warning.size()))));
+    switch (why.verdict) {
+    case ScoreExplanation::Verdict::suitable:
+        t.verdict = ScoreWhyTexts::Verdict::Suitable;
+        t.verdictLine = TermLookup::label(QT_TRANSLATE_NOOP("Term", "合計 %1 分，列入宜。"));
+        break;
+    case ScoreExplanation::Verdict::unsuitable:
+        t.verdict = ScoreWhyTexts::Verdict::Unsuitable;
+        t.verdictLine = TermLookup::label(QT_TRANSLATE_NOOP("Term", "合計 %1 分，列入忌。"));
+        break;
+    case ScoreExplanation::Verdict::neither:
+        t.verdict = ScoreWhyTexts::Verdict::Neither;
+        t.verdictLine = why.warnings.empty()
+                            ? TermLookup::label(
+                                  QT_TRANSLATE_NOOP("Term", "合計 %1 分，既不列入宜，也不列入忌。"))
+                            : TermLookup::label(QT_TRANSLATE_NOOP(
+                                  "Term", "合計 %1 分，本可列入宜，但遇下列日忌，不列入宜："));
+        break;
+    }
+    t.verdictLine = t.verdictLine.arg(t.total);
+    t.rule = TermLookup::label(QT_TRANSLATE_NOOP(
+        "Term", "計分規則：2 分或以上為宜，−2 分或以下為忌；日值上朔、歲破、月破、四離、四絕時，"
+                "不列入宜。"));
+    return t;
+}
+
+QStringList DayTexts::clashAlerts(const QList<Person>& people) {
+    QStringList alerts;
+    for (const Person& p : people)
+        if (ChineseCalendarConvert::clashesbirthyear(p.birthYear))
+            alerts.append(TermLookup::label(QT_TRANSLATE_NOOP("Term", "沖 %1")).arg(p.label()));
+    return alerts;
 }

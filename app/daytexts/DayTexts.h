@@ -2,7 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include "people/Person.h"
 
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Activity.h"
 #include "AuspiciousDaySearch.h"
 #include "LocalDateTime.h"
 
@@ -29,6 +35,28 @@ struct DayRowTexts {
     QString weekday;
     bool weekend = false;
     QString score;
+};
+
+// Why a day suits an activity, forbids it, or neither, as the day page's
+// small window shows it; every text translated.
+struct ScoreWhyTexts {
+    enum class Verdict { Suitable, Unsuitable, Neither };
+
+    Verdict verdict = Verdict::Neither;
+    // The activity's long name.
+    QString title;
+    // 2024年2月10日.
+    QString date;
+    // The terms of the score: names ("開日") and weights ("+3", "−1").
+    QStringList termNames, termWeights;
+    // "+2": the sum of the weights.
+    QString total;
+    // What the score and the warnings make of it, in one sentence.
+    QString verdictLine;
+    // The day warnings that kept a suitable score out of 宜.
+    QStringList warnings;
+    // How every score is read.
+    QString rule;
 };
 
 // The one home of how a day's texts are written, for the day page, the month
@@ -58,4 +86,14 @@ public:
     // on the first of a lunar month, else the lunar day word; empty for years
     // outside 1900-2100. Sets the engine to the day's midnight when in range.
     static QString monthCellLabel(LocalDateTime day);
+    // The festival of the engine's current date, translated; empty when
+    // there is none.
+    static QString festival();
+    // An activity's long name, translated word by word: "開市 交易 立契".
+    static QString activityName(Activity activity);
+    // Sets the engine to `day` and says why it suits `activity` or not.
+    static ScoreWhyTexts scoreWhy(LocalDateTime day, Activity activity);
+    // A warning for each of `people` whom the engine's current date clashes
+    // with, in list order: "沖 小明 (1990 馬)".
+    static QStringList clashAlerts(const QList<Person>& people);
 };

@@ -34,6 +34,7 @@ Item {
         target: Instances.favc
         function onCalendarRedrawRequested() { monthCalendar.picker.requestRedraw() }
     }
+    PeopleController {}
     SearchController {}
     AdManager {}
     ChineseCalendarController {

@@ -147,12 +147,17 @@ void SearchController::Clicksearchbutton() {
     if (Analytics* analytics = Services::current().analytics)
         analytics->logEvent(u"search"_s);
 
+    const QList<Person> avoided = avoidedNow();
     // An unknown activity, year or month finds nothing: the not-found row.
     if (knownActivity(selectedevent)) {
+        std::vector<int> notClashing;
+        for (const Person& p : avoided)
+            notClashing.push_back(p.birthYear);
         const auto days = AuspiciousDaySearch::run({.year = selectedyear,
                                                     .month = selectedmonth,
                                                     .activity = Activity(selectedevent),
-                                                    .suitable = issuitable});
+                                                    .suitable = issuitable,
+                                                    .notClashing = std::move(notClashing)});
         found_.reserve(qsizetype(days.size()));
         for (const AuspiciousDaySearch::Day& day : days)
             found_.append({day.score, DayTexts::searchRow(day, issuitable)});
@@ -162,6 +167,14 @@ void SearchController::Clicksearchbutton() {
     question_ = QString::number(selectedyear) + u"年"_s +
                 (selectedmonth > 0 ? QString::number(selectedmonth) + u"月"_s : QString()) +
                 u" · "_s + activityName(selectedevent) + u" · "_s + modeWord(issuitable);
+    if (!avoided.isEmpty()) {
+        QStringList names;
+        for (const Person& p : avoided)
+            names.append(p.name);
+        question_ +=
+            u" · "_s + TermLookup::label(QT_TRANSLATE_NOOP("Term", "不沖 %1"))
+                           .arg(names.join(TermLookup::label(QT_TRANSLATE_NOOP("Term", "、"))));
+    }
     showRows();
 }
 
@@ -223,10 +236,53 @@ void SearchController::showRows() {
     emit changed();
 }
 
+void SearchController::setPeople(PeopleController* people) {
+    if (people == people_)
+        return;
+    if (people_)
+        disconnect(people_, nullptr, this, nullptr);
+    people_ = people;
+    if (people_)
+        connect(people_, &PeopleController::changed, this, &SearchController::changed);
+    emit changed();
+}
+
+QStringList SearchController::clashPeople() const {
+    return people_ ? people_->labels() : QStringList();
+}
+
+QList<bool> SearchController::clashChosen() const {
+    QList<bool> chosen;
+    if (people_)
+        for (const Person& p : people_->people())
+            chosen.append(avoidedpeople.contains(p));
+    return chosen;
+}
+
+void SearchController::chooseClashPerson(int index, bool chosen) {
+    if (!people_ || index < 0 || index >= people_->people().size())
+        return;
+    const Person& p = people_->people()[index];
+    avoidedpeople.removeAll(p);
+    if (chosen)
+        avoidedpeople.append(p);
+    emit changed();
+}
+
+QList<Person> SearchController::avoidedNow() const {
+    QList<Person> now;
+    if (people_)
+        for (const Person& p : people_->people())
+            if (avoidedpeople.contains(p))
+                now.append(p);
+    return now;
+}
+
 void SearchController::resetForTests() {
     issuitable = true;
     selectedmonth = 0;
     selectedyear = 0;
     selectedevent = 0;
     isinit = false;
+    avoidedpeople.clear();
 }

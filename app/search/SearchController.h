@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/DayRowModel.h"
+#include "people/PeopleController.h"
 #include "widgets/DropdownList.h"
 
 #include <QList>
@@ -8,13 +9,14 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // The search screen: a year (1900-2100), a month or any month, one of the
-// twenty activities and 宜 or 忌, then the days found as rows, in date order
-// or strongest score first. The walk itself is AuspiciousDaySearch's, the
-// same as almanac-cli search. The user's choices are class-level, so they
-// last while the app runs. One instance per run, reached through sc.
+// twenty activities and 宜 or 忌, and the people whose clashing days to leave
+// out, then the days found as rows, in date order or strongest score first. The walk itself is
+// AuspiciousDaySearch's, the same as almanac-cli search. The user's choices are class-level, so
+// they last while the app runs. One instance per run, reached through sc.
 class SearchController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,10 @@ class SearchController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString foundText READ foundText NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
     Q_PROPERTY(bool sortbyscore READ sortbyscore WRITE setSortbyscore NOTIFY changed)
+    // The user's people, "小明 (1990 馬)", and whether the next search leaves
+    // out the days that clash with each.
+    Q_PROPERTY(QStringList clashPeople READ clashPeople NOTIFY changed)
+    Q_PROPERTY(QList<bool> clashChosen READ clashChosen NOTIFY changed)
 
 public:
     static inline QPointer<SearchController> sc;
@@ -45,6 +51,8 @@ public:
     static inline int selectedevent = 0;
     // The three lists have been filled.
     static inline bool isinit = false;
+    // The people whose clashing days the search leaves out.
+    static inline QList<Person> avoidedpeople;
 
     explicit SearchController(QObject* parent = nullptr);
 
@@ -85,6 +93,13 @@ public:
     bool sortbyscore() const { return sortbyscore_; }
     void setSortbyscore(bool byScore);
 
+    void setPeople(PeopleController* people);
+    QStringList clashPeople() const;
+    QList<bool> clashChosen() const;
+    // Leaves out, or no longer, the days that clash with the person at
+    // `index` of the people's list.
+    Q_INVOKABLE void chooseClashPerson(int index, bool chosen);
+
     // The start step: fills the three lists, once per run.
     void start();
 
@@ -105,7 +120,11 @@ private:
 
     void showRows();
 
+    // The avoided people who are still on the list.
+    QList<Person> avoidedNow() const;
+
     DropdownList yeardropdown_, monthdropdown_, suitableeventdropdown_;
+    QPointer<PeopleController> people_;
     DayRowModel searchlist_;
     // The days of the last search, in date order.
     QList<Found> found_;

@@ -16,8 +16,12 @@ Instances::Instances() {
 
 void Instances::connectControllers() {
     // Cleared when the saved dates end, so the page never asks a dead list.
-    if (ChineseCalendarController::ccc)
+    if (ChineseCalendarController::ccc) {
         ChineseCalendarController::ccc->setSavedDates(FavouriteController::favc.data());
+        ChineseCalendarController::ccc->setPeople(PeopleController::peoplec.data());
+    }
+    if (SearchController::sc)
+        SearchController::sc->setPeople(PeopleController::peoplec.data());
 }
 
 Instances* Instances::create(QQmlEngine*, QJSEngine*) {
@@ -29,6 +33,7 @@ Instances* Instances::create(QQmlEngine*, QJSEngine*) {
 void Instances::destroyAll() {
     delete FavouriteController::favc.data();
     delete SearchController::sc.data();
+    delete PeopleController::peoplec.data();
     delete ChineseCalendarController::ccc.data();
     delete Quorvane::SocialManager::socialman.data();
     delete Quorvane::AdManager::adman.data();

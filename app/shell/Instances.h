@@ -2,6 +2,7 @@
 
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
+#include "people/PeopleController.h"
 #include "search/SearchController.h"
 #include "services/AdManager.h"
 #include "social/SocialManager.h"
@@ -13,7 +14,8 @@
 // The one-instance objects as the screens reach them: the screen design binds
 // to Instances.ccc rather than to the object it declared, so a copy that
 // removed itself leaves no screen without its controller. The one place that
-// knows them all, it also hands the day page its saved-date lookup.
+// knows them all, it also hands the day page its saved-date lookup and the
+// day page and the search the user's people.
 class Instances : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +23,7 @@ class Instances : public QObject {
     Q_PROPERTY(ChineseCalendarController* ccc READ ccc NOTIFY changed)
     Q_PROPERTY(FavouriteController* favc READ favc NOTIFY changed)
     Q_PROPERTY(SearchController* sc READ sc NOTIFY changed)
+    Q_PROPERTY(PeopleController* peoplec READ peoplec NOTIFY changed)
     Q_PROPERTY(Quorvane::SocialManager* socialman READ socialman NOTIFY changed)
     Q_PROPERTY(Quorvane::AdManager* adman READ adman NOTIFY changed)
 
@@ -34,6 +37,7 @@ public:
     ChineseCalendarController* ccc() const { return ChineseCalendarController::ccc; }
     FavouriteController* favc() const { return FavouriteController::favc; }
     SearchController* sc() const { return SearchController::sc; }
+    PeopleController* peoplec() const { return PeopleController::peoplec; }
     Quorvane::SocialManager* socialman() const { return Quorvane::SocialManager::socialman; }
     Quorvane::AdManager* adman() const { return Quorvane::AdManager::adman; }
 

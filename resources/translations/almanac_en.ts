@@ -1925,5 +1925,197 @@ Try another year, month or activity.</translation>
         <translation>Choose a year, a month and an activity,
 then press &quot;Search&quot;.</translation>
     </message>
+    <message>
+        <source>寅日</source>
+        <translation>Yin day</translation>
+    </message>
+    <message>
+        <source>申日</source>
+        <translation>Shen day</translation>
+    </message>
+    <message>
+        <source>乙日</source>
+        <translation>Yi day</translation>
+    </message>
+    <message>
+        <source>甲日</source>
+        <translation>Jia day</translation>
+    </message>
+    <message>
+        <source>春節</source>
+        <translation>Spring Festival</translation>
+    </message>
+    <message>
+        <source>元宵</source>
+        <translation>Lantern Festival</translation>
+    </message>
+    <message>
+        <source>龍抬頭</source>
+        <translation>Dragon Raises its Head</translation>
+    </message>
+    <message>
+        <source>端午</source>
+        <translation>Dragon Boat Festival</translation>
+    </message>
+    <message>
+        <source>七夕</source>
+        <translation>Qixi (Double Seventh)</translation>
+    </message>
+    <message>
+        <source>中元</source>
+        <translation>Ghost Festival</translation>
+    </message>
+    <message>
+        <source>中秋</source>
+        <translation>Mid-Autumn Festival</translation>
+    </message>
+    <message>
+        <source>重陽</source>
+        <translation>Double Ninth Festival</translation>
+    </message>
+    <message>
+        <source>下元</source>
+        <translation>Xiayuan Festival</translation>
+    </message>
+    <message>
+        <source>臘八</source>
+        <translation>Laba Festival</translation>
+    </message>
+    <message>
+        <source>小年</source>
+        <translation>Little New Year</translation>
+    </message>
+    <message>
+        <source>除夕</source>
+        <translation>New Year&apos;s Eve</translation>
+    </message>
+    <message>
+        <source>寒食</source>
+        <translation>Cold Food Day</translation>
+    </message>
+    <message>
+        <source>看這天為何宜忌</source>
+        <translation>See why the day suits or forbids it</translation>
+    </message>
+    <message>
+        <source>這天沒有計分的項目。</source>
+        <translation>Nothing on this day counts towards the score.</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>親友</source>
+        <translation>My people</translation>
+    </message>
+    <message>
+        <source>編輯親友名單</source>
+        <translation>Edit the list of people</translation>
+    </message>
+    <message>
+        <source>日子沖到名單上的人時，日頁會提醒。出生年份以立春為界：立春前出生的，請填前一年。</source>
+        <translation>The day page warns you when a day clashes with someone on this list. A birth year starts at the Start of Spring (early February): for someone born before it, enter the year before.</translation>
+    </message>
+    <message>
+        <source>刪除 %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>名單上還沒有人。</source>
+        <translation>No one on the list yet.</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>出生年份</source>
+        <translation>Year of birth</translation>
+    </message>
+    <message>
+        <source>加入</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>避開與親友相沖的日子</source>
+        <translation>Leave out days that clash with my people</translation>
+    </message>
+    <message>
+        <source>避開沖 %1</source>
+        <translation>Leave out clashes with %1</translation>
+    </message>
+    <message>
+        <source>在日頁按「親友」加入親友，就能避開與他們相沖的日子。</source>
+        <translation>Add people with &quot;My people&quot; on the day page to leave out the days that clash with them.</translation>
+    </message>
+    <message>
+        <source>加入親友，看哪天與他們相沖。</source>
+        <translation>Add your people to see which days clash with them.</translation>
+    </message>
+    <message>
+        <source>合計 %1 分，列入宜。</source>
+        <translation>Total %1: listed under Suitable.</translation>
+    </message>
+    <message>
+        <source>合計 %1 分，列入忌。</source>
+        <translation>Total %1: listed under Avoid.</translation>
+    </message>
+    <message>
+        <source>合計 %1 分，既不列入宜，也不列入忌。</source>
+        <translation>Total %1: listed neither under Suitable nor under Avoid.</translation>
+    </message>
+    <message>
+        <source>計分規則：2 分或以上為宜，−2 分或以下為忌；日值上朔、歲破、月破、四離、四絕時，不列入宜。</source>
+        <translation>The rule: a total of 2 or more is Suitable, −2 or less is Avoid; on a day of the First Day of Ill Omen, Year Breaker, Month Breaker, Four Separations or Four Extinctions nothing is listed as Suitable.</translation>
+    </message>
+    <message>
+        <source>沖 %1</source>
+        <translation>Clashes with %1</translation>
+    </message>
+    <message>
+        <source>請輸入名字。</source>
+        <translation>Please enter a name.</translation>
+    </message>
+    <message>
+        <source>名字最多 %1 個字。</source>
+        <translation>A name can have at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>名字裡有不能用的字元。</source>
+        <translation>The name holds a character that cannot be used.</translation>
+    </message>
+    <message>
+        <source>出生年份須在 %1 至 %2 之間。</source>
+        <translation>The year of birth must be between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>名單上已有這個名字。</source>
+        <translation>This name is already on the list.</translation>
+    </message>
+    <message>
+        <source>名單已滿，最多 %1 人。</source>
+        <translation>The list is full: at most %1 people.</translation>
+    </message>
+    <message>
+        <source>不沖 %1</source>
+        <translation>no clash with %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>這天不沖親友。</source>
+        <translation>This day clashes with none of your people.</translation>
+    </message>
+    <message>
+        <source>合計 %1 分，本可列入宜，但遇下列日忌，不列入宜：</source>
+        <translation>Total %1: it would be Suitable, but the day warnings below keep it out of Suitable:</translation>
+    </message>
 </context>
 </TS>

@@ -1925,5 +1925,197 @@
         <translation>选好年份、月份和事项，
 再按“搜索”。</translation>
     </message>
+    <message>
+        <source>看這天為何宜忌</source>
+        <translation>看这天为何宜忌</translation>
+    </message>
+    <message>
+        <source>這天沒有計分的項目。</source>
+        <translation>这天没有计分的项目。</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>親友</source>
+        <translation>亲友</translation>
+    </message>
+    <message>
+        <source>編輯親友名單</source>
+        <translation>编辑亲友名单</translation>
+    </message>
+    <message>
+        <source>日子沖到名單上的人時，日頁會提醒。出生年份以立春為界：立春前出生的，請填前一年。</source>
+        <translation>日子冲到名单上的人时，日页会提醒。出生年份以立春为界：立春前出生的，请填前一年。</translation>
+    </message>
+    <message>
+        <source>刪除 %1</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>名單上還沒有人。</source>
+        <translation>名单上还没有人。</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>出生年份</source>
+        <translation>出生年份</translation>
+    </message>
+    <message>
+        <source>加入</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>避開與親友相沖的日子</source>
+        <translation>避开与亲友相冲的日子</translation>
+    </message>
+    <message>
+        <source>避開沖 %1</source>
+        <translation>避开冲 %1</translation>
+    </message>
+    <message>
+        <source>在日頁按「親友」加入親友，就能避開與他們相沖的日子。</source>
+        <translation>在日页按“亲友”加入亲友，就能避开与他们相冲的日子。</translation>
+    </message>
+    <message>
+        <source>加入親友，看哪天與他們相沖。</source>
+        <translation>加入亲友，看哪天与他们相冲。</translation>
+    </message>
+    <message>
+        <source>這天不沖親友。</source>
+        <translation>这天不冲亲友。</translation>
+    </message>
+    <message>
+        <source>合計 %1 分，列入宜。</source>
+        <translation>合计 %1 分，列入宜。</translation>
+    </message>
+    <message>
+        <source>合計 %1 分，列入忌。</source>
+        <translation>合计 %1 分，列入忌。</translation>
+    </message>
+    <message>
+        <source>合計 %1 分，既不列入宜，也不列入忌。</source>
+        <translation>合计 %1 分，既不列入宜，也不列入忌。</translation>
+    </message>
+    <message>
+        <source>合計 %1 分，本可列入宜，但遇下列日忌，不列入宜：</source>
+        <translation>合计 %1 分，本可列入宜，但遇下列日忌，不列入宜：</translation>
+    </message>
+    <message>
+        <source>計分規則：2 分或以上為宜，−2 分或以下為忌；日值上朔、歲破、月破、四離、四絕時，不列入宜。</source>
+        <translation>计分规则：2 分或以上为宜，−2 分或以下为忌；日值上朔、岁破、月破、四离、四绝时，不列入宜。</translation>
+    </message>
+    <message>
+        <source>沖 %1</source>
+        <translation>冲 %1</translation>
+    </message>
+    <message>
+        <source>請輸入名字。</source>
+        <translation>请输入名字。</translation>
+    </message>
+    <message>
+        <source>名字最多 %1 個字。</source>
+        <translation>名字最多 %1 个字。</translation>
+    </message>
+    <message>
+        <source>名字裡有不能用的字元。</source>
+        <translation>名字里有不能用的字符。</translation>
+    </message>
+    <message>
+        <source>出生年份須在 %1 至 %2 之間。</source>
+        <translation>出生年份须在 %1 至 %2 之间。</translation>
+    </message>
+    <message>
+        <source>名單上已有這個名字。</source>
+        <translation>名单上已有这个名字。</translation>
+    </message>
+    <message>
+        <source>名單已滿，最多 %1 人。</source>
+        <translation>名单已满，最多 %1 人。</translation>
+    </message>
+    <message>
+        <source>不沖 %1</source>
+        <translation>不冲 %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>寅日</source>
+        <translation>寅日</translation>
+    </message>
+    <message>
+        <source>申日</source>
+        <translation>申日</translation>
+    </message>
+    <message>
+        <source>乙日</source>
+        <translation>乙日</translation>
+    </message>
+    <message>
+        <source>甲日</source>
+        <translation>甲日</translation>
+    </message>
+    <message>
+        <source>春節</source>
+        <translation>春节</translation>
+    </message>
+    <message>
+        <source>元宵</source>
+        <translation>元宵</translation>
+    </message>
+    <message>
+        <source>龍抬頭</source>
+        <translation>龙抬头</translation>
+    </message>
+    <message>
+        <source>端午</source>
+        <translation>端午</translation>
+    </message>
+    <message>
+        <source>七夕</source>
+        <translation>七夕</translation>
+    </message>
+    <message>
+        <source>中元</source>
+        <translation>中元</translation>
+    </message>
+    <message>
+        <source>中秋</source>
+        <translation>中秋</translation>
+    </message>
+    <message>
+        <source>重陽</source>
+        <translation>重阳</translation>
+    </message>
+    <message>
+        <source>下元</source>
+        <translation>下元</translation>
+    </message>
+    <message>
+        <source>臘八</source>
+        <translation>腊八</translation>
+    </message>
+    <message>
+        <source>小年</source>
+        <translation>小年</translation>
+    </message>
+    <message>
+        <source>除夕</source>
+        <translation>除夕</translation>
+    </message>
+    <message>
+        <source>寒食</source>
+        <translation>寒食</translation>
+    </message>
 </context>
 </TS>

@@ -1923,5 +1923,197 @@
 再按「搜尋」。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>看這天為何宜忌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>這天沒有計分的項目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>親友</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編輯親友名單</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日子沖到名單上的人時，日頁會提醒。出生年份以立春為界：立春前出生的，請填前一年。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刪除 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名單上還沒有人。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生年份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>避開與親友相沖的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>避開沖 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在日頁按「親友」加入親友，就能避開與他們相沖的日子。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入親友，看哪天與他們相沖。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>這天不沖親友。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計 %1 分，列入宜。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計 %1 分，列入忌。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計 %1 分，既不列入宜，也不列入忌。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計 %1 分，本可列入宜，但遇下列日忌，不列入宜：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計分規則：2 分或以上為宜，−2 分或以下為忌；日值上朔、歲破、月破、四離、四絕時，不列入宜。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>沖 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請輸入名字。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名字最多 %1 個字。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名字裡有不能用的字元。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生年份須在 %1 至 %2 之間。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名單上已有這個名字。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名單已滿，最多 %1 人。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不沖 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寅日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乙日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>甲日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>春節</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元宵</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>龍抬頭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端午</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七夕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中元</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中秋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重陽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下元</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>臘八</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>除夕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寒食</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

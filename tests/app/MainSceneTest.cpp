@@ -276,8 +276,8 @@ private slots:
     }
 
     // Chinese text may break between any two characters, and an English term
-    // may hold spaces: the lists are laid out term by term, so that a line
-    // breaks only between terms and no term is split over two lines.
+    // may hold spaces: the activities are laid out one to a chip, so that a
+    // line breaks only between activities and no name is split.
     void listsBreakOnlyBetweenTerms() {
         LanguageLoader english;
         QVERIFY(english.install(u"en"_s));
@@ -287,7 +287,7 @@ private slots:
         const auto restore = qScopeGuard([&] { window->resize(phone); });
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 11, 10));
-        auto* list = window->findChild<QQuickItem*>(u"notsuitable"_s);
+        auto* list = window->findChild<QQuickItem*>(u"notsuitableChips"_s);
         QVERIFY(list);
         const auto termsShown = [list] {
             QList<QQuickItem*> terms;
@@ -307,17 +307,24 @@ private slots:
                 texts.append(term->property("text").toString());
             return texts;
         };
-        QTRY_COMPARE(texts(), page->page().notsuitableTerms);
-        QVERIFY2(page->page().notsuitableTerms.join(u'|').contains(u' '),
-                 "some English terms of 2024-02-11 hold spaces");
-        QSet<double> rows;
+        QTRY_COMPARE(texts(), page->page().notsuitableNames);
+        QVERIFY2(page->page().notsuitableNames.join(u'|').contains(u' '),
+                 "some English names of 2024-02-11 hold spaces");
+        // Once the chips are laid out at the new width.
+        const auto rows = [&] {
+            QSet<double> ys;
+            for (QQuickItem* term : termsShown())
+                ys.insert(term->mapToItem(list, QPointF(0, 0)).y());
+            return ys.size();
+        };
+        QTRY_VERIFY2(rows() > 1, "the list of 2024-02-11 takes several lines");
         for (QQuickItem* term : termsShown()) {
             const QPointF at = term->mapToItem(list, QPointF(0, 0));
-            rows.insert(at.y());
-            QCOMPARE(term->property("lineCount").toInt(), 1);
+            // One line, unless the name alone is wider than the list.
+            if (term->property("implicitWidth").toDouble() < list->width() - 20)
+                QCOMPARE(term->property("lineCount").toInt(), 1);
             QVERIFY(at.x() + term->width() <= list->width() + 0.5);
         }
-        QVERIFY2(rows.size() > 1, "the list of 2024-02-11 takes several lines");
     }
 
     // The shared picture is the panel's rectangle: on the days with the
@@ -483,6 +490,87 @@ private slots:
         QCOMPARE(ChineseCalendarController::currentdate, first);
         QTRY_COMPARE(shownDayNumber(), QString::number(first.day()));
         QCOMPARE(page->page().westerndate, u"%1年%2月"_s.arg(first.year()).arg(first.month()));
+    }
+
+    // A tap on an activity of 宜 opens its explanation, which pauses the
+    // swipes until it is closed.
+    void tappingAnActivityExplainsIt() {
+        const KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        waitForLayout();
+        QQuickItem* chip = shownItem(u"text"_s, u"開市 · 交易 · 立契"_s, item(u"suitableChips"_s));
+        QVERIFY(chip);
+        tap(chip);
+        auto* popup = window->findChild<QObject*>(u"activityWhy"_s);
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(page->isModalPoped());
+        QCOMPARE(page->why()->title(), u"開市 · 交易 · 立契"_s);
+        QCOMPARE(page->why()->termNames(), QStringList({u"滿日"_s, u"九空"_s}));
+        QCOMPARE(page->why()->total(), u"+2"_s);
+        tap(item(u"whyClose"_s));
+        QTRY_VERIFY(!popup->property("opened").toBool());
+        QVERIFY(!page->isModalPoped());
+        QVERIFY(!page->why()->opened());
+    }
+
+    // The people window adds a person, and the day page warns at once on a
+    // day that clashes with them; a bad year is refused with its reason.
+    void peopleWindowFeedsTheClashWarnings() {
+        const KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        waitForLayout();
+        tap(item(u"peopleButton"_s));
+        auto* popup = window->findChild<QObject*>(u"peopleWindow"_s);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(page->isModalPoped());
+        const auto add = [&](const QString& name, const QString& year) {
+            item(u"personName"_s)->setProperty("text", name);
+            item(u"personYear"_s)->setProperty("text", year);
+            tap(item(u"personAdd"_s));
+        };
+        add(u"小明"_s, u"1890"_s);
+        QTRY_VERIFY(item(u"personProblem"_s)->isVisible());
+        QCOMPARE(item(u"personName"_s)->property("text").toString(), u"小明"_s);
+        // 甲辰 day of a 甲辰 year: clash 戊戌, ages 6 and 66.
+        add(u"小明"_s, u"2018"_s);
+        QTRY_COMPARE(page->page().clashAlerts, QStringList{u"沖 小明 (2018 狗)"_s});
+        QCOMPARE(item(u"personName"_s)->property("text").toString(), QString());
+        QVERIFY(!item(u"personProblem"_s)->isVisible());
+        tap(item(u"peopleDone"_s));
+        QTRY_VERIFY(!popup->property("opened").toBool());
+        QVERIFY(!page->isModalPoped());
+        waitForLayout();
+        QVERIFY(shownItem(u"text"_s, u"沖 小明 (2018 狗)"_s));
+
+        // The search offers them, and leaves out the days that clash.
+        tap(item(u"tabSearch"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Search"_s);
+        waitForLayout();
+        QQuickItem* chip = shownItem(u"text"_s, u"小明 (2018 狗)"_s);
+        QVERIFY(chip);
+        tap(chip);
+        QTRY_COMPARE(SearchController::sc->clashChosen(), QList<bool>{true});
+        tap(item(u"searchButton"_s));
+        QTRY_VERIFY(
+            item(u"searchQuestion"_s)->property("text").toString().endsWith(u"不沖 小明"_s));
+        tap(chip);
+        QTRY_COMPARE(SearchController::sc->clashChosen(), QList<bool>{false});
+
+        Instances::get().peoplec()->remove(0);
+        QCOMPARE(page->page().clashAlerts, QStringList());
+        tap(item(u"tabCalendarDetail"_s));
+    }
+
+    // Each test starts with no rating prompt over the page: the refreshes of
+    // the tests before would otherwise bring it over this one's taps.
+    void init() {
+        Platform::current().settings->writeInt(RatingPrompt::countKey, 0);
+        if (auto* page = ChineseCalendarController::ccc.data(); page && page->likeus &&
+                                                                 page->likeus->isOpen())
+            page->LikeUsCancel();
     }
 
     void cleanupTestCase() { scene.close(); }

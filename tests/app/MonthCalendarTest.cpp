@@ -214,7 +214,9 @@ void MonthCalendarTest::cellsAreAWellBehavedModel() {
     QCOMPARE(cells.data(tenth, MonthCellModel::LunarLabelRole), QVariant(u"正月"_s));
     QCOMPARE(cells.data(tenth, MonthCellModel::TodayRole), QVariant(true));
     QCOMPARE(cells.data(tenth, MonthCellModel::AccessibleNameRole),
-             QVariant(u"2024年2月10日 正月"_s));
+             QVariant(u"2024年2月10日 正月 春節"_s));
+    QCOMPARE(cells.data(tenth, MonthCellModel::FestivalRole), QVariant(u"春節"_s));
+    QCOMPARE(cells.data(cells.index(14), MonthCellModel::FestivalRole), QVariant(QString()));
     QCOMPARE(cells.roleNames().value(MonthCellModel::LunarLabelRole), "lunarLabel");
 }
 

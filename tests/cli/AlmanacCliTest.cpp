@@ -75,7 +75,8 @@ TEST(AlmanacCli, DayAsJson) {
         R"("fishing":0,"fillholes":3,"decorate":0,"plant":0,"drillwell":0,"eatgrass":0,)"
         R"("openwarehouse":-1,"trade":2},)"
         R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
-        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 "})"
+        R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 ",)"
+        R"("festival":"春節"})"
         "\n");
 }
 
@@ -112,7 +113,8 @@ TEST(AlmanacCli, DayAsText) {
                      "Warning: 日值歲破 大事勿用\n" // 戊戌 clashes with the 辰 year
                      "Unsuitable: (none)\n"
                      "Good spirits: 天喜 三合\n"
-                     "Bad spirits: 月厭 歲破\n");
+                     "Bad spirits: 月厭 歲破\n"
+                     "Festival: (none)\n");
 }
 
 TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {
@@ -200,7 +202,7 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
             R"("suitable":"開市 交易 立契 興造 動土 遷移 入宅 赴任 結婚姻 納釆問名 祭祀 祈福 求嗣 )"
             R"(豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
             R"("unsuitable":"開倉 出貨 放債 打獵 抓魚 ","warning":null,)"
-            R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 "})"),
+            R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 ","festival":null})"),
         std::string::npos)
         << out.front();
     // The lunar mansions at both ends of the domain.

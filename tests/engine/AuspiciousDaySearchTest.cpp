@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // The walk over the committed table resources/solarterm, which holds every
@@ -158,6 +159,31 @@ TEST_F(AuspiciousDaySearchTest, TheBetrothalSearchesItsOwnScore) {
             EXPECT_EQ(r.score, CCC::score_ask_name()) << r.date.toIsoString();
         }
     }
+}
+
+TEST_F(AuspiciousDaySearchTest, LeavingOutClashingDaysDropsExactlyThoseDays) {
+    // Over a whole year, for both modes and two sets of people: the plain
+    // search minus the days that clash with any of them.
+    for (const std::vector<int>& people : {std::vector<int>{1990}, std::vector<int>{1990, 1992}})
+        for (const auto [activity, suitable] :
+             {std::pair{Activity::trade, true}, std::pair{Activity::moving, false}}) {
+            const auto plain = AuspiciousDaySearch::run(
+                {.year = 2024, .activity = activity, .suitable = suitable});
+            const auto filtered = AuspiciousDaySearch::run(
+                {.year = 2024, .activity = activity, .suitable = suitable, .notClashing = people});
+            std::vector<LocalDateTime> expected;
+            for (const Day& d : plain) {
+                CCC::setDate(d.date);
+                if (std::ranges::none_of(people, CCC::clashesbirthyear))
+                    expected.push_back(d.date);
+            }
+            std::vector<LocalDateTime> got;
+            for (const Day& d : filtered)
+                got.push_back(d.date);
+            EXPECT_EQ(got, expected) << people.size() << " " << fieldOf(activity);
+            // Each of them clashes every 60 days, so some days went.
+            EXPECT_LT(got.size(), plain.size()) << people.size() << " " << fieldOf(activity);
+        }
 }
 
 TEST_F(AuspiciousDaySearchTest, QueriesOutsideTheDomainFindNothingAndSetNoDate) {

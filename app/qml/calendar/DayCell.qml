@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Almanac
 
 // One day of the month grid, bound to its row of the cells model: the day
-// number, the lunar label (ChiText) and the heart of a saved day (Hearticon).
+// number, the lunar label (ChiText), the mark of a festival and the heart of
+// a saved day (Hearticon).
 // Today's cell and the selected cell have looks of their own; days of the
 // neighbouring months are faint. A tap picks the day; a finger that moves
 // on (a swipe turning the month) picks nothing.
@@ -20,6 +21,7 @@ Control {
     required property bool pickable
     required property color numberColor
     required property string accessibleName
+    required property string festival
 
     readonly property bool pressed: tap.pressed
     signal clicked()
@@ -80,6 +82,18 @@ Control {
             font.pixelSize: 12
             elide: Text.ElideRight
             color: Theme.softInk
+        }
+        // A festival: a small seal-red diamond at the number's top left,
+        // across from the heart; its name is in the accessible name.
+        Rectangle {
+            objectName: "festivalMark"
+            x: todayMark.x - width / 2 + 1
+            y: todayMark.y - 1
+            width: 8
+            height: 8
+            rotation: 45
+            color: cell.today ? Theme.gold : Theme.cinnabar
+            visible: cell.festival.length > 0
         }
         // At the number's top right, where it reads as the mark of this day
         // however tall the cell.

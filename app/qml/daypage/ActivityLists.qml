@@ -8,6 +8,8 @@ ColumnLayout {
     id: lists
     property DayPageElements page
     property ToolTipController tooltips
+    // Asked to explain an activity, by its Activity index.
+    signal explain(int activity)
     Layout.fillWidth: true
     spacing: Theme.gap
 
@@ -33,6 +35,8 @@ ColumnLayout {
         property string badge
         property color tint
         property var terms: []
+        property list<string> activityNames
+        property list<int> activityIds
         property bool filledBadge
         signal infoClicked
         Layout.fillWidth: true
@@ -75,9 +79,20 @@ ColumnLayout {
                     onClicked: item.infoClicked()
                 }
             }
+            // The activities as chips; the day warning, which has none, as text.
+            ActivityChips {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                visible: item.activityIds.length > 0
+                objectName: item.listName + "Chips"
+                names: item.activityNames
+                ids: item.activityIds
+                onExplain: activity => lists.explain(activity)
+            }
             WordFlow {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
+                visible: item.activityIds.length === 0
                 objectName: item.listName
                 words: item.terms
             }
@@ -90,6 +105,8 @@ ColumnLayout {
         tint: Theme.jade
         filledBadge: true
         terms: lists.page ? lists.page.suitableTerms : []
+        activityNames: lists.page ? lists.page.suitableNames : []
+        activityIds: lists.page ? lists.page.suitableIds : []
         onInfoClicked: lists.tooltips.SuitableTooltip()
     }
     BadgedList {
@@ -98,6 +115,8 @@ ColumnLayout {
         tint: Theme.cinnabar
         filledBadge: false
         terms: lists.page ? lists.page.notsuitableTerms : []
+        activityNames: lists.page ? lists.page.notsuitableNames : []
+        activityIds: lists.page ? lists.page.notsuitableIds : []
         onInfoClicked: lists.tooltips.NotSuitableTooltip()
     }
     SectionCard {

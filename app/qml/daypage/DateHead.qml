@@ -169,6 +169,25 @@ Rectangle {
                 onClicked: head.tooltips.ChineseDateTooltip()
             }
         }
+        // The festival, under the lunar date, as a seal-red ribbon.
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            visible: festivalText.text.length > 0
+            implicitWidth: festivalText.implicitWidth + 24
+            implicitHeight: festivalText.implicitHeight + 8
+            radius: height / 2
+            color: Theme.cinnabar
+            Label {
+                id: festivalText
+                objectName: "festival"
+                anchors.centerIn: parent
+                text: head.page ? head.page.festival : ""
+                font.family: Theme.serifFamily
+                font.pixelSize: Theme.bodySize
+                font.bold: true
+                color: "white"
+            }
+        }
 
         AbstractButton {
             id: saveButton

@@ -46,9 +46,14 @@ Rectangle {
                 controller: root.controller
                 tooltips: root.tooltips
             }
+            ClashCard {
+                page: root.page
+                onEditPeople: peopleWindow.open()
+            }
             ActivityLists {
                 page: root.page
                 tooltips: root.tooltips
+                onExplain: activity => root.controller.explainActivity(activity)
             }
             DayFacts {
                 page: root.page
@@ -94,6 +99,17 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
+    }
+
+    ActivityWhyPopup {
+        objectName: "activityWhy"
+        controller: root.controller
+    }
+    PeopleWindow {
+        id: peopleWindow
+        objectName: "peopleWindow"
+        people: Instances.peoplec
+        controller: root.controller
     }
 
     ShareNotice {

@@ -135,6 +135,42 @@ Rectangle {
                         wrapMode: Text.Wrap
                     }
                 }
+                // The people whose clashing days the search leaves out.
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        text: qsTranslate("Term", "避開與親友相沖的日子")
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.softInk
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Repeater {
+                            model: page.controller ? page.controller.clashPeople : []
+                            delegate: CheckBox {
+                                required property int index
+                                required property string modelData
+                                objectName: "clashPerson"
+                                height: Theme.touch
+                                text: modelData
+                                Accessible.name: qsTranslate("Term", "避開沖 %1").arg(modelData)
+                                font.pixelSize: Theme.smallSize
+                                checked: page.controller.clashChosen[index] === true
+                                onToggled: page.controller.chooseClashPerson(index, checked)
+                            }
+                        }
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        visible: page.controller ? page.controller.clashPeople.length === 0 : false
+                        text: qsTranslate("Term", "在日頁按「親友」加入親友，就能避開與他們相沖的日子。")
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.softInk
+                        wrapMode: Text.Wrap
+                    }
+                }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: Theme.gap

@@ -1,0 +1,35 @@
+#include "people/Person.h"
+
+#include "localization/TermLookup.h"
+
+#include "BirthYear.h"
+#include "CalendarDomain.h"
+#include "ChineseCalendarDetails.h"
+
+#include <QList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+Person::Problem Person::check(const QString& name, int birthYear) {
+    if (name.isEmpty())
+        return Problem::EmptyName;
+    const QList<uint> characters = name.toUcs4();
+    if (characters.size() > maxNameLength)
+        return Problem::NameTooLong;
+    if (std::ranges::any_of(characters, [](uint c) {
+            return QChar::category(char32_t(c)) == QChar::Other_Control ||
+                   c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        }))
+        return Problem::NameNotText;
+    if (birthYear < CalendarDomain::firstYear || birthYear > CalendarDomain::lastYear)
+        return Problem::YearOutOfRange;
+    return Problem::None;
+}
+
+QString Person::label() const {
+    const std::string animal = ChineseCalendarDetails::getanimalyear(BirthYear::pillar(birthYear));
+    return name + u" ("_s + QString::number(birthYear) + u' ' +
+           TermLookup::translate(QString::fromStdString(animal)) + u')';
+}

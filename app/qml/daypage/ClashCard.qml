@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Almanac
+
+// The user's own people whom the day clashes with, one warning each, or a
+// line saying there is none; the button beside it edits the people.
+Rectangle {
+    id: card
+    property DayPageElements page
+    signal editPeople
+    readonly property bool warned: page ? page.clashAlerts.length > 0 : false
+
+    Layout.fillWidth: true
+    implicitHeight: row.implicitHeight + 2 * Theme.gap
+    radius: Theme.radius
+    color: Theme.card
+    border.color: warned ? Theme.cinnabar : Theme.line
+    border.width: warned ? 2 : 1
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: Theme.gap
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+            Repeater {
+                model: card.page ? card.page.clashAlerts : []
+                delegate: Label {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    objectName: "clashAlert"
+                    text: modelData
+                    font.pixelSize: Theme.bodySize
+                    font.bold: true
+                    color: Theme.cinnabar
+                    wrapMode: Text.Wrap
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                objectName: "clashSummary"
+                text: card.page ? card.page.clashSummary : ""
+                font.pixelSize: Theme.smallSize + 1
+                color: Theme.softInk
+                wrapMode: Text.Wrap
+            }
+        }
+        Button {
+            objectName: "peopleButton"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredHeight: Theme.touch
+            Layout.minimumWidth: Theme.touch
+            text: qsTranslate("Term", "親友")
+            Accessible.name: qsTranslate("Term", "編輯親友名單")
+            font.pixelSize: Theme.bodySize
+            onClicked: card.editPeople()
+        }
+    }
+}

@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Almanac
+
+// The user's people, whose clashing days the day page warns of and the
+// search can leave out: the list with a delete button on each row, and a
+// name and birth year to add.
+Popup {
+    id: popup
+    property PeopleController people
+    // Told when the window opens and closes, so that swipes pause meanwhile.
+    property ChineseCalendarController controller
+
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(parent ? parent.width - 32 : 360, 400)
+    height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
+    modal: true
+    padding: 20
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.line
+    }
+    onOpened: if (controller) controller.modalopennotify()
+    onClosed: {
+        if (people)
+            people.clearProblem()
+        if (controller)
+            controller.modalclosenotify()
+    }
+
+    contentItem: Flickable {
+        implicitHeight: column.implicitHeight
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 10
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTranslate("Term", "親友")
+                font.pixelSize: 20
+                font.bold: true
+                color: Theme.ink
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTranslate("Term", "日子沖到名單上的人時，日頁會提醒。出生年份以立春為界：立春前出生的，請填前一年。")
+                font.pixelSize: Theme.smallSize
+                color: Theme.softInk
+                wrapMode: Text.Wrap
+            }
+
+            Repeater {
+                model: popup.people ? popup.people.labels : []
+                delegate: RowLayout {
+                    required property int index
+                    required property string modelData
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        objectName: "personLabel"
+                        text: modelData
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.ink
+                        elide: Text.ElideRight
+                    }
+                    RoundButton44 {
+                        glyph: "×"
+                        text: qsTranslate("Term", "刪除 %1").arg(modelData)
+                        onClicked: popup.people.remove(index)
+                    }
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: popup.people ? popup.people.labels.length === 0 : false
+                text: qsTranslate("Term", "名單上還沒有人。")
+                font.pixelSize: Theme.bodySize
+                color: Theme.softInk
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: Theme.line
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap / 2
+                TextField {
+                    id: nameField
+                    objectName: "personName"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 3
+                    Layout.preferredHeight: Theme.touch
+                    placeholderText: qsTranslate("Term", "名字")
+                    Accessible.name: placeholderText
+                    font.pixelSize: Theme.bodySize
+                    onAccepted: yearField.forceActiveFocus()
+                }
+                TextField {
+                    id: yearField
+                    objectName: "personYear"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    Layout.preferredHeight: Theme.touch
+                    placeholderText: qsTranslate("Term", "出生年份")
+                    Accessible.name: placeholderText
+                    font.pixelSize: Theme.bodySize
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    maximumLength: 4
+                    onAccepted: addButton.clicked()
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                objectName: "personProblem"
+                text: popup.people ? popup.people.problem : ""
+                font.pixelSize: Theme.smallSize
+                color: Theme.cinnabar
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+                Button {
+                    id: addButton
+                    objectName: "personAdd"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Theme.touch
+                    text: qsTranslate("Term", "加入")
+                    font.pixelSize: Theme.bodySize
+                    highlighted: true
+                    onClicked: if (popup.people.add(nameField.text, yearField.text)) {
+                        nameField.clear()
+                        yearField.clear()
+                    }
+                }
+                Button {
+                    objectName: "peopleDone"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Theme.touch
+                    text: qsTranslate("Term", "完成")
+                    font.pixelSize: Theme.bodySize
+                    onClicked: popup.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,253 @@
+#include "TestSupport.h"
+#include "daypage/ChineseCalendarController.h"
+#include "people/PeopleController.h"
+#include "people/PeopleFormat.h"
+#include "platform/Clock.h"
+#include "search/SearchController.h"
+
+#include "ChineseCalendarConvert.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(LocalDateTime)
+
+// The user's people: their stored text, the checks on what is added, the
+// clash warnings of the day page and the search that leaves their clashing
+// days out; with the identity language.
+class PeopleTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QString stored() {
+        return testPlatform().settings.texts.value(
+            QString::fromUtf8(PeopleController::settingsKey));
+    }
+
+    std::unique_ptr<PeopleController> people;
+    std::unique_ptr<ChineseCalendarController> page;
+
+private slots:
+    void init() {
+        testPlatform().clear();
+        people = std::make_unique<PeopleController>();
+        page = std::make_unique<ChineseCalendarController>();
+        page->setPeople(people.get());
+    }
+    void cleanup() {
+        page.reset();
+        people.reset();
+    }
+
+    void storedTextLoadsWhatItCan_data();
+    void storedTextLoadsWhatItCan();
+    void addChecksNameAndYear_data();
+    void addChecksNameAndYear();
+    void theListIsStoredAtEveryChangeAndReadBack();
+    void dayPageWarnsOfClashes_data();
+    void dayPageWarnsOfClashes();
+    void changingThePeopleRedoesTheWarnings();
+    void searchLeavesOutTheChosenPeoplesClashes();
+};
+
+void PeopleTest::storedTextLoadsWhatItCan_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("nothing stored") << QString() << QStringList() << 0;
+    QTest::newRow("two people, CRLF and blank lines")
+        << u"1990 小明\r\n\n1992 小華\n"_s << QStringList{u"小明 (1990 馬)"_s, u"小華 (1992 猴)"_s}
+        << 0;
+    QTest::newRow("a name with spaces")
+        << u"1985 Mary Ann\n"_s << QStringList{u"Mary Ann (1985 牛)"_s} << 0;
+    QTest::newRow("damaged lines between good ones")
+        << u"1990 小明\n19x0 壞\n1990\n1990 \n 1990 前有空格\n1899 太早\n2101 太晚\n"
+           u"19900 太長\n+990 正號\n1992 小華\n"_s
+        << QStringList{u"小明 (1990 馬)"_s, u"小華 (1992 猴)"_s} << 8;
+    QTest::newRow("a name met twice keeps the first")
+        << u"1990 小明\n1992 小明\n"_s << QStringList{u"小明 (1990 馬)"_s} << 1;
+    QTest::newRow("a name too long")
+        << u"1990 一二三四五六七八九十一二三四五六七八九十一\n"_s << QStringList() << 1;
+    QTest::newRow("a control character") << u"1990 小\u0007明\n"_s << QStringList() << 1;
+    QStringList twelve;
+    QString text;
+    for (int i = 1; i <= 13; ++i) {
+        text += u"2000 P%1\n"_s.arg(i);
+        if (i <= 12)
+            twelve += u"P%1 (2000 龍)"_s.arg(i);
+    }
+    QTest::newRow("past a full list") << text << twelve << 1;
+}
+
+void PeopleTest::storedTextLoadsWhatItCan() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, labels);
+    QFETCH(int, skipped);
+    const PeopleFormat::Read read = PeopleFormat::read(text);
+    QCOMPARE(read.skipped, skipped);
+    testPlatform().settings.texts[QString::fromUtf8(PeopleController::settingsKey)] = text;
+    const LogCapture log;
+    people->start();
+    QCOMPARE(people->labels(), labels);
+    QCOMPARE(log.lines().filter(u"People: skipped"_s).size(), skipped > 0 ? 1 : 0);
+}
+
+void PeopleTest::addChecksNameAndYear_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("problem"); // empty: added
+    QTest::newRow("added, trimmed") << u"  小明 "_s << u" 1990"_s << QString();
+    QTest::newRow("first year") << u"甲"_s << u"1900"_s << QString();
+    QTest::newRow("last year") << u"乙"_s << u"2100"_s << QString();
+    QTest::newRow("twenty characters")
+        << u"一二三四五六七八九十一二三四五六七八九十"_s << u"2000"_s << QString();
+    QTest::newRow("no name") << u"   "_s << u"1990"_s << u"請輸入名字。"_s;
+    QTest::newRow("twenty-one characters")
+        << u"一二三四五六七八九十一二三四五六七八九十一"_s << u"2000"_s << u"名字最多 20 個字。"_s;
+    QTest::newRow("a line break") << u"小\n明"_s << u"1990"_s << u"名字裡有不能用的字元。"_s;
+    QTest::newRow("before 1900") << u"丙"_s << u"1899"_s << u"出生年份須在 1900 至 2100 之間。"_s;
+    QTest::newRow("after 2100") << u"丁"_s << u"2101"_s << u"出生年份須在 1900 至 2100 之間。"_s;
+    QTest::newRow("not a number") << u"戊"_s << u"199O"_s << u"出生年份須在 1900 至 2100 之間。"_s;
+    QTest::newRow("no year") << u"己"_s << QString() << u"出生年份須在 1900 至 2100 之間。"_s;
+    QTest::newRow("a sign") << u"庚"_s << u"+1990"_s << u"出生年份須在 1900 至 2100 之間。"_s;
+}
+
+void PeopleTest::addChecksNameAndYear() {
+    QFETCH(QString, name);
+    QFETCH(QString, year);
+    QFETCH(QString, problem);
+    QSignalSpy changed(people.get(), &PeopleController::changed);
+    QCOMPARE(people->add(name, year), problem.isEmpty());
+    QCOMPARE(people->problem(), problem);
+    QCOMPARE(people->people().size(), problem.isEmpty() ? 1 : 0);
+    QCOMPARE(changed.count(), problem.isEmpty() ? 1 : 0);
+    if (problem.isEmpty()) {
+        QCOMPARE(people->people().front().name, name.trimmed());
+        QCOMPARE(people->people().front().birthYear, year.trimmed().toInt());
+    }
+}
+
+void PeopleTest::theListIsStoredAtEveryChangeAndReadBack() {
+    QVERIFY(people->add(u"小明"_s, u"1990"_s));
+    QVERIFY(people->add(u"Mary Ann"_s, u"1985"_s));
+    QCOMPARE(stored(), u"1990 小明\n1985 Mary Ann\n"_s);
+    // A name already on the list is refused, whatever the year.
+    QVERIFY(!people->add(u"小明"_s, u"1992"_s));
+    QCOMPARE(people->problem(), u"名單上已有這個名字。"_s);
+    // A good add clears the problem.
+    QVERIFY(people->add(u"小華"_s, u"1992"_s));
+    QCOMPARE(people->problem(), QString());
+    people->remove(1);
+    people->remove(5); // nothing there
+    QCOMPARE(stored(), u"1990 小明\n1992 小華\n"_s);
+
+    PeopleController again;
+    again.start();
+    QCOMPARE(again.people(), people->people());
+
+    for (int i = people->people().size(); i < Person::maxPeople; ++i)
+        QVERIFY(people->add(u"P%1"_s.arg(i), u"2000"_s));
+    QVERIFY(!people->add(u"one too many"_s, u"2000"_s));
+    QCOMPARE(people->problem(), u"名單已滿，最多 12 人。"_s);
+}
+
+void PeopleTest::dayPageWarnsOfClashes_data() {
+    QTest::addColumn<LocalDateTime>("day");
+    QTest::addColumn<QList<int>>("birthYears");
+    QTest::addColumn<QStringList>("alerts");
+    QTest::addColumn<QString>("summary");
+    // 甲辰 day of a 甲辰 year: clash 戊戌 at ages 6 and 66; 1970 is a 庚戌 dog.
+    QTest::newRow("2024-02-10") << civil(2024, 2, 10) << QList<int>{2018, 1970, 1958, 1990}
+                                << QStringList{u"沖 P0 (2018 狗)"_s, u"沖 P2 (1958 狗)"_s}
+                                << QString();
+    // Before 立春 the year is still 癸卯: 乙未 day, clash 己丑 at 14 and 74.
+    QTest::newRow("2024-02-01") << civil(2024, 2, 1) << QList<int>{1997, 2009}
+                                << QStringList{u"沖 P1 (2009 牛)"_s} << QString();
+    // 甲子 person, age 60 on a day clashing the year pillar 甲辰 itself: the
+    // baby of this year is not named.
+    QTest::newRow("2024-06-15") << civil(2024, 6, 15) << QList<int>{2024, 1964}
+                                << QStringList{u"沖 P1 (1964 龍)"_s} << QString();
+    QTest::newRow("no clash") << civil(2024, 2, 11) << QList<int>{1990} << QStringList()
+                              << u"這天不沖親友。"_s;
+    QTest::newRow("no people") << civil(2024, 2, 10) << QList<int>() << QStringList()
+                               << u"加入親友，看哪天與他們相沖。"_s;
+}
+
+void PeopleTest::dayPageWarnsOfClashes() {
+    QFETCH(LocalDateTime, day);
+    QFETCH(QList<int>, birthYears);
+    QFETCH(QStringList, alerts);
+    QFETCH(QString, summary);
+    for (int i = 0; i < birthYears.size(); ++i)
+        QVERIFY(people->add(u"P%1"_s.arg(i), QString::number(birthYears[i])));
+    ChineseCalendarController::currentdate = day;
+    page->UpdateUIdisplay();
+    QCOMPARE(page->page().clashAlerts, alerts);
+    QCOMPARE(page->page().clashSummary, summary);
+    // The refresh leaves the engine's hour pillar on 亥, as always.
+    QCOMPARE(engineHourBranch(), 11);
+}
+
+void PeopleTest::changingThePeopleRedoesTheWarnings() {
+    ChineseCalendarController::currentdate = civil(2024, 2, 10);
+    page->UpdateUIdisplay();
+    // Another screen moves the engine; the warnings stay those of the page's day.
+    ChineseCalendarConvert::setDate(civil(2024, 2, 11));
+    QSignalSpy changed(page->pageElements(), &DayPageElements::changed);
+    QVERIFY(people->add(u"小明"_s, u"2018"_s));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(page->page().clashAlerts, QStringList{u"沖 小明 (2018 狗)"_s});
+    people->remove(0);
+    QCOMPARE(page->page().clashAlerts, QStringList());
+    QCOMPARE(page->page().clashSummary, u"加入親友，看哪天與他們相沖。"_s);
+}
+
+// The screen's search with people chosen answers as almanac-cli search
+// --not-clashing with their birth years.
+void PeopleTest::searchLeavesOutTheChosenPeoplesClashes() {
+    SearchController::resetForTests();
+    Clock::pin(civil(2024, 2, 10, 9, 30));
+    SearchController search;
+    search.setPeople(people.get());
+    search.start();
+    QVERIFY(people->add(u"小明"_s, u"1990"_s));
+    QVERIFY(people->add(u"小華"_s, u"1992"_s));
+    QVERIFY(people->add(u"阿德"_s, u"1950"_s));
+    QCOMPARE(search.clashPeople(),
+             QStringList({u"小明 (1990 馬)"_s, u"小華 (1992 猴)"_s, u"阿德 (1950 虎)"_s}));
+    search.yeardropdown()->pick(2024 - 1900);
+    search.monthdropdown()->pick(0);
+    search.suitableeventdropdown()->pick(19);
+    search.chooseClashPerson(0, true);
+    search.chooseClashPerson(1, true);
+    search.chooseClashPerson(7, true); // no one there
+    QCOMPARE(search.clashChosen(), QList<bool>({true, true, false}));
+    search.Clicksearchbutton();
+    QCOMPARE(search.questionText(), u"2024年 · 開市 · 宜 · 不沖 小明、小華"_s);
+
+    QProcess cli;
+    cli.start(QString::fromUtf8(ALMANAC_CLI_PATH), {u"search"_s, u"2024"_s, u"--activity"_s,
+                                                    u"19"_s, u"--not-clashing"_s, u"1990,1992"_s});
+    QVERIFY(cli.waitForFinished(10000));
+    QCOMPARE(cli.exitCode(), 0);
+    QStringList dates;
+    for (const QByteArray& line : cli.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            dates += QString::fromUtf8(line.left(line.indexOf(' ')));
+    const DayRowModel& rows = *search.searchlist();
+    QCOMPARE(rows.count(), dates.size());
+    for (int i = 0; i < rows.count(); ++i)
+        QCOMPARE(rows.rowAt(i).date, dates[i]);
+
+    // A person who leaves the list is no longer left out of anything.
+    people->remove(0);
+    QCOMPARE(search.clashChosen(), QList<bool>({true, false}));
+    Clock::pin(std::nullopt);
+    SearchController::resetForTests();
+}
+
+QTEST_MAIN(PeopleTest)
+#include "PeopleTest.moc"
