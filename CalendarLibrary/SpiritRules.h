@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 // How each spirit falls on a day. Most follow a table over the month branch
 // (only the month branch counts; the month stem never changes an answer);
@@ -258,18 +259,29 @@ constexpr SpiritSet pillarDecided() {
     return all;
 }
 
-// Row: month branch; column: cycle position of the day.
-using PillarSpiritTable =
-    std::array<std::array<SpiritSet, StemBranch::cycle>, StemBranch::branches>;
+// Column: cycle position of the day.
+using PillarSpiritRow = std::array<SpiritSet, StemBranch::cycle>;
+// Row: month branch.
+using PillarSpiritTable = std::array<PillarSpiritRow, StemBranch::branches>;
 
-constexpr PillarSpiritTable tabulatePillarSpirits() {
-    PillarSpiritTable table{};
-    for (int mb = 0; mb < StemBranch::branches; ++mb)
-        for (int k = 0; k < StemBranch::cycle; ++k)
-            for (std::size_t i = 0; i < k_spirit_count; ++i)
-                if (holdsOnPillars(Spirit(i), {mb % 10, mb}, StemBranch::fromCyclePosition(k)))
-                    table[mb][k] |= bitOf(Spirit(i));
-    return table;
+constexpr PillarSpiritRow tabulatePillarSpirits(int monthBranch) {
+    PillarSpiritRow row{};
+    for (int k = 0; k < StemBranch::cycle; ++k)
+        for (std::size_t i = 0; i < k_spirit_count; ++i)
+            if (holdsOnPillars(Spirit(i), {monthBranch % 10, monthBranch},
+                               StemBranch::fromCyclePosition(k)))
+                row[k] |= bitOf(Spirit(i));
+    return row;
+}
+
+// One constant per month branch: each constant is evaluated on a budget of
+// its own, and the whole table at once takes more steps than clang allows.
+template <int monthBranch>
+inline constexpr PillarSpiritRow k_pillar_spirit_row = tabulatePillarSpirits(monthBranch);
+
+template <int... monthBranch>
+constexpr PillarSpiritTable joinPillarSpiritRows(std::integer_sequence<int, monthBranch...>) {
+    return {k_pillar_spirit_row<monthBranch>...};
 }
 
 } // namespace detail
@@ -279,7 +291,8 @@ inline constexpr SpiritSet k_pillar_decided = detail::pillarDecided();
 
 // Every spirit of k_pillar_decided that falls in a month of that branch on
 // that day, tabulated once from the rules above.
-inline constexpr detail::PillarSpiritTable k_pillar_spirits = detail::tabulatePillarSpirits();
+inline constexpr detail::PillarSpiritTable k_pillar_spirits =
+    detail::joinPillarSpiritRows(std::make_integer_sequence<int, StemBranch::branches>{});
 
 constexpr SpiritSet pillarSpirits(StemBranch month, StemBranch day) noexcept {
     return k_pillar_spirits[month.branch][day.cyclePosition()];

@@ -8,7 +8,9 @@
 using namespace Qt::StringLiterals;
 
 std::optional<LocalDateTime> StartOptions::parseDate(const QString& text) {
-    static const QRegularExpression form(u"^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):(\\d{2}))?$"_s);
+    // \z, not $: $ also matches before a line break that ends the text.
+    static const QRegularExpression form(
+        u"^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):(\\d{2}))?\\z"_s);
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -23,7 +25,7 @@ std::optional<LocalDateTime> StartOptions::parseDate(const QString& text) {
 }
 
 std::optional<QSize> StartOptions::parseSize(const QString& text) {
-    static const QRegularExpression form(u"^(\\d{3,4})x(\\d{3,4})$"_s);
+    static const QRegularExpression form(u"^(\\d{3,4})x(\\d{3,4})\\z"_s);
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;

@@ -163,6 +163,8 @@ void ShellTest::startOptions_data() {
                               << u""_s;
     QTest::newRow("other form") << QStringList{u"--date"_s, u"10/2/2024"_s} << false << u""_s
                                 << u""_s;
+    QTest::newRow("line break after")
+        << QStringList{u"--date"_s, u"2024-02-10T09:30\n"_s} << false << u""_s << u""_s;
     QTest::newRow("unknown option") << QStringList{u"--colour"_s} << false << u""_s << u""_s;
 }
 
@@ -193,6 +195,7 @@ void ShellTest::sizeOption_data() {
     QTest::newRow("too large") << u"5000x900"_s << QSize();
     QTest::newRow("one side") << u"320"_s << QSize();
     QTest::newRow("other form") << u"320*640"_s << QSize();
+    QTest::newRow("line break after") << u"320x640\n"_s << QSize();
 }
 
 void ShellTest::sizeOption() {

@@ -84,23 +84,30 @@ TEST_F(ActivityScores, DateChecksReachOnlyTheActivitiesThatTakeADate) {
             << fieldOf(c.activity);
 }
 
+// A day's date and lunar day with the length of its lunar month. A plain
+// struct, since clang 14 cannot capture structured bindings in a lambda.
+struct DayCase {
+    LocalDateTime date;
+    int lunar_day, length;
+};
+
 TEST_F(ActivityScores, NamedOperationsMatchTheirRows) {
     for (int mb = 0; mb < 12; ++mb)
         for (int k = 0; k < 60; k += 7)
-            for (const auto& [date, lunar_day, length] : {std::tuple{plainDate, 15, 30},
-                                                          {on(2024, 3, 19), 13, 30},
-                                                          {on(2024, 5, 4), 29, 29}}) {
+            for (const DayCase& c : {DayCase{plainDate, 15, 30},
+                                     {on(2024, 3, 19), 13, 30},
+                                     {on(2024, 5, 4), 29, 29}}) {
                 const StemBranch m{mb % 10, mb}, d = StemBranch::fromCyclePosition(k);
                 const auto score = [&](Activity a) {
-                    return G::score(a, m, d, date, lunar_day, length);
+                    return G::score(a, m, d, c.date, c.lunar_day, c.length);
                 };
                 const auto all = [&](auto op) {
-                    return op(m, d, date, lunar_day, length);
+                    return op(m, d, c.date, c.lunar_day, c.length);
                 };
                 ASSERT_EQ(G::score_pray_to_god(m, d), score(Activity::pray));
-                ASSERT_EQ(G::score_get_blessed(m, d, date), score(Activity::bless));
+                ASSERT_EQ(G::score_get_blessed(m, d, c.date), score(Activity::bless));
                 ASSERT_EQ(G::score_school(m, d), score(Activity::school));
-                ASSERT_EQ(G::score_goto_work(m, d, date), score(Activity::work));
+                ASSERT_EQ(G::score_goto_work(m, d, c.date), score(Activity::work));
                 ASSERT_EQ(all(G::score_ask_name), score(Activity::ask_name));
                 ASSERT_EQ(all(G::score_marriage), score(Activity::marriage));
                 ASSERT_EQ(all(G::score_moving), score(Activity::moving));

@@ -88,6 +88,24 @@ TEST(SpiritRules, TheMonthStemNeverChangesAnAnswer) {
                 }
 }
 
+// The compile-time table against the rules it is built from, evaluated at
+// run time for every month pillar and day.
+TEST(SpiritRules, PillarSpiritTableHoldsWhatTheRulesSay) {
+    for (int mb = 0; mb < 12; ++mb)
+        for (int choice = 0; choice < 5; ++choice)
+            for (int k = 0; k < 60; ++k) {
+                const StemBranch month = monthOf(mb, choice),
+                                 day = StemBranch::fromCyclePosition(k);
+                SpiritSet expected = 0;
+                for (std::size_t i = 0; i < k_spirit_count; ++i)
+                    if (spiritrules::holdsOnPillars(Spirit(i), month, day))
+                        expected |= bitOf(Spirit(i));
+                ASSERT_EQ(spiritrules::pillarSpirits(month, day), expected)
+                    << "month branch " << mb << " day " << k;
+                ASSERT_EQ(expected & ~spiritrules::k_pillar_decided, 0u);
+            }
+}
+
 TEST(SpiritRules, TablesAgreeWithTheirClosedForms) {
     for (int mb = 0; mb < 12; ++mb)
         for (int k = 0; k < 60; ++k) {

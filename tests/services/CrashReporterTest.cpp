@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -20,8 +21,11 @@ using namespace Qt::StringLiterals;
 // the stack the next run reads.
 extern "C++" [[gnu::noinline]] void crashOnPurpose(const char* how) {
     if (std::strcmp(how, "segv") == 0) {
-        volatile int* nowhere = nullptr;
-        *nowhere = 1;
+        // A store to a page that may not be written faults for certain; a
+        // store through a null pointer is undefined, and the undefined
+        // behaviour sanitizer stops it before it faults.
+        void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        *static_cast<volatile int*>(page) = 1;
     } else if (std::strcmp(how, "abort") == 0) {
         std::abort();
     } else if (std::strcmp(how, "fpe") == 0) {

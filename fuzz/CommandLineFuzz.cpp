@@ -1,0 +1,103 @@
+// almanac-cli's command line: any arguments either parse into a command
+// whose dates and search lie inside the calendar, or are refused with one
+// line on the error stream, nothing on the output and exit status 2.
+#include "AlmanacCli.h"
+#include "CalendarDomain.h"
+#include "CommandLine.h"
+#include "FuzzCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Longer runs of days are parsed but not printed: the report of each day
+// is what the tests check, and a long one would only slow the search.
+constexpr std::int64_t k_days_printed = 31;
+
+bool isMidnightInDomain(const std::optional<LocalDateTime>& t) {
+    return t && CalendarDomain::contains(*t) && t->timeOfDay() == 0;
+}
+
+void checkParsed(const CommandLine& line) {
+    using Command = CommandLine::Command;
+    switch (line.command) {
+    case Command::Help:
+        break;
+    case Command::Day:
+        FUZZ_CHECK(!line.from || CalendarDomain::contains(*line.from), "a day inside the calendar");
+        FUZZ_CHECK(!line.to && !line.search, "a day has nothing else");
+        break;
+    case Command::Days:
+        FUZZ_CHECK(isMidnightInDomain(line.from) && isMidnightInDomain(line.to),
+                   "days run between whole days of the calendar");
+        FUZZ_CHECK(*line.from <= *line.to, "days run forwards");
+        break;
+    case Command::Search: {
+        FUZZ_CHECK(line.search.has_value(), "a search has its question");
+        const auto& q = line.search->query;
+        FUZZ_CHECK(q.year >= CalendarDomain::firstYear && q.year <= CalendarDomain::lastYear,
+                   "a search year of the calendar");
+        FUZZ_CHECK(q.month >= 0 && q.month <= 12, "a search month 1-12, or the whole year");
+        FUZZ_CHECK(std::size_t(q.activity) < k_activity_count, "one of the activities");
+        break;
+    }
+    }
+}
+
+struct Captured {
+    int status = 0;
+    std::string out, err;
+};
+
+Captured runCli(const std::vector<std::string>& args) {
+    char* outText = nullptr;
+    char* errText = nullptr;
+    std::size_t outSize = 0, errSize = 0;
+    std::FILE* out = open_memstream(&outText, &outSize);
+    std::FILE* err = open_memstream(&errText, &errSize);
+    FUZZ_CHECK(out && err, "memory streams open");
+    Captured c;
+    c.status = AlmanacCli::run(args, out, err);
+    std::fclose(out);
+    std::fclose(err);
+    c.out.assign(outText, outSize);
+    c.err.assign(errText, errSize);
+    std::free(outText);
+    std::free(errText);
+    return c;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string> args = fuzzcheck::arguments(data, size);
+    const auto parsed = CommandLine::parse(args);
+    const std::string* error = std::get_if<std::string>(&parsed);
+    if (error) {
+        FUZZ_CHECK(!error->empty(), "a refusal says why");
+    } else {
+        const CommandLine& line = std::get<CommandLine>(parsed);
+        checkParsed(line);
+        if (line.command == CommandLine::Command::Days &&
+            LocalDateTime::wholeDaysBetween(*line.from, *line.to) >= k_days_printed)
+            return 0;
+    }
+
+    const Captured c = runCli(args);
+    if (error) {
+        FUZZ_CHECK(c.status == AlmanacCli::exitUsage, "bad input exits with status 2");
+        FUZZ_CHECK(c.out.empty(), "bad input prints nothing on the output");
+        FUZZ_CHECK(c.err.rfind("almanac-cli: ", 0) == 0 &&
+                       std::count(c.err.begin(), c.err.end(), '\n') == 1 && c.err.back() == '\n',
+                   "bad input is one line on the error stream");
+    } else {
+        FUZZ_CHECK(c.status == AlmanacCli::exitOk, "good input succeeds");
+        FUZZ_CHECK(c.err.empty(), "good input complains of nothing");
+        const bool jsonSearch =
+            std::get<CommandLine>(parsed).command == CommandLine::Command::Search &&
+            std::get<CommandLine>(parsed).json;
+        FUZZ_CHECK(jsonSearch || !c.out.empty(), "good input prints its report");
+    }
+    return 0;
+}

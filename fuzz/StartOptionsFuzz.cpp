@@ -1,0 +1,64 @@
+// The app's start options: any command line is either taken, with a date of
+// the calendar and a window size within bounds, or refused with a message;
+// a date is taken only in the form that writes it.
+#include "CalendarDomain.h"
+#include "FuzzCheck.h"
+#include "shell/StartOptions.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString written(LocalDateTime t, bool withTime) {
+    QString text = QString::asprintf("%04d-%02d-%02d", t.year(), t.month(), t.day());
+    if (withTime)
+        text += QString::asprintf("T%02d:%02d", t.hour(), t.minute());
+    return text;
+}
+
+void checkDate(const QString& text) {
+    const std::optional<LocalDateTime> date = StartOptions::parseDate(text);
+    if (!date)
+        return;
+    FUZZ_CHECK(CalendarDomain::contains(*date), "a start date lies in the calendar");
+    FUZZ_CHECK(written(*date, text.size() > 10) == text, "a start date is written as given");
+}
+
+void checkSize(const QString& text) {
+    const std::optional<QSize> size = StartOptions::parseSize(text);
+    if (!size)
+        return;
+    for (const int side : {size->width(), size->height()})
+        FUZZ_CHECK(side >= 200 && side <= 4000, "a window side of 200 to 4000 pixels");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // As in main: the parser names the program from the application.
+    new QCoreApplication(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QStringList arguments{QStringLiteral("almanac")};
+    for (const std::string& arg : fuzzcheck::arguments(data, size)) {
+        const QString text = QString::fromUtf8(arg);
+        arguments.append(text);
+        checkDate(text);
+        checkSize(text);
+    }
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(arguments, error);
+    if (!options) {
+        FUZZ_CHECK(!error.isEmpty(), "a refusal says why");
+        return 0;
+    }
+    FUZZ_CHECK(error.isEmpty(), "taken options leave no message");
+    FUZZ_CHECK(!options->date || CalendarDomain::contains(*options->date),
+               "a start date lies in the calendar");
+    if (options->size)
+        for (const int side : {options->size->width(), options->size->height()})
+            FUZZ_CHECK(side >= 200 && side <= 4000, "a window side of 200 to 4000 pixels");
+    return 0;
+}
