@@ -93,7 +93,7 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
     QVERIFY(p.twentyeightstar.endsWith(u"日"_s));
     QCOMPARE(p.banjoe.count(u'\n'), 1);
     QVERIFY(p.banjoe.startsWith(u"甲不開倉"_s));
-    QVERIFY(!p.naing.isEmpty());
+    QCOMPARE(p.naing, u"甲辰乙巳覆燈火"_s);
     QVERIFY(!p.Construct.isEmpty());
     QCOMPARE(p.shareConstruct, p.Construct);
     QCOMPARE(p.shareChung, p.Chung);
@@ -107,6 +107,9 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
     QCoreApplication::removeTranslator(&language);
     QCOMPARE(page->page().Chung, u"<龍>日\n沖<狗><煞南>\n(沖<戊><戌>)"_s);
     QVERIFY(page->page().HappyGod.startsWith(u"<喜神><"_s));
+
+    // The 戊戌 day of 立春 2024: wood, as the NaYin table's balance has it.
+    QCOMPARE(show(civil(2024, 2, 4)).naing, u"戊戌己亥平地木"_s);
 }
 
 void DayPageTest::doubleHoursRunFromZiToHai_data() {

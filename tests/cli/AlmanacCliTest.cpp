@@ -102,7 +102,7 @@ TEST(AlmanacCli, DayAsText) {
                      "Clash ages: 12, 72\n"
                      "Sha: 煞北\n"
                      "Peng Zu taboos: 戊不受田田主不祥 戌不吃犬作怪上床\n"
-                     "NaYin: 戊戌己亥平地水\n"
+                     "NaYin: 戊戌己亥平地木\n"
                      "Double hours: 壬子平 癸丑吉 甲寅凶 乙卯吉 丙辰吉 丁巳吉 "
                      "戊午平 己未吉 庚申吉 辛酉平 壬戌平 癸亥平\n"
                      "Scores: pray 0, bless 0, school 3, work 0, ask_name 1, marriage 1, moving 3, "
