@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "DateArgument.h"
+#include "TerminalText.h"
 
 std::string_view CommandLine::helpText() {
     return "Usage:\n"
@@ -26,50 +27,100 @@ std::string_view CommandLine::helpText() {
            "  --json     one JSON object (with days and search: one object a line)\n"
            "  --help, -h this text\n"
            "\n"
-           "Dates run from 1900-01-01 to 2100-12-31. Bad input exits with status 2.\n";
+           "Options may stand anywhere after the program name, each at most once;\n"
+           "every argument is checked, also with --help. Dates run from 1900-01-01\n"
+           "to 2100-12-31. Bad input exits with status 2, a solar-term table that\n"
+           "cannot be used or output that cannot be written with status 1.\n";
 }
 
-std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
-    CommandLine line;
-    std::vector<std::string_view> words;
-    // The options of search.
+namespace {
+
+// The command line split into its options and its words. Each option may
+// be given once; --help and -h are the same option.
+struct Arguments {
+    bool help = false, json = false, unsuitable = false;
     std::optional<std::string_view> month, activity;
-    bool unsuitable = false;
+    std::vector<std::string_view> words;
+};
+
+std::variant<Arguments, std::string> split(const std::vector<std::string>& args) {
+    Arguments a;
+    bool monthGiven = false, activityGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        const bool valued = arg == "--month" || arg == "--activity";
+        bool* given = nullptr;
         if (arg == "--help" || arg == "-h")
-            return line;
-        if (arg == "--json")
-            line.json = true;
+            given = &a.help;
+        else if (arg == "--json")
+            given = &a.json;
         else if (arg == "--unsuitable")
-            unsuitable = true;
-        else if (arg == "--month" || arg == "--activity") {
+            given = &a.unsuitable;
+        else if (valued)
+            given = arg == "--month" ? &monthGiven : &activityGiven;
+        else if (arg.size() > 1 && arg[0] == '-')
+            return "unknown option " + TerminalText::quoted(arg);
+        else {
+            a.words.push_back(arg);
+            continue;
+        }
+        if (*given)
+            return (given == &a.help ? std::string("--help") : arg) + " given twice";
+        *given = true;
+        if (valued) {
             if (i + 1 == args.size())
                 return arg + " needs a value";
-            (arg == "--month" ? month : activity) = args[++i];
-        } else if (arg.size() > 1 && arg[0] == '-')
-            return "unknown option " + arg;
-        else
-            words.push_back(arg);
+            (arg == "--month" ? a.month : a.activity) = args[++i];
+        }
     }
-    if (words.empty())
-        return std::string("missing command: day or days (see --help)");
+    return a;
+}
 
-    const std::string_view command = words[0];
-    const std::vector<std::string_view> operands(words.begin() + 1, words.end());
-    if (command != "search" && (month || activity || unsuitable))
+} // namespace
+
+// Every argument is checked, wherever it stands. With --help what is given
+// must still be right, but what a run would need besides may be left out.
+std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
+    auto split = ::split(args);
+    if (auto* error = std::get_if<std::string>(&split))
+        return *error;
+    const Arguments& a = std::get<Arguments>(split);
+    CommandLine line;
+    line.json = a.json;
+    if (a.words.empty()) {
+        if (a.help)
+            return CommandLine();
+        return std::string("missing command: day, days or search (see --help)");
+    }
+
+    const std::string_view command = a.words[0];
+    const std::vector<std::string_view> operands(a.words.begin() + 1, a.words.end());
+    if (command != "day" && command != "days" && command != "search")
+        return "unknown command " + TerminalText::quoted(command) + " (see --help)";
+    if (command != "search" && (a.month || a.activity || a.unsuitable))
         return std::string("--month, --activity and --unsuitable belong to search");
+    // What a run needs and the command line lacks.
+    std::optional<std::string> missing;
+
     if (command == "search") {
         line.command = Command::Search;
-        if (operands.size() != 1)
+        if (operands.size() > 1)
             return "search takes one YEAR, got " + std::to_string(operands.size());
-        auto search = DaySearch::parse(operands[0], month, activity, unsuitable);
-        if (auto* error = std::get_if<std::string>(&search))
-            return *error;
-        line.search = std::get<DaySearch>(search);
-        return line;
-    }
-    if (command == "day") {
+        if (operands.empty() || !a.activity) {
+            const auto year =
+                operands.empty() ? std::nullopt : std::optional<std::string_view>(operands[0]);
+            if (auto wrong = DaySearch::checkValues(year, a.month, a.activity))
+                return *std::move(wrong);
+            missing = operands.empty()
+                          ? "search takes one YEAR, got 0"
+                          : "search needs --activity: an index 0-19 or an entry such as 嫁娶";
+        } else {
+            auto search = DaySearch::parse(operands[0], a.month, a.activity, a.unsuitable);
+            if (auto* error = std::get_if<std::string>(&search))
+                return *error;
+            line.search = std::get<DaySearch>(search);
+        }
+    } else if (command == "day") {
         line.command = Command::Day;
         if (operands.size() > 1)
             return "day takes at most one DATE, got " + std::to_string(operands.size());
@@ -79,21 +130,25 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
                 return *error;
             line.from = std::get<LocalDateTime>(date);
         }
-        return line;
-    }
-    if (command == "days") {
+    } else {
         line.command = Command::Days;
-        if (operands.size() != 2)
+        if (operands.size() > 2)
             return "days takes FROM and TO, got " + std::to_string(operands.size()) + " dates";
-        for (std::size_t i = 0; i < 2; ++i) {
+        for (std::size_t i = 0; i < operands.size(); ++i) {
             auto date = DateArgument::parse(operands[i], true);
             if (auto* error = std::get_if<std::string>(&date))
                 return *error;
             (i == 0 ? line.from : line.to) = std::get<LocalDateTime>(date);
         }
-        if (*line.from > *line.to)
+        if (operands.size() < 2)
+            missing = "days takes FROM and TO, got " + std::to_string(operands.size()) + " dates";
+        else if (*line.from > *line.to)
             return "FROM " + std::string(operands[0]) + " is after TO " + std::string(operands[1]);
-        return line;
     }
-    return "unknown command " + std::string(command) + " (see --help)";
+
+    if (a.help)
+        return CommandLine();
+    if (missing)
+        return *missing;
+    return line;
 }

@@ -2,6 +2,7 @@
 
 #include "CalendarDomain.h"
 #include "JsonWriter.h"
+#include "TerminalText.h"
 
 #include <charconv>
 
@@ -27,12 +28,6 @@ std::optional<Activity> activityNamed(std::string_view text) {
     return std::nullopt;
 }
 
-std::string quoted(std::string_view text) {
-    std::string q(1, '"');
-    q.append(text) += '"';
-    return q;
-}
-
 // The date as the search rows show it: 2024年2月10日.
 std::string dateWords(LocalDateTime d) {
     return std::to_string(d.year()) + "年" + std::to_string(d.month()) + "月" +
@@ -41,28 +36,38 @@ std::string dateWords(LocalDateTime d) {
 
 } // namespace
 
+std::optional<std::string> DaySearch::checkValues(std::optional<std::string_view> yearText,
+                                                  std::optional<std::string_view> monthText,
+                                                  std::optional<std::string_view> activityText) {
+    if (yearText) {
+        const auto year = number(*yearText, 4);
+        if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
+            return "search YEAR must be 1900 ... 2100, got " + TerminalText::quoted(*yearText);
+    }
+    if (monthText) {
+        const auto month = number(*monthText, 2);
+        if (!month || *month < 1 || *month > 12)
+            return "--month must be 1 ... 12, got " + TerminalText::quoted(*monthText);
+    }
+    if (activityText && !activityNamed(*activityText))
+        return "unknown activity " + TerminalText::quoted(*activityText) +
+               ": expected an index 0-19 or an entry such as 嫁娶";
+    return std::nullopt;
+}
+
 std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
                                                       std::optional<std::string_view> monthText,
                                                       std::optional<std::string_view> activityText,
                                                       bool unsuitable) {
-    DaySearch search;
-    const auto year = number(yearText, 4);
-    if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
-        return "search YEAR must be 1900 ... 2100, got " + quoted(yearText);
-    search.query.year = *year;
-    if (monthText) {
-        const auto month = number(*monthText, 2);
-        if (!month || *month < 1 || *month > 12)
-            return "--month must be 1 ... 12, got " + quoted(*monthText);
-        search.query.month = *month;
-    }
+    if (auto wrong = checkValues(yearText, monthText, activityText))
+        return *std::move(wrong);
     if (!activityText)
         return std::string("search needs --activity: an index 0-19 or an entry such as 嫁娶");
-    const auto activity = activityNamed(*activityText);
-    if (!activity)
-        return "unknown activity " + quoted(*activityText) +
-               ": expected an index 0-19 or an entry such as 嫁娶";
-    search.query.activity = *activity;
+    DaySearch search;
+    search.query.year = *number(yearText, 4);
+    if (monthText)
+        search.query.month = *number(*monthText, 2);
+    search.query.activity = *activityNamed(*activityText);
     search.query.suitable = !unsuitable;
     return search;
 }

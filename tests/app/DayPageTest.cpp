@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "daypage/ChineseCalendarController.h"
 #include "localization/TermLookup.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -205,9 +206,15 @@ void DayPageTest::missingSolarTermShowsNoInfo() {
     const LocalDateTime day = civil(2024, 6, 1);
     const long long days = -LocalDateTime::wholeDaysBetween(day, LocalDateTime());
     const QString expected = u"未有節氣資料 1/1/0001 12:00:00 AM(%1天)"_s.arg(days);
+    Log::install(); // the engine's lines go to the app's log, as at the app's start
+    LogCapture log;
     const DayPageElements& p = show(day);
     QCOMPARE(p.lastsolar, expected);
     QCOMPARE(p.nextsolar, expected);
+    // A table that is not whole is an error in the log, once.
+    QCOMPARE(log.lines().filter(u"is not whole: term 0 of 2024 is missing"_s).size(), 1);
+    show(civil(2024, 6, 2));
+    QCOMPARE(log.lines().filter(u"is not whole"_s).size(), 1);
 }
 
 void DayPageTest::termsGoThroughTheLookup() {

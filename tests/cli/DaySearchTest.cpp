@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-// The search over the fixture table, which holds the terms of 2024 only.
+// The search over the committed table.
 namespace {
 
 using CCC = ChineseCalendarConvert;
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         CCC::resetForTests();
         GoodBadCalculator::resetForTests();
-        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_CLI_FIXTURES));
+        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_REAL_RESOURCES));
         EngineHooks::setLogSink(nullptr);
     }
     void TearDown() override {

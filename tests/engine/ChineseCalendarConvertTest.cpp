@@ -35,6 +35,23 @@ TEST_F(ChineseCalendarConvertTest, LoadsTheTableOnceOnFirstSetDate) {
     EXPECT_EQ(reads["solarterm"], 1);
     EXPECT_EQ(CCC::solar_term_source.size(), 48u);
     EXPECT_EQ(CCC::solar_term_source.at("2024_2"), at(2024, 2, 4, 16, 27));
+    // Two years are not the whole table: kept, since a missing term reads as
+    // unknown, and logged once as an error.
+    EXPECT_EQ(logged(LogLevel::Error, "Solar-term table solarterm is not whole: term 0 of 1900 "
+                                      "is missing"),
+              1);
+}
+
+TEST_F(ChineseCalendarConvertTest, AFailedReloadLeavesNoStaleTable) {
+    CCC::setDate(at(2024, 2, 10));
+    ASSERT_EQ(CCC::getlastsolardaystring(), "立春");
+    resources["solarterm"] = "2\t2024\t2\t4\n";
+    EXPECT_FALSE(CCC::readSolarTermTextFile("solarterm"));
+    EXPECT_TRUE(CCC::solar_term_source.empty());
+    // The lookups of the next date find nothing either.
+    CCC::setDate(at(2024, 2, 10));
+    EXPECT_EQ(CCC::getlastsolardaystring(), CCC::noinfo);
+    EXPECT_EQ(CCC::getnextsolardaystring(), CCC::noinfo);
 }
 
 TEST_F(ChineseCalendarConvertTest, AFailedLoadLeavesNoTableAndIsRetried) {
