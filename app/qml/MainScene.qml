@@ -4,15 +4,14 @@ import QtQuick.Layouts
 import Almanac
 
 // The main scene: the long-lived controllers, the window manager with its
-// full-screen windows (0 the month calendar, 1 "CalendarDetail", then
-// "Search" and "Favourites"), the swipe
+// full-screen windows (WindowManager.appWindows: 0 the month calendar, 1
+// "CalendarDetail", then "Search" and "Favourites"), the swipe
 // detectors and the pop-ups.
 Item {
     id: scene
 
     WindowManager {
         id: windowManager
-        windows: ["Calendar", "CalendarDetail", "Search", "Favourites"]
         Component.onCompleted: openWindow("CalendarDetail")
     }
     ModalWindow {
