@@ -169,6 +169,21 @@ TEST(AlmanacCli, DaysGivesOneObjectPerDayInDateOrder) {
     EXPECT_EQ(one.out, runCli({"day", "2024-02-10", "--json"}).out);
 }
 
+// One week, Sunday 4 February 2024 to Saturday 10 February (the lunar new
+// year), with the day names of the app's culture.
+TEST(AlmanacCli, TextReportNamesEachWeekday) {
+    const auto r = runCli({"days", "2024-02-04", "2024-02-10"});
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> weekdays;
+    for (const auto& line : lines(r.out))
+        if (line.rfind("Weekday: ", 0) == 0)
+            weekdays.push_back(line);
+    EXPECT_EQ(weekdays, (std::vector<std::string>{
+                            "Weekday: Sunday (日)", "Weekday: Monday (一)", "Weekday: Tuesday (二)",
+                            "Weekday: Wednesday (三)", "Weekday: Thursday (四)",
+                            "Weekday: Friday (五)", "Weekday: Saturday (六)"}));
+}
+
 TEST(AlmanacCli, DaysAsTextSeparatesTheDaysByABlankLine) {
     const auto r = runCli({"days", "2024-02-09", "2024-02-10"});
     EXPECT_EQ(r.status, 0);
