@@ -76,7 +76,11 @@ void ChineseCalendarConvert::init() {
 }
 
 bool ChineseCalendarConvert::readSolarTermTextFile(const std::string& path) {
-    return SolarTermIndex::loadInto(path, solar_term_source, solarTermIndex);
+    if (!SolarTermIndex::loadInto(path, solar_term_source, solarTermIndex))
+        return false;
+    if (const auto fault = SolarTermTable::checkWhole(solar_term_source))
+        EngineHooks::logError("Solar-term table " + path + " is not whole: " + *fault);
+    return true;
 }
 
 void ChineseCalendarConvert::setDate(LocalDateTime settoDate) {

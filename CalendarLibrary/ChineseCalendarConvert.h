@@ -296,7 +296,9 @@ public:
     // table stays empty, initcompleted stays false and the next call retries.
     static void init();
     // Loads the named resource into solar_term_source; false (and the map
-    // left empty) when the resource is missing or a line cannot be read.
+    // left empty) when the resource is missing or a line cannot be read. A
+    // table that lacks terms of 1900-2100 is kept, since a missing term
+    // reads as unknown, but logged as an error.
     static bool readSolarTermTextFile(const std::string& path);
     static void calsolarterm(LocalDateTime calfromdate);
     // The year pillar, which turns at 立春 of `fromyear`.

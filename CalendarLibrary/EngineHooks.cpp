@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <utility>
 
 namespace {
 
@@ -27,8 +27,12 @@ bool isPlainFileName(const std::string& name) {
 
 } // namespace
 
-void EngineHooks::setResourceReader(ResourceReader r) { reader() = std::move(r); }
-void EngineHooks::setLogSink(LogSink s) { sink() = std::move(s); }
+void EngineHooks::setResourceReader(ResourceReader r) {
+    reader() = std::move(r);
+}
+EngineHooks::LogSink EngineHooks::setLogSink(LogSink s) {
+    return std::exchange(sink(), std::move(s));
+}
 
 std::optional<std::string> EngineHooks::readResource(const std::string& name) {
     return reader() ? reader()(name) : std::nullopt;
@@ -48,14 +52,29 @@ EngineHooks::ResourceReader EngineHooks::folderReader(std::filesystem::path fold
     return [folder = std::move(folder)](const std::string& name) -> std::optional<std::string> {
         if (!isPlainFileName(name))
             return std::nullopt;
-        std::ifstream in(folder / name, std::ios::binary);
-        if (!in)
+        const std::filesystem::path path = folder / name;
+        std::error_code error;
+        const auto status = std::filesystem::status(path, error);
+        if (!std::filesystem::exists(status))
             return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad())
+        if (!std::filesystem::is_regular_file(status)) {
+            logError("Cannot read " + path.string() + ": not a regular file");
             return std::nullopt;
-        return std::move(text).str();
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::string text(maxResourceBytes + 1, '\0');
+        in.read(text.data(), std::streamsize(text.size()));
+        if (in.bad() || (!in && !in.eof())) {
+            logError("Cannot read " + path.string());
+            return std::nullopt;
+        }
+        if (std::size_t(in.gcount()) > maxResourceBytes) {
+            logError("Cannot read " + path.string() + ": larger than " +
+                     std::to_string(maxResourceBytes) + " bytes");
+            return std::nullopt;
+        }
+        text.resize(std::size_t(in.gcount()));
+        return text;
     };
 }
 

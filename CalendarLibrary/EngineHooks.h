@@ -16,8 +16,13 @@ public:
     using ResourceReader = std::function<std::optional<std::string>(const std::string& name)>;
     using LogSink = std::function<void(LogLevel, const std::string& line)>;
 
+    // The largest resource a reader hands out; the solar-term table is about
+    // a tenth of it.
+    static constexpr std::size_t maxResourceBytes = std::size_t(1) << 20;
+
     static void setResourceReader(ResourceReader reader);
-    static void setLogSink(LogSink sink);
+    // Returns the sink it replaces, for a host that installs one for a while.
+    static LogSink setLogSink(LogSink sink);
 
     // Reads the named resource through the current reader; nullopt when it is
     // missing or unreadable.
@@ -26,7 +31,10 @@ public:
     static void logError(const std::string& line);
 
     // A reader over the files of one folder. A name is a plain file name:
-    // anything that could leave the folder is refused.
+    // anything that could leave the folder is refused. Only a regular file
+    // (or a link to one) of at most maxResourceBytes is read, so a folder, a
+    // pipe or a device in its place cannot stall or flood the reader; why
+    // a file that is there is refused goes to the error log.
     static ResourceReader folderReader(std::filesystem::path folder);
 
     // The folder of the default reader: $ALMANAC_RESOURCES when set, else the

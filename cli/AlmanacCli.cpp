@@ -5,6 +5,9 @@
 #include "CommandLine.h"
 #include "DayReport.h"
 #include "EngineHooks.h"
+#include "GoodBadCalculator.h"
+#include "SolarTermTable.h"
+#include "TerminalText.h"
 
 #include <ctime>
 
@@ -19,21 +22,11 @@ LocalDateTime localNow() {
                                     local.tm_sec > 59 ? 59 : local.tm_sec);
 }
 
-// One line on `err`: a control character quoted from the command line (a
-// line break inside an argument) is written as \xNN so it cannot start a
-// second line.
+// One line on `err`: whatever `what` quotes (an argument, a path, a line of
+// a file) is written so that it cannot start a second line or send a
+// control sequence to the terminal.
 void complain(std::FILE* err, const std::string& what) {
-    std::string line = "almanac-cli: ";
-    for (const char c : what) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            line += escaped;
-        } else
-            line += c;
-    }
-    line += '\n';
+    const std::string line = "almanac-cli: " + TerminalText::escaped(what) + '\n';
     std::fwrite(line.data(), 1, line.size(), err);
 }
 
@@ -44,15 +37,33 @@ bool flush(std::string& buffer, std::FILE* out) {
     return ok;
 }
 
+// Sends the engine's log to the given sink while a command runs, and back
+// where it went before once the command is done (`err` may be closed then).
+class EngineLogDuringRun {
+public:
+    explicit EngineLogDuringRun(EngineHooks::LogSink sink)
+        : previous_(EngineHooks::setLogSink(std::move(sink))) {}
+    ~EngineLogDuringRun() { EngineHooks::setLogSink(std::move(previous_)); }
+    EngineLogDuringRun(const EngineLogDuringRun&) = delete;
+    EngineLogDuringRun& operator=(const EngineLogDuringRun&) = delete;
+
+private:
+    EngineHooks::LogSink previous_;
+};
+
 } // namespace
 
 int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     // The engine's information lines (a term missing at the ends of the
     // table) are for app developers; its errors explain a failure here.
-    EngineHooks::setLogSink([err](LogLevel level, const std::string& text) {
-        if (level == LogLevel::Error)
-            complain(err, text);
-    });
+    int engineErrors = 0;
+    const EngineLogDuringRun engineLog(
+        [err, &engineErrors](LogLevel level, const std::string& text) {
+            if (level == LogLevel::Error) {
+                ++engineErrors;
+                complain(err, text);
+            }
+        });
     auto parsed = CommandLine::parse(args);
     if (auto* error = std::get_if<std::string>(&parsed)) {
         complain(err, *error);
@@ -60,9 +71,12 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
     if (line.command == CommandLine::Command::Help) {
-        const auto help = CommandLine::helpText();
-        std::fwrite(help.data(), 1, help.size(), out);
-        return std::fflush(out) == 0 ? exitOk : exitFailure;
+        std::string help(CommandLine::helpText());
+        if (!flush(help, out) || std::fflush(out) != 0) {
+            complain(err, "could not write the output");
+            return exitFailure;
+        }
+        return exitOk;
     }
 
     LocalDateTime from = line.from.value_or(LocalDateTime());
@@ -76,11 +90,19 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
     }
     const LocalDateTime to = line.command == CommandLine::Command::Days ? *line.to : from;
 
-    // Without the solar-term table every term would read as missing; say so
-    // instead of printing an almanac that looks complete.
+    // Without a whole solar-term table terms would read as missing or fall
+    // on wrong days: say why instead of printing an almanac that looks
+    // complete. The engine logs the reason when it reads the table; a later
+    // run in the same process finds the table already read.
     ChineseCalendarConvert::init();
-    if (!ChineseCalendarConvert::initcompleted) {
-        complain(err, "the solar-term table could not be loaded");
+    if (ChineseCalendarConvert::initcompleted)
+        GoodBadCalculator::init();
+    const auto fault = SolarTermTable::checkWhole(ChineseCalendarConvert::solar_term_source);
+    if (fault && engineErrors == 0)
+        complain(err, "solar-term table is not whole: " + *fault);
+    if (fault || engineErrors > 0 || !ChineseCalendarConvert::initcompleted ||
+        !GoodBadCalculator::initcompleted) {
+        complain(err, "the solar-term table cannot be used");
         return exitFailure;
     }
 

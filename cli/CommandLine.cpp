@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "DateArgument.h"
+#include "TerminalText.h"
 
 std::string_view CommandLine::helpText() {
     return "Usage:\n"
@@ -33,73 +34,131 @@ std::string_view CommandLine::helpText() {
            "  --json     one JSON object (with days and search: one object a line)\n"
            "  --help, -h this text\n"
            "\n"
-           "Dates run from 1900-01-01 to 2100-12-31. Bad input exits with status 2.\n";
+           "Options may stand anywhere after the program name, each at most once;\n"
+           "every argument is checked, also with --help. Dates run from 1900-01-01\n"
+           "to 2100-12-31. Bad input exits with status 2, a solar-term table that\n"
+           "cannot be used or output that cannot be written with status 1.\n";
 }
 
-std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
-    CommandLine line;
-    std::vector<std::string_view> words;
-    // The options of search.
+namespace {
+
+// The command line split into its options and its words. Each option may
+// be given once; --help and -h are the same option.
+struct Arguments {
+    bool help = false, json = false, unsuitable = false;
     std::optional<std::string_view> month, activity, notClashing;
-    bool unsuitable = false;
+    std::vector<std::string_view> words;
+};
+
+// The options that take a value, and where each keeps it.
+std::optional<std::string_view>* valueOf(Arguments& a, std::string_view option) {
+    if (option == "--month")
+        return &a.month;
+    if (option == "--activity")
+        return &a.activity;
+    if (option == "--not-clashing")
+        return &a.notClashing;
+    return nullptr;
+}
+
+std::variant<Arguments, std::string> split(const std::vector<std::string>& args) {
+    Arguments a;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h")
-            return line;
-        if (arg == "--json")
-            line.json = true;
-        else if (arg == "--unsuitable")
-            unsuitable = true;
-        else if (arg == "--not-clashing") {
-            if (i + 1 == args.size())
-                return arg + " needs a value";
-            if (notClashing)
+        if (std::optional<std::string_view>* value = valueOf(a, arg)) {
+            if (*value)
                 return arg + " given twice";
-            notClashing = args[++i];
-        } else if (arg == "--month" || arg == "--activity") {
             if (i + 1 == args.size())
                 return arg + " needs a value";
-            (arg == "--month" ? month : activity) = args[++i];
-        } else if (arg.size() > 1 && arg[0] == '-')
-            return "unknown option " + arg;
-        else
-            words.push_back(arg);
+            *value = args[++i];
+            continue;
+        }
+        bool* given = nullptr;
+        if (arg == "--help" || arg == "-h")
+            given = &a.help;
+        else if (arg == "--json")
+            given = &a.json;
+        else if (arg == "--unsuitable")
+            given = &a.unsuitable;
+        else if (arg.size() > 1 && arg[0] == '-')
+            return "unknown option " + TerminalText::quoted(arg);
+        else {
+            a.words.push_back(arg);
+            continue;
+        }
+        if (*given)
+            return (given == &a.help ? std::string("--help") : arg) + " given twice";
+        *given = true;
     }
-    if (words.empty())
-        return std::string("missing command: day, days, search or why (see --help)");
+    return a;
+}
 
-    const std::string_view command = words[0];
-    const std::vector<std::string_view> operands(words.begin() + 1, words.end());
-    if (command != "search" && (month || activity || unsuitable || notClashing))
+} // namespace
+
+// Every argument is checked, wherever it stands. With --help what is given
+// must still be right, but what a run would need besides may be left out.
+std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
+    auto split = ::split(args);
+    if (auto* error = std::get_if<std::string>(&split))
+        return *error;
+    const Arguments& a = std::get<Arguments>(split);
+    CommandLine line;
+    line.json = a.json;
+    if (a.words.empty()) {
+        if (a.help)
+            return CommandLine();
+        return std::string("missing command: day, days, search or why (see --help)");
+    }
+
+    const std::string_view command = a.words[0];
+    const std::vector<std::string_view> operands(a.words.begin() + 1, a.words.end());
+    if (command != "day" && command != "days" && command != "search" && command != "why")
+        return "unknown command " + TerminalText::quoted(command) + " (see --help)";
+    if (command != "search" && (a.month || a.activity || a.unsuitable || a.notClashing))
         return std::string("--month, --activity, --unsuitable and --not-clashing belong to search");
+    // What a run needs and the command line lacks.
+    std::optional<std::string> missing;
+
     if (command == "search") {
         line.command = Command::Search;
-        if (operands.size() != 1)
+        if (operands.size() > 1)
             return "search takes one YEAR, got " + std::to_string(operands.size());
-        auto search = DaySearch::parse(operands[0], month, activity, unsuitable);
-        if (auto* error = std::get_if<std::string>(&search))
-            return *error;
-        line.search = std::get<DaySearch>(search);
-        if (notClashing) {
-            auto years = DaySearch::parseBirthYears(*notClashing);
+        if (operands.empty() || !a.activity) {
+            const auto year =
+                operands.empty() ? std::nullopt : std::optional<std::string_view>(operands[0]);
+            if (auto wrong = DaySearch::checkValues(year, a.month, a.activity))
+                return *std::move(wrong);
+            missing = operands.empty()
+                          ? "search takes one YEAR, got 0"
+                          : "search needs --activity: an index 0-19 or an entry such as 嫁娶";
+        } else {
+            auto search = DaySearch::parse(operands[0], a.month, a.activity, a.unsuitable);
+            if (auto* error = std::get_if<std::string>(&search))
+                return *error;
+            line.search = std::get<DaySearch>(search);
+        }
+        if (a.notClashing) {
+            auto years = DaySearch::parseBirthYears(*a.notClashing);
             if (auto* error = std::get_if<std::string>(&years))
                 return *error;
-            line.search->query.notClashing = std::get<std::vector<int>>(years);
+            if (line.search)
+                line.search->query.notClashing = std::get<std::vector<int>>(years);
         }
-        return line;
-    }
-    if (command == "why") {
+    } else if (command == "why") {
         line.command = Command::Why;
-        if (operands.size() != 2)
+        if (operands.size() > 2)
             return "why takes DATE and ACTIVITY, got " + std::to_string(operands.size()) +
                    " operands";
-        auto why = ActivityWhy::parse(operands[0], operands[1]);
-        if (auto* error = std::get_if<std::string>(&why))
-            return *error;
-        line.why = std::get<ActivityWhy>(why);
-        return line;
-    }
-    if (command == "day") {
+        if (operands.size() < 2)
+            missing =
+                "why takes DATE and ACTIVITY, got " + std::to_string(operands.size()) + " operands";
+        else {
+            auto why = ActivityWhy::parse(operands[0], operands[1]);
+            if (auto* error = std::get_if<std::string>(&why))
+                return *error;
+            line.why = std::get<ActivityWhy>(why);
+        }
+    } else if (command == "day") {
         line.command = Command::Day;
         if (operands.size() > 1)
             return "day takes at most one DATE, got " + std::to_string(operands.size());
@@ -109,21 +168,25 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
                 return *error;
             line.from = std::get<LocalDateTime>(date);
         }
-        return line;
-    }
-    if (command == "days") {
+    } else {
         line.command = Command::Days;
-        if (operands.size() != 2)
+        if (operands.size() > 2)
             return "days takes FROM and TO, got " + std::to_string(operands.size()) + " dates";
-        for (std::size_t i = 0; i < 2; ++i) {
+        for (std::size_t i = 0; i < operands.size(); ++i) {
             auto date = DateArgument::parse(operands[i], true);
             if (auto* error = std::get_if<std::string>(&date))
                 return *error;
             (i == 0 ? line.from : line.to) = std::get<LocalDateTime>(date);
         }
-        if (*line.from > *line.to)
+        if (operands.size() < 2)
+            missing = "days takes FROM and TO, got " + std::to_string(operands.size()) + " dates";
+        else if (*line.from > *line.to)
             return "FROM " + std::string(operands[0]) + " is after TO " + std::string(operands[1]);
-        return line;
     }
-    return "unknown command " + std::string(command) + " (see --help)";
+
+    if (a.help)
+        return CommandLine();
+    if (missing)
+        return *missing;
+    return line;
 }

@@ -19,7 +19,9 @@
 //   almanac-cli why DATE ACTIVITY [--json]
 //   almanac-cli --help
 //
-// Options may stand anywhere after the program name.
+// Options may stand anywhere after the program name, each at most once.
+// Every argument is checked, also beside --help, which then asks for nothing
+// that a run would need.
 struct CommandLine {
     enum class Command { Help, Day, Days, Search, Why };
 

@@ -1,6 +1,7 @@
 #include "DateArgument.h"
 
 #include "CalendarDomain.h"
+#include "TerminalText.h"
 
 #include <optional>
 
@@ -20,8 +21,7 @@ std::optional<int> digits(std::string_view s, std::size_t pos, std::size_t width
 } // namespace
 
 std::variant<LocalDateTime, std::string> DateArgument::parse(std::string_view text, bool dateOnly) {
-    std::string quoted(1, '"');
-    quoted.append(text) += '"';
+    const std::string quoted = TerminalText::quoted(text);
     const std::string malformed =
         "malformed date " + quoted +
         (dateOnly ? ": expected YYYY-MM-DD"

@@ -267,25 +267,40 @@ void shaPengzuNayinGroup(const ReportOutput& out) {
     textMember(out, "nayin", "NaYin", CCC::getnaingfiveelement());
 }
 
+// The JSON array of the twelve double hours, which follows from the day
+// pillar alone: written through the engine once for each of the sixty days
+// and copied after that (the hours were a fifth of the export's time).
+std::string_view hoursJson(StemBranch day) {
+    static std::array<std::string, StemBranch::cycle> made;
+    std::string& hours = made[std::size_t(day.cyclePosition())];
+    if (hours.empty()) {
+        JsonWriter json(hours);
+        json.beginArray();
+        for (int h = 0; h < 24; h += 2) {
+            CCC::calhour(h);
+            json.beginObject().key("pillar").value(CCC::getHourword());
+            json.key("mark").value(CCC::getTimeResult()).endObject();
+        }
+        json.endArray();
+    }
+    return hours;
+}
+
 // The double hours 子 to 亥 from the clock hours 0, 2, ... 22, each with its
 // mark. Leaves the state's hour pillar at 亥, as the day page does.
 void hoursGroup(const ReportOutput& out) {
-    if (out.json)
-        out.json->key("hours").beginArray();
+    if (out.json) {
+        out.json->key("hours").rawValue(hoursJson(CCC::day));
+        CCC::calhour(22);
+        return;
+    }
     std::string row;
     for (int h = 0; h < 24; h += 2) {
-        std::string pillar = CCC::getHourword2(h);
-        pillar.erase(pillar.find('\n'), 1);
-        const std::string mark = CCC::getTimeResult();
-        if (out.json)
-            out.json->beginObject().key("pillar").value(pillar).key("mark").value(mark).endObject();
-        else
-            row.append(row.empty() ? "" : " ").append(pillar).append(mark);
+        // getHourword2's pillar without its line break.
+        CCC::calhour(h);
+        row.append(row.empty() ? "" : " ").append(CCC::getHourword()).append(CCC::getTimeResult());
     }
-    if (out.json)
-        out.json->endArray();
-    else
-        out.line("Double hours", row);
+    out.line("Double hours", row);
 }
 
 // The groups in report order. New groups go at the end.

@@ -2,6 +2,7 @@
 
 #include "CalendarDomain.h"
 #include "JsonWriter.h"
+#include "TerminalText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,12 +18,6 @@ std::optional<int> number(std::string_view text, std::size_t width) {
     if (ec != std::errc() || end != text.data() + text.size() || text[0] == '-' || text[0] == '+')
         return std::nullopt;
     return n;
-}
-
-std::string quoted(std::string_view text) {
-    std::string q(1, '"');
-    q.append(text) += '"';
-    return q;
 }
 
 // The date as the search rows show it: 2024年2月10日.
@@ -43,14 +38,15 @@ std::optional<Activity> DaySearch::activityNamed(std::string_view text) {
 }
 
 std::string DaySearch::unknownActivity(std::string_view text) {
-    return "unknown activity " + quoted(text) + ": expected an index 0-19 or an entry such as 嫁娶";
+    return "unknown activity " + TerminalText::quoted(text) +
+           ": expected an index 0-19 or an entry such as 嫁娶";
 }
 
 std::variant<std::vector<int>, std::string> DaySearch::parseBirthYears(std::string_view text) {
     std::vector<int> years;
     const std::string expected = "--not-clashing must be birth years 1900 ... 2100 separated by "
                                  "commas, got " +
-                                 quoted(text);
+                                 TerminalText::quoted(text);
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t comma = std::min(text.find(',', at), text.size());
         const auto year = number(text.substr(at, comma - at), 4);
@@ -64,27 +60,37 @@ std::variant<std::vector<int>, std::string> DaySearch::parseBirthYears(std::stri
     return years;
 }
 
+std::optional<std::string> DaySearch::checkValues(std::optional<std::string_view> yearText,
+                                                  std::optional<std::string_view> monthText,
+                                                  std::optional<std::string_view> activityText) {
+    if (yearText) {
+        const auto year = number(*yearText, 4);
+        if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
+            return "search YEAR must be 1900 ... 2100, got " + TerminalText::quoted(*yearText);
+    }
+    if (monthText) {
+        const auto month = number(*monthText, 2);
+        if (!month || *month < 1 || *month > 12)
+            return "--month must be 1 ... 12, got " + TerminalText::quoted(*monthText);
+    }
+    if (activityText && !activityNamed(*activityText))
+        return unknownActivity(*activityText);
+    return std::nullopt;
+}
+
 std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
                                                       std::optional<std::string_view> monthText,
                                                       std::optional<std::string_view> activityText,
                                                       bool unsuitable) {
-    DaySearch search;
-    const auto year = number(yearText, 4);
-    if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
-        return "search YEAR must be 1900 ... 2100, got " + quoted(yearText);
-    search.query.year = *year;
-    if (monthText) {
-        const auto month = number(*monthText, 2);
-        if (!month || *month < 1 || *month > 12)
-            return "--month must be 1 ... 12, got " + quoted(*monthText);
-        search.query.month = *month;
-    }
+    if (auto wrong = checkValues(yearText, monthText, activityText))
+        return *std::move(wrong);
     if (!activityText)
         return std::string("search needs --activity: an index 0-19 or an entry such as 嫁娶");
-    const auto activity = activityNamed(*activityText);
-    if (!activity)
-        return unknownActivity(*activityText);
-    search.query.activity = *activity;
+    DaySearch search;
+    search.query.year = *number(yearText, 4);
+    if (monthText)
+        search.query.month = *number(*monthText, 2);
+    search.query.activity = *activityNamed(*activityText);
     search.query.suitable = !unsuitable;
     return search;
 }

@@ -33,6 +33,12 @@ struct DaySearch {
     static std::optional<Activity> activityNamed(std::string_view text);
     static std::string unknownActivity(std::string_view text);
 
+    // The message for the first of the values given that is wrong, or
+    // nullopt; what is not given is not asked for.
+    static std::optional<std::string> checkValues(std::optional<std::string_view> yearText,
+                                                  std::optional<std::string_view> monthText,
+                                                  std::optional<std::string_view> activityText);
+
     // Runs the search and writes the whole report: one line per day found
     // ("2024年2月10日  宜: ...  正月  初一", or with `json` one object a
     // line), or "no day found" as text and nothing as JSON.

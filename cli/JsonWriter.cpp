@@ -1,90 +1,104 @@
 #include "JsonWriter.h"
 
-#include <array>
 #include <charconv>
 
-void JsonWriter::beforeValue() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
-    }
-    if (!hasMember_.empty()) {
-        if (hasMember_.back())
-            out_ += ',';
-        hasMember_.back() = true;
-    }
+namespace {
+
+// One look-up a byte: control characters, the quote and the backslash.
+constexpr auto k_needs_escape = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[std::size_t(c)] = true;
+    table['"'] = table['\\'] = true;
+    return table;
+}();
+
+} // namespace
+
+void JsonWriter::put(std::string_view piece) {
+    if (used_ + piece.size() + 1 > k_capacity)
+        flush();
+    char* p = buffer_.data() + used_;
+    if (commaDue())
+        *p++ = ',';
+    p = jsonwriter_detail::copyShort(p, piece.data(), piece.size());
+    used_ = std::size_t(p - buffer_.data());
+}
+
+void JsonWriter::putEscaped(bool comma, std::string_view text, bool colon) {
+    flush();
+    if (comma)
+        out_ += ',';
+    appendEscaped(out_, text);
+    if (colon)
+        out_ += ':';
 }
 
 JsonWriter& JsonWriter::beginObject() {
-    beforeValue();
-    out_ += '{';
+    put("{");
     hasMember_.push_back(false);
     return *this;
 }
 
 JsonWriter& JsonWriter::endObject() {
-    out_ += '}';
+    if (used_ + 1 > k_capacity)
+        flush();
+    buffer_[used_++] = '}';
     hasMember_.pop_back();
+    completed();
     return *this;
 }
 
 JsonWriter& JsonWriter::beginArray() {
-    beforeValue();
-    out_ += '[';
+    put("[");
     hasMember_.push_back(false);
     return *this;
 }
 
 JsonWriter& JsonWriter::endArray() {
-    out_ += ']';
+    if (used_ + 1 > k_capacity)
+        flush();
+    buffer_[used_++] = ']';
     hasMember_.pop_back();
-    return *this;
-}
-
-JsonWriter& JsonWriter::key(std::string_view name) {
-    beforeValue();
-    appendEscaped(out_, name);
-    out_ += ':';
-    afterKey_ = true;
-    return *this;
-}
-
-JsonWriter& JsonWriter::value(std::string_view text) {
-    beforeValue();
-    appendEscaped(out_, text);
+    completed();
     return *this;
 }
 
 JsonWriter& JsonWriter::value(std::int64_t number) {
-    beforeValue();
-    char buf[24];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, number);
-    out_.append(buf, end);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    put({digits, std::size_t(end - digits)});
+    completed();
     return *this;
 }
 
 JsonWriter& JsonWriter::value(bool flag) {
-    beforeValue();
-    out_ += flag ? "true" : "false";
+    put(flag ? "true" : "false");
+    completed();
     return *this;
 }
 
 JsonWriter& JsonWriter::null() {
-    beforeValue();
-    out_ += "null";
+    put("null");
+    completed();
+    return *this;
+}
+
+JsonWriter& JsonWriter::rawValue(std::string_view json) {
+    if (json.size() > k_inline) {
+        const bool comma = commaDue();
+        flush();
+        if (comma)
+            out_ += ',';
+        out_ += json;
+    } else
+        put(json);
+    completed();
     return *this;
 }
 
 void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
     static constexpr char k_hex[] = "0123456789abcdef";
-    // One look-up a byte: control characters, the quote and the backslash.
-    static constexpr auto k_needs_escape = [] {
-        std::array<bool, 256> table{};
-        for (int c = 0; c < 0x20; ++c)
-            table[std::size_t(c)] = true;
-        table['"'] = table['\\'] = true;
-        return table;
-    }();
     out += '"';
     // Runs of plain bytes go in whole; only the bytes between them are looked at.
     const char* it = text.data();

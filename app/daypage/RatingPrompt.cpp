@@ -1,9 +1,14 @@
 #include "daypage/RatingPrompt.h"
 
+#include <algorithm>
+#include <limits>
+
 bool RatingPrompt::countRefresh() {
-    const int count = store_->readInt(countKey, 0);
+    // The stored count may have been edited or damaged: a negative one would
+    // keep the prompt away for good, and the largest int has no successor.
+    const int count = std::max(store_->readInt(countKey, 0), 0);
     const int liked = store_->readInt(likedKey, 0);
-    store_->writeInt(countKey, count + 1);
+    store_->writeInt(countKey, count == std::numeric_limits<int>::max() ? count : count + 1);
     return count >= refreshesBeforePrompt && liked == 0;
 }
 

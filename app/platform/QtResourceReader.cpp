@@ -3,6 +3,7 @@
 #include "EngineHooks.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 void QtResourceReader::install() {
@@ -12,9 +13,18 @@ void QtResourceReader::install() {
         if (file.isEmpty() || file.contains(u'/') || file.contains(u'\\') || file == u".." ||
             file == u".")
             return std::nullopt;
-        QFile in(QStringLiteral(":/almanac/") + file);
+        const QString path = QStringLiteral(":/almanac/") + file;
+        if (!QFileInfo(path).isFile())
+            return std::nullopt;
+        QFile in(path);
         if (!in.open(QIODevice::ReadOnly))
             return std::nullopt;
-        return in.readAll().toStdString();
+        const QByteArray text = in.read(qint64(EngineHooks::maxResourceBytes) + 1);
+        if (qsizetype(text.size()) > qsizetype(EngineHooks::maxResourceBytes)) {
+            EngineHooks::logError("Cannot read resource " + name + ": larger than " +
+                                  std::to_string(EngineHooks::maxResourceBytes) + " bytes");
+            return std::nullopt;
+        }
+        return text.toStdString();
     });
 }

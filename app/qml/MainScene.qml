@@ -4,15 +4,15 @@ import QtQuick.Layouts
 import Almanac
 
 // The main scene: the long-lived controllers, the window manager with its
-// full-screen windows (0 the month calendar, 1 "CalendarDetail", then
-// "Search" and "Favourites"), the swipe detectors and the pop-ups: the rating
-// prompt, the explanations of the day page's terms and the share choices.
+// full-screen windows (WindowManager.appWindows: 0 the month calendar, 1
+// "CalendarDetail", then "Search" and "Favourites"), the swipe detectors and
+// the pop-ups: the rating prompt, the explanations of the day page's terms
+// and the share choices.
 Item {
     id: scene
 
     WindowManager {
         id: windowManager
-        windows: ["Calendar", "CalendarDetail", "Search", "Favourites"]
         Component.onCompleted: openWindow("CalendarDetail")
     }
     ModalWindow {

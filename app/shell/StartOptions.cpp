@@ -1,5 +1,7 @@
 #include "shell/StartOptions.h"
 
+#include "widgets/WindowManager.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -7,10 +9,33 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A value from the command line as a message quotes it: at most 40
+// characters, and every character that is not printable (a line break, a
+// control character, a direction override) as \u{…}, so the message stays
+// one readable line.
+QString quoted(const QString& text) {
+    constexpr qsizetype k_shown = 40;
+    QString out = u"\""_s;
+    const QList<uint> codePoints = text.toUcs4();
+    for (qsizetype i = 0; i < codePoints.size() && i < k_shown; ++i) {
+        const auto c = char32_t(codePoints[i]);
+        if (QChar::isPrint(c) && c != u'"' && c != u'\\')
+            out += QString::fromUcs4(&c, 1);
+        else
+            out += u"\\u{%1}"_s.arg(uint(c), 0, 16);
+    }
+    if (codePoints.size() > k_shown)
+        out += u"…"_s;
+    return out + u"\""_s;
+}
+
+} // namespace
+
 std::optional<LocalDateTime> StartOptions::parseDate(const QString& text) {
-    // \z, not $: $ also matches before a line break that ends the text.
-    static const QRegularExpression form(
-        u"^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):(\\d{2}))?\\z"_s);
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        u"([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2}))?"_s));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -25,7 +50,8 @@ std::optional<LocalDateTime> StartOptions::parseDate(const QString& text) {
 }
 
 std::optional<QSize> StartOptions::parseSize(const QString& text) {
-    static const QRegularExpression form(u"^(\\d{3,4})x(\\d{3,4})\\z"_s);
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(u"([0-9]{3,4})x([0-9]{3,4})"_s));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -36,6 +62,13 @@ std::optional<QSize> StartOptions::parseSize(const QString& text) {
     if (!fits(size.width()) || !fits(size.height()))
         return std::nullopt;
     return size;
+}
+
+bool StartOptions::isLanguageName(const QString& text) {
+    // en, zh_TW, zh_Hant, pt-BR, zh_Hant_TW
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(u"[A-Za-z]{2,3}(?:[_-][A-Za-z0-9]{2,8}){0,3}"_s));
+    return form.match(text).hasMatch();
 }
 
 std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QString& error) {
@@ -50,32 +83,69 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption language(u"lang"_s, u"Language of the terms."_s, u"LANGUAGE"_s);
     const QCommandLineOption size(u"size"_s, u"The window's size in logical pixels."_s,
                                   u"WIDTHxHEIGHT"_s);
-    parser.addOptions({date, window, screenshot, language, size});
+    const QList<QCommandLineOption> valued{date, window, screenshot, language, size};
+    parser.addOptions(valued);
     if (!parser.parse(arguments)) {
-        error = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        error = unknown.isEmpty() ? parser.errorText().trimmed()
+                                  : u"unknown option "_s + quoted(unknown.constFirst());
         return std::nullopt;
     }
     if (parser.isSet(u"help"_s)) {
         error = parser.helpText();
         return std::nullopt;
     }
+    if (const QStringList words = parser.positionalArguments(); !words.isEmpty()) {
+        error = u"unexpected argument "_s + quoted(words.constFirst());
+        return std::nullopt;
+    }
+    for (const QCommandLineOption& option : valued)
+        if (parser.values(option).size() > 1) {
+            error = u"--%1 given twice"_s.arg(option.names().constFirst());
+            return std::nullopt;
+        }
+
     StartOptions options;
     if (parser.isSet(date)) {
         options.date = parseDate(parser.value(date));
         if (!options.date) {
-            error = u"--date wants YYYY-MM-DD or YYYY-MM-DDTHH:MM from 1900-01-01 to 2100-12-31"_s;
+            error = u"--date wants YYYY-MM-DD or YYYY-MM-DDTHH:MM from 1900-01-01 to 2100-12-31, "
+                    "got "_s +
+                    quoted(parser.value(date));
             return std::nullopt;
         }
     }
     if (parser.isSet(size)) {
         options.size = parseSize(parser.value(size));
         if (!options.size) {
-            error = u"--size wants WIDTHxHEIGHT, each 200 to 4000 pixels, such as 320x640"_s;
+            error = u"--size wants WIDTHxHEIGHT, each 200 to 4000 pixels, such as 320x640, got "_s +
+                    quoted(parser.value(size));
             return std::nullopt;
         }
     }
-    options.window = parser.value(window);
-    options.screenshot = parser.value(screenshot);
-    options.language = parser.value(language);
+    if (parser.isSet(window)) {
+        options.window = parser.value(window);
+        if (!WindowManager::appWindows().contains(options.window)) {
+            error =
+                u"--window wants one of %1, got "_s.arg(WindowManager::appWindows().join(u", "_s)) +
+                quoted(options.window);
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(screenshot)) {
+        options.screenshot = parser.value(screenshot);
+        if (options.screenshot.isEmpty()) {
+            error = u"--screenshot wants the name of the PNG file to write"_s;
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(language)) {
+        options.language = parser.value(language);
+        if (!isLanguageName(options.language)) {
+            error = u"--lang wants a language such as en, zh_TW or zh_Hant, got "_s +
+                    quoted(options.language);
+            return std::nullopt;
+        }
+    }
     return options;
 }

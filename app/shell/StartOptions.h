@@ -14,6 +14,8 @@
 //   --screenshot FILE          save a PNG of the window once drawn, then quit
 //   --lang LANGUAGE            show the terms in that language (e.g. en, zh_TW)
 //   --size WIDTHxHEIGHT        the window's size in logical pixels (e.g. 320x640)
+// Each option may be given once, each value must be whole and right (an
+// empty one too), and nothing else may stand on the command line.
 struct StartOptions {
     std::optional<LocalDateTime> date;
     QString window;
@@ -21,10 +23,13 @@ struct StartOptions {
     QString language;
     std::optional<QSize> size;
 
-    // nullopt with `error` set when an option is malformed.
+    // nullopt with `error` set to one line when an option is malformed;
+    // what it quotes is cut short and shown without control characters.
     static std::optional<StartOptions> parse(const QStringList& arguments, QString& error);
     // A date of the --date form within the app's days, or nullopt.
     static std::optional<LocalDateTime> parseDate(const QString& text);
     // A size of the --size form, each side 200 to 4000 pixels, or nullopt.
     static std::optional<QSize> parseSize(const QString& text);
+    // A language of the --lang form: en, zh_TW, zh_Hant.
+    static bool isLanguageName(const QString& text);
 };

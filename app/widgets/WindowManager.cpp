@@ -2,6 +2,15 @@
 
 #include "platform/Log.h"
 
+WindowManager::WindowManager(QObject* parent)
+    : QObject(parent) {}
+
+const QStringList& WindowManager::appWindows() {
+    static const QStringList names{QStringLiteral("Calendar"), QStringLiteral("CalendarDetail"),
+                                   QStringLiteral("Search"), QStringLiteral("Favourites")};
+    return names;
+}
+
 void WindowManager::setWindows(const QStringList& names) {
     if (names == windows_)
         return;

@@ -7,6 +7,8 @@
 // Switches between the app's full-screen windows by name and tells which one
 // is shown. The position of a name in `windows` is the window's index: the
 // swipe detectors rely on 0 being the month calendar and 1 "CalendarDetail".
+// `windows` starts as the app's windows, appWindows(), in the order of the
+// main scene's stack.
 class WindowManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +17,11 @@ class WindowManager : public QObject {
     Q_PROPERTY(QString currentWindow READ currentWindow NOTIFY currentIndexChanged)
 
 public:
-    using QObject::QObject;
+    explicit WindowManager(QObject* parent = nullptr);
+
+    // The app's windows by name: the one list the main scene and the start
+    // options go by.
+    static const QStringList& appWindows();
 
     QStringList windows() const { return windows_; }
     void setWindows(const QStringList& names);
@@ -31,6 +37,6 @@ signals:
     void currentIndexChanged();
 
 private:
-    QStringList windows_;
+    QStringList windows_ = appWindows();
     int currentIndex_ = 0;
 };

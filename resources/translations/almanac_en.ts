@@ -972,8 +972,8 @@
         <translation>WuYin, JiMao: Earth on the City Wall</translation>
     </message>
     <message>
-        <source>戊戌己亥平地水</source>
-        <translation>WuXu, JiHai: Water of the Level Ground</translation>
+        <source>戊戌己亥平地木</source>
+        <translation>WuXu, JiHai: Wood of the Level Ground</translation>
     </message>
     <message>
         <source>戊午己未天上火</source>

@@ -1590,8 +1590,8 @@
         <translation>丙申丁酉山下火</translation>
     </message>
     <message>
-        <source>戊戌己亥平地水</source>
-        <translation>戊戌己亥平地水</translation>
+        <source>戊戌己亥平地木</source>
+        <translation>戊戌己亥平地木</translation>
     </message>
     <message>
         <source>庚子辛丑壁上土</source>

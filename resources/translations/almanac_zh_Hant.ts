@@ -1316,7 +1316,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>戊戌己亥平地水</source>
+        <source>戊戌己亥平地木</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

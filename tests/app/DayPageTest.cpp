@@ -2,6 +2,7 @@
 #include "daypage/ChineseCalendarController.h"
 #include "localization/LanguageLoader.h"
 #include "localization/TermLookup.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -96,7 +97,7 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
     QVERIFY(p.twentyeightstar.endsWith(u"日"_s));
     QCOMPARE(p.banjoe.count(u'\n'), 1);
     QVERIFY(p.banjoe.startsWith(u"甲不開倉"_s));
-    QVERIFY(!p.naing.isEmpty());
+    QCOMPARE(p.naing, u"甲辰乙巳覆燈火"_s);
     QVERIFY(!p.Construct.isEmpty());
     QCOMPARE(p.shareConstruct, p.Construct);
     QCOMPARE(p.shareChung, p.Chung);
@@ -112,6 +113,9 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
     // word and its unit without a break.
     QCOMPARE(page->page().Chung, u"<龍>\u00A0<日>\n<沖>\u00A0<狗>, <煞南>\n(<沖>\u00A0<戊><戌>)"_s);
     QVERIFY(page->page().HappyGod.startsWith(u"<喜神>: <"_s));
+
+    // The 戊戌 day of 立春 2024: wood, as the NaYin table's balance has it.
+    QCOMPARE(show(civil(2024, 2, 4)).naing, u"戊戌己亥平地木"_s);
 }
 
 void DayPageTest::doubleHoursRunFromZiToHai_data() {
@@ -207,9 +211,15 @@ void DayPageTest::missingSolarTermShowsNoInfo() {
     const LocalDateTime day = civil(2024, 6, 1);
     const long long days = -LocalDateTime::wholeDaysBetween(day, LocalDateTime());
     const QString expected = u"未有節氣資料 1/1/0001 12:00:00 AM(%1天)"_s.arg(days);
+    Log::install(); // the engine's lines go to the app's log, as at the app's start
+    LogCapture log;
     const DayPageElements& p = show(day);
     QCOMPARE(p.lastsolar, expected);
     QCOMPARE(p.nextsolar, expected);
+    // A table that is not whole is an error in the log, once.
+    QCOMPARE(log.lines().filter(u"is not whole: term 0 of 2024 is missing"_s).size(), 1);
+    show(civil(2024, 6, 2));
+    QCOMPARE(log.lines().filter(u"is not whole"_s).size(), 1);
 }
 
 void DayPageTest::termsGoThroughTheLookup() {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 // The rating prompt counts every refresh of the day page: it opens from the
@@ -53,6 +55,8 @@ private slots:
     void unansweredPromptOpensOnEveryRefresh();
     void declineStartsTheCountAgain();
     void acceptOpensTheStoreAndEndsThePrompt();
+    void storedCountIsClampedNeverWrapped_data();
+    void storedCountIsClampedNeverWrapped();
 };
 
 void RatingPromptTest::freshInstallOpensOnThe21stRefresh() {
@@ -91,6 +95,29 @@ void RatingPromptTest::acceptOpensTheStoreAndEndsThePrompt() {
     QVERIFY(!social->androidappUrl().isEmpty());
     QCOMPARE(refresh(1000), QList<int>{});
     QCOMPARE(count(), 1000);
+}
+
+void RatingPromptTest::storedCountIsClampedNeverWrapped_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QList<int>>("opened");
+    QTest::addColumn<int>("after");
+    const int most = std::numeric_limits<int>::max();
+    QTest::newRow("largest int") << most << QList<int>{1, 2, 3} << most;
+    QTest::newRow("one below") << most - 1 << QList<int>{1, 2, 3} << most;
+    // A negative count starts again from nothing.
+    QTest::newRow("negative") << -5 << QList<int>{} << 3;
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min() << QList<int>{} << 3;
+}
+
+void RatingPromptTest::storedCountIsClampedNeverWrapped() {
+    QFETCH(int, stored);
+    QFETCH(QList<int>, opened);
+    QFETCH(int, after);
+    settings.ints[u"LikeUsCount"_s] = stored;
+    QCOMPARE(refresh(3), opened);
+    QCOMPARE(count(), after);
+    if (stored < 0)
+        QCOMPARE(refresh(18), QList<int>{18});
 }
 
 QTEST_GUILESS_MAIN(RatingPromptTest)

@@ -5,6 +5,7 @@
 #include "shell/Instances.h"
 #include "shell/LoadingScript.h"
 #include "shell/StartOptions.h"
+#include "widgets/WindowManager.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ private slots:
     void startOptions();
     void sizeOption_data();
     void sizeOption();
+    void startOptionMessagesQuoteSafely();
 };
 
 void ShellTest::progressBarShowsElapsedTimeUpToNineTenths() {
@@ -166,6 +168,27 @@ void ShellTest::startOptions_data() {
     QTest::newRow("line break after")
         << QStringList{u"--date"_s, u"2024-02-10T09:30\n"_s} << false << u""_s << u""_s;
     QTest::newRow("unknown option") << QStringList{u"--colour"_s} << false << u""_s << u""_s;
+    for (const QString& name : WindowManager::appWindows())
+        QTest::newRow(qPrintable(name))
+            << QStringList{u"--window"_s, name} << true << u""_s << name;
+    // Each fault, whatever stands beside it, is one line and exit status 2.
+    const auto bad = [](const char* what, const QStringList& arguments) {
+        QTest::newRow(what) << arguments << false << u""_s << u""_s;
+    };
+    bad("unknown window", {u"--window"_s, u"Settings"_s, u"--screenshot"_s, u"a.png"_s});
+    bad("window in lower case", {u"--window"_s, u"search"_s});
+    bad("empty window", {u"--window"_s, u""_s});
+    bad("empty screenshot", {u"--screenshot"_s, u""_s});
+    bad("date with a line break after it", {u"--date"_s, u"2024-02-10\n"_s});
+    bad("date and time with a line break", {u"--date"_s, u"2024-02-10T10:00\n"_s});
+    bad("size with a line break", {u"--size"_s, u"320x640\n"_s});
+    bad("digits of another script", {u"--date"_s, u"٢٠٢٤-02-10"_s});
+    bad("language with a control character", {u"--lang"_s, u"en\x1b[2J"_s});
+    bad("empty language", {u"--lang"_s, u""_s});
+    bad("language of one letter", {u"--lang"_s, u"e"_s});
+    bad("an option twice", {u"--date"_s, u"2024-13-01"_s, u"--date"_s, u"2024-02-10"_s});
+    bad("a word", {u"2024-02-10"_s});
+    bad("missing value", {u"--date"_s});
 }
 
 void ShellTest::startOptions() {
@@ -179,6 +202,9 @@ void ShellTest::startOptions() {
     QCOMPARE(options.has_value(), valid);
     if (!valid) {
         QVERIFY(!error.isEmpty());
+        QVERIFY2(error.size() < 200, qPrintable(error));
+        for (const uint c : error.toUcs4())
+            QVERIFY2(QChar::isPrint(char32_t(c)), qPrintable(error));
         return;
     }
     QCOMPARE(options->date ? QString::fromStdString(options->date->toIsoString()) : QString(),
@@ -195,7 +221,8 @@ void ShellTest::sizeOption_data() {
     QTest::newRow("too large") << u"5000x900"_s << QSize();
     QTest::newRow("one side") << u"320"_s << QSize();
     QTest::newRow("other form") << u"320*640"_s << QSize();
-    QTest::newRow("line break after") << u"320x640\n"_s << QSize();
+    QTest::newRow("line break after it") << u"320x640\n"_s << QSize();
+    QTest::newRow("space before it") << u" 320x640"_s << QSize();
 }
 
 void ShellTest::sizeOption() {
@@ -208,6 +235,23 @@ void ShellTest::sizeOption() {
         QCOMPARE(options->size, std::optional<QSize>(size));
     else
         QVERIFY(error.contains(u"--size"_s));
+}
+
+// What a message quotes: cut short, its control characters escaped.
+void ShellTest::startOptionMessagesQuoteSafely() {
+    QString error;
+    QVERIFY(!StartOptions::parse({u"almanac"_s, u"--lang"_s, u"x\u0085"_s + QString(5000, u'y')},
+                                 error));
+    QCOMPARE(error, u"--lang wants a language such as en, zh_TW or zh_Hant, got \"x\\u{85}"_s +
+                        QString(38, u'y') + u"…\""_s);
+    QVERIFY(!StartOptions::parse({u"almanac"_s, u"--colo\nur"_s}, error));
+    QCOMPARE(error, u"unknown option \"colo\\u{a}ur\""_s);
+    QVERIFY(!StartOptions::parse({u"almanac"_s, u"--window"_s, u"Nowhere"_s}, error));
+    QCOMPARE(error, u"--window wants one of Calendar, CalendarDetail, Search, Favourites, got "
+                    "\"Nowhere\""_s);
+    for (const QString& language : {u"en"_s, u"zh_TW"_s, u"zh_Hant"_s, u"pt-BR"_s})
+        QVERIFY2(StartOptions::parse({u"almanac"_s, u"--lang"_s, language}, error),
+                 qPrintable(language));
 }
 
 QTEST_MAIN(ShellTest)

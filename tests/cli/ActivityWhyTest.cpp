@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-// almanac-cli why, run in this process over the fixture table (the terms of
-// 2024 only), and search --not-clashing.
+// almanac-cli why, run in this process over the committed table, and search
+// --not-clashing.
 namespace {
 
 using CCC = ChineseCalendarConvert;
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         CCC::resetForTests();
         GoodBadCalculator::resetForTests();
-        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_CLI_FIXTURES));
+        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_REAL_RESOURCES));
         EngineHooks::setLogSink(nullptr);
     }
     void TearDown() override {

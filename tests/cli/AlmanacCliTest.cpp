@@ -1,9 +1,14 @@
+#include "AlmanacCli.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,7 +38,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 Result runCli(const std::vector<std::string>& args,
-              const std::string& resources = ALMANAC_CLI_FIXTURES) {
+              const std::string& resources = ALMANAC_REAL_RESOURCES) {
     // Tests run in parallel processes: one pair of files each.
     const auto dir = std::filesystem::path(::testing::TempDir());
     const std::string stem =
@@ -47,7 +52,7 @@ Result runCli(const std::vector<std::string>& args,
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
 
-// The fixture holds the terms of 2024 only, 立春 at 16:27.
+// With the committed table, 1899-2101: 立春 of 2024 at 16:27:08.
 TEST(AlmanacCli, DayAsJson) {
     const auto r = runCli({"day", "2024-02-10", "--json"});
     EXPECT_EQ(r.status, 0);
@@ -57,8 +62,8 @@ TEST(AlmanacCli, DayAsJson) {
         R"({"date":"2024-02-10T00:00:00","weekday":6,)"
         R"("lunar":{"month":1,"day":1,"days_in_month":29,"month_word":"正月","day_word":"初一"},)"
         R"("pillars":{"year":"甲辰","month":"丙寅","day":"甲辰","hour":"甲子"},)"
-        R"("solar_terms":{"last":{"name":"立春","at":"2024-02-04T16:27:00"},)"
-        R"("next":{"name":"雨水","at":"2024-02-19T12:13:00"}},"western_sign":"水瓶座",)"
+        R"("solar_terms":{"last":{"name":"立春","at":"2024-02-04T16:27:08"},)"
+        R"("next":{"name":"雨水","at":"2024-02-19T12:13:10"}},"western_sign":"水瓶座",)"
         R"("construct":"滿日","mansion":"氐","gods":{"joy":"東北","wealth":"東北","fortune":"北"},)"
         R"("foetus":["門","雞棲","內東"],)"
         R"("animals":{"year":"龍","lunar_year":"龍","day":"龍","clash":"狗"},)"
@@ -91,8 +96,8 @@ TEST(AlmanacCli, DayAsText) {
                      "Month pillar: 丙寅\n"
                      "Day pillar: 戊戌\n"
                      "Hour pillar: 辛酉\n"
-                     "Last solar term: 立春 2/4/2024 4:27:00 PM\n"
-                     "Next solar term: 雨水 2/19/2024 12:13:00 PM\n"
+                     "Last solar term: 立春 2/4/2024 4:27:08 PM\n"
+                     "Next solar term: 雨水 2/19/2024 12:13:10 PM\n"
                      "Western sign: 水瓶座\n"
                      "Construct officer: 成日\n"
                      "Lunar mansion: 星\n"
@@ -103,7 +108,7 @@ TEST(AlmanacCli, DayAsText) {
                      "Clash ages: 12, 72\n"
                      "Sha: 煞北\n"
                      "Peng Zu taboos: 戊不受田田主不祥 戌不吃犬作怪上床\n"
-                     "NaYin: 戊戌己亥平地水\n"
+                     "NaYin: 戊戌己亥平地木\n"
                      "Double hours: 壬子平 癸丑吉 甲寅凶 乙卯吉 丙辰吉 丁巳吉 "
                      "戊午平 己未吉 庚申吉 辛酉平 壬戌平 癸亥平\n"
                      "Scores: pray 0, bless 0, school 3, work 0, ask_name 1, marriage 1, moving 3, "
@@ -125,7 +130,10 @@ TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {
     const Case cases[] = {
         {"2024-02-04T10:00",
          R"("pillars":{"year":"癸卯","month":"乙丑","day":"戊戌","hour":"丁巳"})"},
-        {"2024-02-04T16:27",
+        {"2024-02-04T16:27:07",
+         R"("pillars":{"year":"癸卯","month":"乙丑","day":"戊戌","hour":"庚申"})"},
+        // The instant of the term is already past it.
+        {"2024-02-04T16:27:08",
          R"("pillars":{"year":"甲辰","month":"丙寅","day":"戊戌","hour":"庚申"})"},
         {"2024-02-04T23:00:00",
          R"("pillars":{"year":"甲辰","month":"丙寅","day":"戊戌","hour":"壬子"})"},
@@ -150,20 +158,32 @@ TEST(AlmanacCli, DaysGivesOneObjectPerDayInDateOrder) {
             << out[i];
         EXPECT_EQ(out[i].back(), '}');
     }
-    // The fixture has no 2023 terms and nothing before 小寒 of 2024.
-    EXPECT_NE(
-        out[0].find(
-            R"("last":{"name":"未有節氣資料","at":null},"next":{"name":"未有節氣資料","at":null})"),
-        std::string::npos);
-    EXPECT_NE(
-        out[6].find(
-            R"("last":{"name":"未有節氣資料","at":null},"next":{"name":"小寒","at":"2024-01-06T04:49:00"})"),
-        std::string::npos);
-    EXPECT_NE(out[8].find(R"("last":{"name":"小寒","at":"2024-01-06T04:49:00"})"),
-              std::string::npos);
+    // Across the turn of the year, and 小寒 on the 6th.
+    const std::string winter = R"("last":{"name":"冬至","at":"2023-12-22T11:27:22"},)"
+                               R"("next":{"name":"小寒","at":"2024-01-06T04:49:23"})";
+    EXPECT_NE(out[0].find(winter), std::string::npos) << out[0];
+    EXPECT_NE(out[7].find(winter), std::string::npos) << out[7];
+    EXPECT_NE(out[8].find(R"("last":{"name":"小寒","at":"2024-01-06T04:49:23"})"),
+              std::string::npos)
+        << out[8];
 
     const auto one = runCli({"days", "2024-02-10", "2024-02-10", "--json"});
     EXPECT_EQ(one.out, runCli({"day", "2024-02-10", "--json"}).out);
+}
+
+// One week, Sunday 4 February 2024 to Saturday 10 February (the lunar new
+// year), with the day names of the app's culture.
+TEST(AlmanacCli, TextReportNamesEachWeekday) {
+    const auto r = runCli({"days", "2024-02-04", "2024-02-10"});
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> weekdays;
+    for (const auto& line : lines(r.out))
+        if (line.rfind("Weekday: ", 0) == 0)
+            weekdays.push_back(line);
+    EXPECT_EQ(weekdays, (std::vector<std::string>{
+                            "Weekday: Sunday (日)", "Weekday: Monday (一)", "Weekday: Tuesday (二)",
+                            "Weekday: Wednesday (三)", "Weekday: Thursday (四)",
+                            "Weekday: Friday (五)", "Weekday: Saturday (六)"}));
 }
 
 TEST(AlmanacCli, DaysAsTextSeparatesTheDaysByABlankLine) {
@@ -231,16 +251,16 @@ TEST(AlmanacCli, BadInputSaysWhatIsWrongAndExits2) {
     };
     const Case cases[] = {
         {{}, "missing command"},
-        {{"week"}, "unknown command week"},
-        {{"day", "--jsn"}, "unknown option --jsn"},
-        {{"day", "-x"}, "unknown option -x"},
+        {{"week"}, "unknown command \"week\""},
+        {{"day", "--jsn"}, "unknown option \"--jsn\""},
+        {{"day", "-x"}, "unknown option \"-x\""},
         {{"day", "2024-2-10"}, "malformed date \"2024-2-10\""},
         {{"day", "2024-02-10T10"}, "malformed date"},
         {{"day", "2024-02-10 10:00"}, "malformed date"},
         {{"day", "2024-02-1a"}, "malformed date"},
         // A line break inside an argument stays inside the one line.
         {{"day", "2024-02\n10"}, "malformed date \"2024-02\\x0a10\""},
-        {{"wee\rk"}, "unknown command wee\\x0dk"},
+        {{"wee\rk"}, "unknown command \"wee\\x0dk\""},
         {{"day", "2024-02-30"}, "no such date or time \"2024-02-30\""},
         {{"day", "2024-02-10T24:00"}, "no such date or time"},
         {{"day", "2023-02-29"}, "no such date or time"},
@@ -251,6 +271,23 @@ TEST(AlmanacCli, BadInputSaysWhatIsWrongAndExits2) {
         {{"days", "2024-02-10T00:00", "2024-02-11", "--json"}, "expected YYYY-MM-DD"},
         {{"days", "2024-02-10", "2024-02-01", "--json"}, "FROM 2024-02-10 is after TO 2024-02-01"},
         {{"days", "1899-12-31", "1900-01-02", "--json"}, "outside"},
+        // Each option once, even when the values agree; an invalid first
+        // value is not dropped for a good second one.
+        {{"day", "--json", "--json"}, "--json given twice"},
+        {{"search", "2024", "--month", "13", "--month", "3", "--activity", "1"},
+         "--month given twice"},
+        {{"search", "2024", "--activity", "1", "--activity", "1"}, "--activity given twice"},
+        {{"search", "2024", "--activity", "1", "--unsuitable", "--unsuitable"},
+         "--unsuitable given twice"},
+        {{"--help", "-h"}, "--help given twice"},
+        // Beside --help every argument is still checked, wherever it stands.
+        {{"--help", "--bogus"}, "unknown option \"--bogus\""},
+        {{"--bogus", "--help"}, "unknown option \"--bogus\""},
+        {{"day", "2024-02-30", "--help"}, "no such date or time \"2024-02-30\""},
+        {{"--help", "day", "2024-02-30"}, "no such date or time \"2024-02-30\""},
+        {{"--help", "week"}, "unknown command \"week\""},
+        {{"search", "--month", "13", "--help"}, "--month must be 1 ... 12, got \"13\""},
+        {{"day", "--month", "3", "--help"}, "belong to search"},
     };
     for (const auto& c : cases) {
         const auto r = runCli(c.args);
@@ -262,13 +299,152 @@ TEST(AlmanacCli, BadInputSaysWhatIsWrongAndExits2) {
     }
 }
 
+// A complaint quotes at most a readable piece of an argument, and never a
+// byte that a terminal would act on or could not show.
+TEST(AlmanacCli, QuotedInputIsCutAndEscaped) {
+    const auto huge = runCli({"day", std::string(100000, '9')});
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_EQ(huge.err, "almanac-cli: malformed date \"" + std::string(40, '9') +
+                            "…\" (100000 bytes): expected YYYY-MM-DD, optionally with THH:MM "
+                            "or THH:MM:SS\n");
+
+    struct Case {
+        std::string arg;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"\x1b[2J", "\"\\x1b[2J\""}, // an escape sequence
+        {"a\xc2\x9b"
+         "2J",
+         "\"a\\xc2\\x9b2J\""},                   // C1 control: CSI
+        {"a\xc2\x85z", "\"a\\xc2\\x85z\""},      // C1 control: next line
+        {"\x7f", "\"\\x7f\""},                   // DEL
+        {"\xff\xfe", "\"\\xff\\xfe\""},          // never UTF-8
+        {"\xe4\xb8", "\"\\xe4\\xb8\""},          // cut short
+        {"\xc0\xaf", "\"\\xc0\\xaf\""},          // overlong
+        {"\xed\xa0\x80", "\"\\xed\\xa0\\x80\""}, // a surrogate
+        {"週\xc2\xa0日", "\"週\xc2\xa0日\""},    // printable UTF-8 stays
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli({c.arg});
+        EXPECT_EQ(r.err,
+                  "almanac-cli: unknown command " + std::string(c.shown) + " (see --help)\n");
+    }
+}
+
 TEST(AlmanacCli, HelpListsCommandsAndOptions) {
-    for (const char* flag : {"--help", "-h"}) {
-        const auto r = runCli({"day", "2024-02-30", flag});
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
+    // --help beside a command line that is right, or right as far as it goes.
+    const std::vector<std::vector<std::string>> asks = {
+        {"--help"},
+        {"-h"},
+        {"day", "2024-02-10", "--help"},
+        {"--help", "days", "2024-02-10"},
+        {"search", "-h"},
+        {"search", "2024", "--month", "12", "--help"}};
+    for (const auto& args : asks) {
+        const auto r = runCli(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.err, "") << args[0];
         for (const char* word : {"day [DATE]", "days FROM TO", "--json", "--help"})
             EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(AlmanacCli, OutputThatCannotBeWrittenFailsWithAMessage) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                                 {"day", "2024-02-10"},
+                                                 {"days", "2024-01-01", "2024-12-31", "--json"},
+                                                 {"search", "2024", "--activity", "19"}}) {
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(AlmanacCli::run(args, full, err), AlmanacCli::exitFailure) << args[0];
+        std::fclose(full);
+        std::rewind(err);
+        char text[200] = {};
+        const std::size_t n = std::fread(text, 1, sizeof text - 1, err);
+        std::fclose(err);
+        EXPECT_EQ(std::string(text, n), "almanac-cli: could not write the output\n") << args[0];
+    }
+}
+
+// ---- The solar-term table ---------------------------------------------------------
+
+// A resource folder of its own for one test, its table made from the
+// committed one by `edit`.
+std::string
+tableFolder(const std::string& name,
+            const std::function<void(const std::filesystem::path&, std::string&)>& edit) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / ("cli_table_" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string table = slurp(std::filesystem::path(ALMANAC_REAL_RESOURCES) / "solarterm");
+    edit(folder / "solarterm", table);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder / "solarterm")))
+        std::ofstream(folder / "solarterm", std::ios::binary) << table;
+    return folder.string();
+}
+
+// The lines of `table` without those for which `drop` holds.
+std::string without(const std::string& table, const std::function<bool(const std::string&)>& drop) {
+    std::string kept;
+    for (const auto& line : lines(table))
+        if (!drop(line))
+            kept += line + '\n';
+    return kept;
+}
+
+TEST(AlmanacCli, ATableThatIsNotWholeAndWellFormedFailsWithTheReason) {
+    using Edit = std::function<void(const std::filesystem::path&, std::string&)>;
+    struct Case {
+        const char* name;
+        Edit edit;
+        const char* reason;
+    };
+    const auto replaceLine = [](std::string from, std::string to) -> Edit {
+        return [=](const std::filesystem::path&, std::string& t) {
+            const auto at = t.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            t.replace(at, from.size(), to);
+        };
+    };
+    const Case cases[] = {
+        {"empty", [](const auto&, std::string& t) { t.clear(); }, "term 0 of 1900 is missing"},
+        {"folder", [](const auto& p, std::string&) { std::filesystem::create_directory(p); },
+         "not a regular file"},
+        {"fifo", [](const auto& p, std::string&) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"device",
+         [](const auto& p, std::string&) { std::filesystem::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"huge", [](const auto&, std::string& t) { t += std::string(1 << 20, '\n'); },
+         "larger than 1048576 bytes"},
+        {"year missing",
+         [](const auto&, std::string& t) {
+             t = without(t, [](const std::string& l) { return l.find("\t1950\t") != l.npos; });
+         },
+         "term 0 of 1950 is missing"},
+        {"last line lost", [](const auto&, std::string& t) { t.erase(t.rfind("23\t2101\t")); },
+         "term 23 of 2101 is missing"},
+        {"line cut off", replaceLine("5\t2024\t3\t20\t11\t6\t24\n", "5\t2024\t3\t20\n"),
+         "expected 7 tab-separated fields, found 4"},
+        {"term twice", [](const auto&, std::string& t) { t += "5\t2024\t3\t20\t11\t6\t25\n"; },
+         "term 5 of 2024 is given again with another instant"},
+        {"out of order", replaceLine("6\t2024\t4\t4\t15\t2\t18\n", "6\t2024\t4\t19\t22\t0\t0\n"),
+         "term 7 of 2024 is not after term 6 of 2024"},
+        {"signed year", replaceLine("5\t2024\t3\t20", "5\t+2024\t3\t20"),
+         "year is not in plain decimal: \"+2024\""},
+        {"zero-padded index", replaceLine("5\t2024\t3\t20", "05\t2024\t3\t20"),
+         "term index is not 0 ... 23 in plain decimal: \"05\""},
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli({"day", "2024-02-10", "--json"}, tableFolder(c.name, c.edit));
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find("almanac-cli: the solar-term table cannot be used\n"),
+                  std::string::npos)
+            << r.err;
     }
 }
 
@@ -277,6 +453,29 @@ TEST(AlmanacCli, AMissingTableFailsWithNothingOnStdout) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("solarterm"), std::string::npos) << r.err;
+}
+
+// 1899 and 2101 are optional: without them the domain's first and last days
+// read the term beyond the table as missing.
+TEST(AlmanacCli, ATableOf1900To2100ReadsTheTermsBeyondAsMissing) {
+    const auto folder = tableFolder("domain only", [](const auto&, std::string& t) {
+        t = without(t, [](const std::string& l) {
+            return l.find("\t1899\t") != l.npos || l.find("\t2101\t") != l.npos;
+        });
+    });
+    const auto r = runCli({"days", "1900-01-01", "2100-12-31", "--json"}, folder);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 73414u);
+    EXPECT_NE(out.front().find(R"("last":{"name":"未有節氣資料","at":null},)"
+                               R"("next":{"name":"小寒","at":"1900-01-06T02:03:57"})"),
+              std::string::npos)
+        << out.front();
+    EXPECT_NE(out.back().find(R"("next":{"name":"未有節氣資料","at":null})"), std::string::npos)
+        << out.back();
+    // From 小寒 on both neighbours are in the table.
+    EXPECT_EQ(out[6].find(R"("at":null)"), std::string::npos) << out[6];
 }
 
 } // namespace

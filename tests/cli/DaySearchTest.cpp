@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-// The search over the fixture table, which holds the terms of 2024 only.
+// The search over the committed table.
 namespace {
 
 using CCC = ChineseCalendarConvert;
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         CCC::resetForTests();
         GoodBadCalculator::resetForTests();
-        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_CLI_FIXTURES));
+        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_REAL_RESOURCES));
         EngineHooks::setLogSink(nullptr);
     }
     void TearDown() override {
@@ -59,6 +59,48 @@ TEST_F(DaySearchTest, TheBetrothalEntryNamesItsOwnActivity) {
     const auto byText = std::get<DaySearch>(DaySearch::parse("2024", "3", "結婚姻", false));
     EXPECT_EQ(byIndex.query.activity, Activity::ask_name);
     EXPECT_EQ(byText.query.activity, Activity::ask_name);
+}
+
+// Each entry of the search's activity list names the activity whose score
+// decides it, as the almanac's list pairs them.
+TEST_F(DaySearchTest, EveryActivityEntryNamesItsOwnActivity) {
+    const std::pair<const char*, Activity> entries[] = {
+        {"祭祀", Activity::pray},          {"祈福", Activity::bless},
+        {"入學", Activity::school},        {"赴任", Activity::work},
+        {"結婚姻", Activity::ask_name},    {"嫁娶", Activity::marriage},
+        {"遷移", Activity::moving},        {"安床", Activity::bedding},
+        {"解除", Activity::release},       {"動土", Activity::building},
+        {"安門", Activity::fixdoor},       {"拆垣", Activity::breakhouse},
+        {"打獵", Activity::fishing},       {"填坑", Activity::fillholes},
+        {"裝修", Activity::decorate},      {"種植", Activity::plant},
+        {"掘井", Activity::drillwell},     {"納畜", Activity::eatgrass},
+        {"開倉", Activity::openwarehouse}, {"開市", Activity::trade},
+    };
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        const auto& [name, activity] = entries[i];
+        EXPECT_EQ(std::get<DaySearch>(DaySearch::parse("2024", "3", name, false)).query.activity,
+                  activity)
+            << name;
+        EXPECT_EQ(std::get<DaySearch>(DaySearch::parse("2024", "3", std::to_string(i), false))
+                      .query.activity,
+                  activity)
+            << i;
+    }
+}
+
+// The two-digit months through the whole command line: every row found lies
+// in the month asked for.
+TEST_F(DaySearchTest, TheLastThreeMonthsOfTheYear) {
+    for (const char* month : {"10", "11", "12"}) {
+        const auto r = cli({"search", "2024", "--month", month, "--activity", "開市", "--json"});
+        EXPECT_EQ(r.status, 0) << month;
+        EXPECT_EQ(r.err, "") << month;
+        const std::string prefix = std::string(R"({"date":"2024-)") + month + "-";
+        int rows = 0;
+        for (std::size_t at = 0; at < r.out.size(); at = r.out.find('\n', at) + 1, ++rows)
+            EXPECT_EQ(r.out.compare(at, prefix.size(), prefix), 0) << r.out.substr(at, 40);
+        EXPECT_GT(rows, 0) << month;
+    }
 }
 
 TEST_F(DaySearchTest, CommandLineRowsAndJson) {

@@ -3,6 +3,8 @@
 #include "ChineseLunarTable.h"
 #include "EngineFixture.h"
 
+#include <array>
+
 namespace {
 
 using CCC = ChineseCalendarConvert;
@@ -35,6 +37,23 @@ TEST_F(ChineseCalendarConvertTest, LoadsTheTableOnceOnFirstSetDate) {
     EXPECT_EQ(reads["solarterm"], 1);
     EXPECT_EQ(CCC::solar_term_source.size(), 48u);
     EXPECT_EQ(CCC::solar_term_source.at("2024_2"), at(2024, 2, 4, 16, 27));
+    // Two years are not the whole table: kept, since a missing term reads as
+    // unknown, and logged once as an error.
+    EXPECT_EQ(logged(LogLevel::Error, "Solar-term table solarterm is not whole: term 0 of 1900 "
+                                      "is missing"),
+              1);
+}
+
+TEST_F(ChineseCalendarConvertTest, AFailedReloadLeavesNoStaleTable) {
+    CCC::setDate(at(2024, 2, 10));
+    ASSERT_EQ(CCC::getlastsolardaystring(), "立春");
+    resources["solarterm"] = "2\t2024\t2\t4\n";
+    EXPECT_FALSE(CCC::readSolarTermTextFile("solarterm"));
+    EXPECT_TRUE(CCC::solar_term_source.empty());
+    // The lookups of the next date find nothing either.
+    CCC::setDate(at(2024, 2, 10));
+    EXPECT_EQ(CCC::getlastsolardaystring(), CCC::noinfo);
+    EXPECT_EQ(CCC::getnextsolardaystring(), CCC::noinfo);
 }
 
 TEST_F(ChineseCalendarConvertTest, AFailedLoadLeavesNoTableAndIsRetried) {
@@ -331,6 +350,94 @@ TEST_F(ChineseCalendarConvertTest, LunarDates) {
         EXPECT_EQ(CCC::getLunarMonthword(), c.monthWord) << c.t.toIsoString();
         EXPECT_EQ(CCC::getLunarDayword(), c.dayWord) << c.t.toIsoString();
     }
+}
+
+// The day words as the almanac writes the numbers one to thirty: 初 before
+// one to ten, 十 before the ones of the teens, 廿 before those of the
+// twenties, and 二十 and 三十 whole. Every word of a 30-day month is checked.
+TEST_F(ChineseCalendarConvertTest, LunarDayWordsNameTheNumbersOfTheDays) {
+    static constexpr std::array<std::string_view, 10> k_digits = {"一", "二", "三", "四", "五",
+                                                                  "六", "七", "八", "九", "十"};
+    const auto word = [](int d) {
+        if (d <= 10)
+            return "初" + std::string(k_digits[std::size_t(d - 1)]);
+        if (d == 20 || d == 30)
+            return std::string(k_digits[std::size_t(d / 10 - 1)]) + "十";
+        return std::string(d < 20 ? "十" : "廿") + std::string(k_digits[std::size_t(d % 10 - 1)]);
+    };
+    // 2024-03-10 starts the 30-day second month of 甲辰.
+    for (int d = 1; d <= 30; ++d) {
+        CCC::setDate(at(2024, 3, 10).addDays(d - 1));
+        ASSERT_EQ(CCC::getLunar_day(), d);
+        EXPECT_EQ(CCC::getLunarDayword(), word(d)) << d;
+    }
+}
+
+// The first days of the lunar months, leap months negative, as the Hong
+// Kong Observatory's Gregorian-Lunar Calendar Conversion Tables of 1976,
+// 2014 and 2020 give them, with the new-year days of 1923 and 2009 from its
+// tables of those years. Each month runs to the day before the next start.
+TEST_F(ChineseCalendarConvertTest, LunarMonthsAgreeWithThePublishedConversionTables) {
+    struct Start {
+        LocalDateTime day;
+        int month;
+    };
+    const std::vector<std::vector<Start>> years = {
+        {{at(1976, 1, 1), 12},
+         {at(1976, 1, 31), 1},
+         {at(1976, 3, 1), 2},
+         {at(1976, 3, 31), 3},
+         {at(1976, 4, 29), 4},
+         {at(1976, 5, 29), 5},
+         {at(1976, 6, 27), 6},
+         {at(1976, 7, 27), 7},
+         {at(1976, 8, 25), 8},
+         {at(1976, 9, 24), -8},
+         {at(1976, 10, 23), 9},
+         {at(1976, 11, 21), 10},
+         {at(1976, 12, 21), 11}},
+        {{at(2014, 1, 1), 12},
+         {at(2014, 1, 31), 1},
+         {at(2014, 3, 1), 2},
+         {at(2014, 3, 31), 3},
+         {at(2014, 4, 29), 4},
+         {at(2014, 5, 29), 5},
+         {at(2014, 6, 27), 6},
+         {at(2014, 7, 27), 7},
+         {at(2014, 8, 25), 8},
+         {at(2014, 9, 24), 9},
+         {at(2014, 10, 24), -9},
+         {at(2014, 11, 22), 10},
+         {at(2014, 12, 22), 11}},
+        {{at(2019, 12, 26), 12},
+         {at(2020, 1, 25), 1},
+         {at(2020, 2, 23), 2},
+         {at(2020, 3, 24), 3},
+         {at(2020, 4, 23), 4},
+         {at(2020, 5, 23), -4},
+         {at(2020, 6, 21), 5},
+         {at(2020, 7, 21), 6},
+         {at(2020, 8, 19), 7},
+         {at(2020, 9, 17), 8},
+         {at(2020, 10, 17), 9},
+         {at(2020, 11, 15), 10},
+         {at(2020, 12, 15), 11}},
+        {{at(1923, 1, 17), 12}, {at(1923, 2, 16), 1}, {at(1923, 3, 17), 2}},
+        {{at(2008, 12, 27), 12}, {at(2009, 1, 26), 1}, {at(2009, 2, 25), 2}},
+    };
+    for (const auto& starts : years)
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+            const Start& s = starts[i];
+            const auto length = LocalDateTime::wholeDaysBetween(s.day, starts[i + 1].day);
+            const std::string when = s.day.toIsoString();
+            CCC::setDate(s.day);
+            EXPECT_EQ(CCC::getLunar_month(), s.month) << when;
+            EXPECT_EQ(CCC::getLunar_day(), 1) << when;
+            EXPECT_EQ(CCC::getLunar_month_num_of_day(), length) << when;
+            CCC::setDate(starts[i + 1].day.addDays(-1));
+            EXPECT_EQ(CCC::getLunar_month(), s.month) << when;
+            EXPECT_EQ(CCC::getLunar_day(), length) << when;
+        }
 }
 
 TEST(LunarTable, ReadsMonthLengthsAndLeapMonths) {

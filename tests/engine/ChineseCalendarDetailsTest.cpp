@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -92,6 +93,19 @@ TEST(ChineseCalendarDetails, NaYinNamesTheTwoPillarsItCovers) {
             D::getnaingfiveelement(bingyin, StemBranch::fromCyclePosition(k)).starts_with(pair))
             << k;
     }
+}
+
+// The thirty NaYin pairs give each of the five elements six times; a name
+// with a wrong element upsets the count (戊戌己亥 is 平地木, wood).
+TEST(ChineseCalendarDetails, NaYinGivesEachElementSixPairs) {
+    EXPECT_EQ(D::getnaingfiveelement(bingyin, StemBranch::fromCyclePosition(34)), "戊戌己亥平地木");
+    std::map<std::string, int> pairsOf;
+    for (int k = 0; k < StemBranch::cycle; k += 2) {
+        const std::string name = D::getnaingfiveelement(bingyin, StemBranch::fromCyclePosition(k));
+        ++pairsOf[name.substr(name.size() - std::string_view("木").size())];
+    }
+    EXPECT_EQ(pairsOf,
+              (std::map<std::string, int>{{"金", 6}, {"木", 6}, {"水", 6}, {"火", 6}, {"土", 6}}));
 }
 
 TEST(ChineseCalendarDetails, LunarYearAnimalTurnsAtTheLunarNewYear) {

@@ -64,11 +64,45 @@ TEST_F(DayWarningsTable, SolarTermChecksCompareCalendarDays) {
     }
 }
 
-TEST_F(DayWarningsTable, OnlyTheTermsOfTheDatesOwnYearCount) {
-    // Even a table that put 立春 of 2025 on 1 January leaves 31 December alone.
-    table = year2024() + line(2, 2025, 1, 1, 12, 0, 0);
-    EXPECT_FALSE(G::checkfourend(on(2024, 12, 31)));
-    EXPECT_TRUE(G::checkfourend(on(2024, 2, 5)));
+// The eight terms that fix 四離, 四絕 and 二分二至, on their dates in a
+// published almanac (the Hong Kong Observatory's solar terms of 2023 and
+// 2024), read from the committed table.
+TEST_F(DayWarningsTable, TheEightTermsOfTheCommittedTable) {
+    table = EngineHooks::folderReader(EngineHooks::defaultResourceFolder())("solarterm");
+    ASSERT_TRUE(table);
+    struct Case {
+        const char* term;
+        LocalDateTime day;
+        bool equinoxOrSolstice;
+    };
+    const Case cases[] = {
+        {"立春", on(2023, 2, 4), false},  {"春分", on(2023, 3, 21), true},
+        {"立夏", on(2023, 5, 6), false},  {"夏至", on(2023, 6, 21), true},
+        {"立秋", on(2023, 8, 8), false},  {"秋分", on(2023, 9, 23), true},
+        {"立冬", on(2023, 11, 8), false}, {"冬至", on(2023, 12, 22), true},
+        {"立春", on(2024, 2, 4), false},  {"春分", on(2024, 3, 20), true},
+        {"立夏", on(2024, 5, 5), false},  {"夏至", on(2024, 6, 21), true},
+        {"立秋", on(2024, 8, 7), false},  {"秋分", on(2024, 9, 22), true},
+        {"立冬", on(2024, 11, 7), false}, {"冬至", on(2024, 12, 21), true},
+    };
+    for (const auto& c : cases) {
+        const LocalDateTime before = c.day.addDays(-1), after = c.day.addDays(1);
+        EXPECT_EQ(G::checkfourdepart(before), c.equinoxOrSolstice) << c.term;
+        EXPECT_EQ(G::checkfourend(before), !c.equinoxOrSolstice) << c.term;
+        EXPECT_FALSE(G::checktwotwo(before)) << c.term;
+        EXPECT_EQ(G::checktwotwo(c.day), c.equinoxOrSolstice) << c.term;
+        EXPECT_FALSE(G::checkfourdepart(c.day) || G::checkfourend(c.day)) << c.term;
+        EXPECT_FALSE(G::checktwotwo(after) || G::checkfourdepart(after) || G::checkfourend(after))
+            << c.term;
+    }
+}
+
+TEST_F(DayWarningsTable, AFailedReloadLeavesNoStaleTable) {
+    ASSERT_TRUE(G::checktwotwo(on(2024, 3, 20)));
+    table = "5\t2024\t3\t20\n";
+    EXPECT_FALSE(G::readSolarTermTextFile("solarterm"));
+    EXPECT_TRUE(G::solar_term_source.empty());
+    EXPECT_FALSE(G::checktwotwo(on(2024, 3, 20)));
 }
 
 TEST_F(DayWarningsTable, AMissingTableAnswersFalseAndIsLoadedLater) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -29,6 +30,27 @@ TEST(EngineHooks, LogLinesReachTheInstalledSink) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], std::make_pair(LogLevel::Info, std::string("No Data, skipping")));
     EXPECT_EQ(lines[1].first, LogLevel::Error);
+}
+
+// The sink a host has not replaced, in a process of its own (the other
+// tests install theirs).
+TEST(EngineHooks, TheDefaultSinkWritesLevelledLinesToStderr) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            EngineHooks::logInfo("No Data, skipping");
+            EngineHooks::logError("bad line");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "info: No Data, skipping\nerror: bad line\n");
+}
+
+TEST(EngineHooks, SetLogSinkHandsBackTheSinkItReplaces) {
+    int first = 0;
+    const auto previous = EngineHooks::setLogSink([&](LogLevel, const std::string&) { ++first; });
+    const auto mine = EngineHooks::setLogSink(previous);
+    mine(LogLevel::Info, "x");
+    EXPECT_EQ(first, 1);
 }
 
 } // namespace
