@@ -1,6 +1,7 @@
 #include "UncertainDays.h"
 
 #include "CalendarDomain.h"
+#include "ChineseCalendarConvert.h"
 #include "ChineseLunarTable.h"
 #include "EngineHooks.h"
 #include "MainThread.h"
@@ -21,6 +22,7 @@ constexpr std::int64_t k_seconds_per_day = 86400;
 
 struct Marks {
     bool read = false;
+    bool available = false;
     // By serial day.
     std::map<std::int64_t, Day> days;
 };
@@ -237,19 +239,44 @@ void read(Marks& m) {
         return;
     markMonths(open, days);
     m.days = std::move(days);
+    m.available = true;
+}
+
+// The marks, read at the first call.
+const Marks& readMarks() {
+    MainThread::check();
+    Marks& m = marks();
+    if (!m.read)
+        read(m);
+    return m;
 }
 
 } // namespace
 
 std::optional<UncertainDays::Day> UncertainDays::of(LocalDateTime day) {
-    MainThread::check();
-    Marks& m = marks();
-    if (!m.read)
-        read(m);
+    const Marks& m = readMarks();
     const auto it = m.days.find(day.serialDay());
     if (it == m.days.end())
         return std::nullopt;
     return it->second;
+}
+
+bool UncertainDays::available() {
+    return readMarks().available;
+}
+
+std::string UncertainDays::NewMoon::skyMonthWord() const {
+    if (skyMonth == 0)
+        return {};
+    const auto& words =
+        skyMonth > 0 ? ChineseCalendarConvert::lunarm : ChineseCalendarConvert::lunarlm;
+    return std::string(words[std::size_t((skyMonth > 0 ? skyMonth : -skyMonth) - 1)]);
+}
+
+std::string UncertainDays::NewMoon::skyDayWord() const {
+    return skyDay >= 1 && skyDay <= 30
+               ? std::string(ChineseCalendarConvert::lunard[std::size_t(skyDay - 1)])
+               : std::string();
 }
 
 void UncertainDays::resetForTests() {

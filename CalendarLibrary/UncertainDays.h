@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The days on which almanacs may differ because the sky leaves them open:
 //
@@ -48,6 +49,11 @@ public:
         std::optional<LocalDateTime> skyFirstDay;
         int skyMonth = 0;
         int skyDay = 0;
+
+        // "閏六月", "初一": the sky's month and day as the engine names them;
+        // empty where table and sky agree.
+        std::string skyMonthWord() const;
+        std::string skyDayWord() const;
     };
 
     struct Day {
@@ -58,6 +64,10 @@ public:
     // What is uncertain about the calendar day of `day`, or nullopt on a
     // plain day.
     static std::optional<Day> of(LocalDateTime day);
+
+    // Whether the three lists were read; reads them when not yet tried. A
+    // caller that would show "no mark" as a fact asks this first.
+    static bool available();
 
     // Forget the lists, so the next query reads them again.
     static void resetForTests();

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "DayReport.h"
 #include "EngineHooks.h"
+#include "UncertainDays.h"
 
 #include <ctime>
 
@@ -81,6 +82,12 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
     ChineseCalendarConvert::init();
     if (!ChineseCalendarConvert::initcompleted) {
         complain(err, "the solar-term table could not be loaded");
+        return exitFailure;
+    }
+
+    // Nor would a day without its lists of uncertain days be known plain.
+    if (line.command != CommandLine::Command::Search && !UncertainDays::available()) {
+        complain(err, "the lists of uncertain days could not be loaded");
         return exitFailure;
     }
 

@@ -65,6 +65,13 @@ TEST_F(UncertainDaysOfTheRealLists, MarksTheDaysWhoseLunarDateANewMoonLeavesOpen
         EXPECT_EQ(n.skyDay, c.skyDay) << c.day.toIsoString();
         EXPECT_FALSE(u->term) << c.day.toIsoString();
     }
+    const auto words = [](LocalDateTime d) {
+        const UncertainDays::NewMoon n = *UncertainDays::of(d)->newMoon;
+        return n.skyMonthWord() + n.skyDayWord();
+    };
+    EXPECT_EQ(words(day(1914, 11, 17)), "九月三十");
+    EXPECT_EQ(words(day(2097, 8, 7)), "七月初一");
+    EXPECT_EQ(words(day(2057, 9, 28)), "");
 }
 
 TEST_F(UncertainDaysOfTheRealLists, MarksBothDaysBesideTheMidnightOfANearMidnightTerm) {
@@ -131,6 +138,7 @@ TEST_F(UncertainDaysOfMadeUpLists, ReadsEachListOnceAndAcceptsCarriageReturns) {
     EXPECT_FALSE(UncertainDays::of(day(2089, 9, 4)));
     EXPECT_EQ(reads["newmoon_near_midnight"], 1);
     EXPECT_EQ(reads["lunar_table_differences"], 1);
+    EXPECT_TRUE(UncertainDays::available());
     EXPECT_TRUE(log.empty());
 }
 
@@ -169,6 +177,7 @@ TEST_F(UncertainDaysOfMadeUpLists, MarksNoDayWhenAListIsMissingOrBadAndSaysWhy) 
             resources.erase(c.resource);
         EXPECT_FALSE(UncertainDays::of(day(2021, 12, 22))) << c.logged;
         EXPECT_FALSE(UncertainDays::of(day(2057, 9, 28))) << c.logged;
+        EXPECT_FALSE(UncertainDays::available()) << c.logged;
         EXPECT_EQ(logged(LogLevel::Error, c.logged), 1) << c.logged;
         log.clear();
     }
