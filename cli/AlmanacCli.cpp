@@ -5,7 +5,9 @@
 #include "CommandLine.h"
 #include "DayReport.h"
 #include "EngineHooks.h"
+#include "ICalendarFile.h"
 #include "UncertainDays.h"
+#include "WholeFile.h"
 
 #include <ctime>
 
@@ -92,7 +94,18 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
     }
 
     if (line.command == CommandLine::Command::Search) {
-        std::string report = line.search->report(line.json);
+        const auto found = line.search->find();
+        // The file first: when it cannot be written, nothing goes to `out`.
+        if (line.icsFile) {
+            std::string error;
+            const auto calendar =
+                ICalendarFile::text(line.search->events(found), std::time(nullptr), error);
+            if (!calendar || !WholeFile::write(*line.icsFile, *calendar, error)) {
+                complain(err, "could not write the iCalendar file: " + error);
+                return exitFailure;
+            }
+        }
+        std::string report = line.search->report(found, line.json);
         if (!flush(report, out) || std::fflush(out) != 0) {
             complain(err, "could not write the output");
             return exitFailure;

@@ -7,6 +7,7 @@ std::string_view CommandLine::helpText() {
            "  almanac-cli day [DATE] [--json]\n"
            "  almanac-cli days FROM TO [--json]\n"
            "  almanac-cli search YEAR [--month M] --activity A [--unsuitable] [--json]\n"
+           "                     [--ics FILE]\n"
            "  almanac-cli --help\n"
            "\n"
            "Commands:\n"
@@ -20,7 +21,8 @@ std::string_view CommandLine::helpText() {
            "         is an index 0-19 or an entry of the list 祭祀 祈福 入學 赴任\n"
            "         結婚姻 嫁娶 遷移 安床 解除 動土 安門 拆垣 打獵 填坑 裝修 種植\n"
            "         掘井 納畜 開倉 開市; one line a day found: date, list, lunar\n"
-           "         month and day\n"
+           "         month and day; with --ics the days also go to FILE as\n"
+           "         all-day events of an iCalendar file\n"
            "\n"
            "Options:\n"
            "  --json     one JSON object (with days and search: one object a line)\n"
@@ -33,7 +35,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     CommandLine line;
     std::vector<std::string_view> words;
     // The options of search.
-    std::optional<std::string_view> month, activity;
+    std::optional<std::string_view> month, activity, ics;
     bool unsuitable = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -47,6 +49,13 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             if (i + 1 == args.size())
                 return arg + " needs a value";
             (arg == "--month" ? month : activity) = args[++i];
+        } else if (arg == "--ics") {
+            if (ics)
+                return std::string("--ics given twice");
+            // A value like "--json" is an option forgotten after --ics.
+            if (i + 1 == args.size() || args[i + 1].empty() || args[i + 1][0] == '-')
+                return std::string("--ics needs a FILE");
+            ics = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-')
             return "unknown option " + arg;
         else
@@ -57,8 +66,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
 
     const std::string_view command = words[0];
     const std::vector<std::string_view> operands(words.begin() + 1, words.end());
-    if (command != "search" && (month || activity || unsuitable))
-        return std::string("--month, --activity and --unsuitable belong to search");
+    if (command != "search" && (month || activity || unsuitable || ics))
+        return std::string("--month, --activity, --unsuitable and --ics belong to search");
     if (command == "search") {
         line.command = Command::Search;
         if (operands.size() != 1)
@@ -67,6 +76,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         if (auto* error = std::get_if<std::string>(&search))
             return *error;
         line.search = std::get<DaySearch>(search);
+        if (ics)
+            line.icsFile = std::string(*ics);
         return line;
     }
     if (command == "day") {

@@ -13,7 +13,7 @@
 //
 //   almanac-cli day [DATE] [--json]
 //   almanac-cli days FROM TO [--json]
-//   almanac-cli search YEAR [--month M] --activity A [--unsuitable] [--json]
+//   almanac-cli search YEAR [--month M] --activity A [--unsuitable] [--json] [--ics FILE]
 //   almanac-cli --help
 //
 // Options may stand anywhere after the program name.
@@ -26,8 +26,10 @@ struct CommandLine {
     std::optional<LocalDateTime> from;
     // `days`: TO.
     std::optional<LocalDateTime> to;
-    // `search`: what to look for.
+    // `search`: what to look for, and the iCalendar file to write the days
+    // found to.
     std::optional<DaySearch> search;
+    std::optional<std::string> icsFile;
 
     // The command line, or a one-line message saying what is wrong with it.
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);
