@@ -1,7 +1,10 @@
 #include "calendar/MonthCellModel.h"
 
 #include "daytexts/DayTexts.h"
+#include "daytexts/UncertainDayTexts.h"
 #include "localization/TermLookup.h"
+
+#include "CalendarDomain.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,8 @@ QVariant MonthCellModel::data(const QModelIndex& index, int role) const {
         return cell.numberColor.toQColor();
     case AccessibleNameRole:
         return cell.accessibleName;
+    case UncertainTextRole:
+        return cell.uncertainText;
     default:
         return {};
     }
@@ -50,7 +55,8 @@ QHash<int, QByteArray> MonthCellModel::roleNames() const {
             {SelectedRole, "selected"},
             {PickableRole, "pickable"},
             {NumberColorRole, "numberColor"},
-            {AccessibleNameRole, "accessibleName"}};
+            {AccessibleNameRole, "accessibleName"},
+            {UncertainTextRole, "uncertainText"}};
 }
 
 LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
@@ -61,6 +67,7 @@ LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
 
 void MonthCellModel::fill(const MonthCellInputs& inputs) {
     const QString savedWord = TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"));
+    const QString uncertainWord = UncertainDayTexts::title();
     LocalDateTime day = firstCellDay(inputs.year, inputs.month);
     for (MonthCell& cell : cells_) {
         cell.day = day;
@@ -77,11 +84,18 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
             cell.numberColor = cell.numberColor.forDay(cell.sunday);
         cell.lunarLabel = DayTexts::monthCellLabel(day);
         cell.saved = inputs.savedDates && inputs.savedDates->Checkfavourite(day);
+        // Only days of the calendar's domain: the marks name the table's days.
+        cell.uncertainText =
+            day.year() >= CalendarDomain::firstYear && day.year() <= CalendarDomain::lastYear
+                ? UncertainDayTexts::explanation(day)
+                : QString();
         cell.accessibleName = DayTexts::gregorianDate(day);
         if (!cell.lunarLabel.isEmpty())
             cell.accessibleName += u' ' + cell.lunarLabel;
         if (cell.saved)
             cell.accessibleName += u' ' + savedWord;
+        if (!cell.uncertainText.isEmpty())
+            cell.accessibleName += u' ' + uncertainWord;
         day = day.addDays(1);
     }
     emit dataChanged(index(0), index(cellCount - 1));

@@ -19,6 +19,8 @@ struct MonthCell {
     QString lunarLabel;
     // The date, the lunar label and whether the day is saved, for screen readers.
     QString accessibleName;
+    // Why almanacs may differ on the day; empty on a plain day.
+    QString uncertainText;
     bool saved = false;
     bool sunday = false;
     bool inVisibleMonth = false;
@@ -61,6 +63,7 @@ public:
         PickableRole,
         NumberColorRole,
         AccessibleNameRole,
+        UncertainTextRole,
     };
 
     static constexpr int cellCount = 42;

@@ -61,6 +61,8 @@ class DayPageElements : public QObject {
     Q_PROPERTY(QUrl shareanimalimage MEMBER shareanimalimage NOTIFY changed)
     Q_PROPERTY(QStringList shareTime MEMBER shareTime NOTIFY changed)
     Q_PROPERTY(QStringList shareTimeGood MEMBER shareTimeGood NOTIFY changed)
+    // Why almanacs may differ on the day, behind its sign; empty on a plain day.
+    Q_PROPERTY(QString uncertainText MEMBER uncertainText NOTIFY changed)
     // Saved-date control.
     Q_PROPERTY(QUrl CalDetailFavIcon MEMBER CalDetailFavIcon NOTIFY changed)
     Q_PROPERTY(QString CalDetailFavText MEMBER CalDetailFavText NOTIFY changed)
@@ -87,6 +89,8 @@ public:
     QString shareConstruct, shareChung, shareHappyGod, shareBaby, sharetwentyeightstar;
     QUrl shareanimalimage;
     QStringList shareTime, shareTimeGood;
+
+    QString uncertainText;
 
     QUrl CalDetailFavIcon;
     QString CalDetailFavText;

@@ -1,5 +1,6 @@
 #include "daytexts/DayPageComposer.h"
 
+#include "daytexts/UncertainDayTexts.h"
 #include "localization/AppCulture.h"
 #include "localization/TermLookup.h"
 
@@ -61,6 +62,7 @@ void DayPageComposer::compose(LocalDateTime day) {
     composeSolarTerms();
     page_.constell = translated(WesternCalendarConvert::getConstellationWord());
     composeDoubleHours();
+    page_.uncertainText = UncertainDayTexts::explanation(day);
     copyShareTwins();
 }
 

@@ -73,10 +73,12 @@ Item {
                 id: monthCalendar
                 savedDates: Instances.favc
                 onDayPicked: (year, month, day) => Instances.ccc.onCalendarDateUpdated(year, month, day)
+                onExplainUncertain: explanation => uncertainDayPopup.explain(explanation)
             }
             DayPage {
                 id: dayPage
                 controller: Instances.ccc
+                onExplainUncertain: explanation => uncertainDayPopup.explain(explanation)
             }
             SearchPage {
                 controller: Instances.sc
@@ -106,6 +108,10 @@ Item {
     }
 
     ShareChoicePopup {}
+
+    UncertainDayPopup {
+        id: uncertainDayPopup
+    }
 
     RatingPopup {
         window: likeUsWindow

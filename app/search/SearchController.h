@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/DayRowModel.h"
+#include "social/CalendarShare.h"
 #include "widgets/DropdownList.h"
 
 #include <QList>
@@ -32,6 +33,7 @@ class SearchController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString foundText READ foundText NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
     Q_PROPERTY(bool sortbyscore READ sortbyscore WRITE setSortbyscore NOTIFY changed)
+    Q_PROPERTY(CalendarShare* calendarshare READ calendarshare CONSTANT)
 
 public:
     static inline QPointer<SearchController> sc;
@@ -85,6 +87,10 @@ public:
     bool sortbyscore() const { return sortbyscore_; }
     void setSortbyscore(bool byScore);
 
+    // The days of the last search, in date order, to the person's calendar.
+    Q_INVOKABLE void exportCalendar();
+    CalendarShare* calendarshare() { return &calendarshare_; }
+
     // The start step: fills the three lists, once per run.
     void start();
 
@@ -111,7 +117,9 @@ private:
     QList<Found> found_;
     bool searched_ = false;
     bool foundSuitable_ = true;
+    int foundActivity_ = 0;
     QString question_;
     bool sortbyscore_ = false;
+    CalendarShare calendarshare_;
     bool duplicate_ = false;
 };

@@ -13,6 +13,8 @@ Rectangle {
     property alias contentPanel: content
     property alias target: topMarker
     property alias targetbottom: bottomMarker
+    // The day's explanation of why almanacs may differ on it, asked for.
+    signal explainUncertain(string explanation)
 
     color: Theme.paper
 
@@ -43,6 +45,7 @@ Rectangle {
             DateHead {
                 page: root.page
                 controller: root.controller
+                onUncertainClicked: root.explainUncertain(root.page.uncertainText)
             }
             ActivityLists {
                 page: root.page
