@@ -242,6 +242,15 @@ void read(Marks& m) {
     m.available = true;
 }
 
+// "正月" for 1, "閏六月" for -6, empty for 0.
+std::string monthWordOf(int month) {
+    if (month == 0 || month < -12 || month > 12)
+        return {};
+    const auto& words =
+        month > 0 ? ChineseCalendarConvert::lunarm : ChineseCalendarConvert::lunarlm;
+    return std::string(words[std::size_t((month > 0 ? month : -month) - 1)]);
+}
+
 // The marks, read at the first call.
 const Marks& readMarks() {
     MainThread::check();
@@ -265,12 +274,12 @@ bool UncertainDays::available() {
     return readMarks().available;
 }
 
+std::string UncertainDays::NewMoon::tableMonthWord() const {
+    return monthWordOf(lunarMonth);
+}
+
 std::string UncertainDays::NewMoon::skyMonthWord() const {
-    if (skyMonth == 0)
-        return {};
-    const auto& words =
-        skyMonth > 0 ? ChineseCalendarConvert::lunarm : ChineseCalendarConvert::lunarlm;
-    return std::string(words[std::size_t((skyMonth > 0 ? skyMonth : -skyMonth) - 1)]);
+    return monthWordOf(skyMonth);
 }
 
 std::string UncertainDays::NewMoon::skyDayWord() const {

@@ -50,8 +50,9 @@ public:
         int skyMonth = 0;
         int skyDay = 0;
 
-        // "閏六月", "初一": the sky's month and day as the engine names them;
-        // empty where table and sky agree.
+        // "閏六月", "初一": the table's month, and the sky's month and day,
+        // as the engine names them; the sky's are empty where the two agree.
+        std::string tableMonthWord() const;
         std::string skyMonthWord() const;
         std::string skyDayWord() const;
     };

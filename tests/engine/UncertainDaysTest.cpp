@@ -72,6 +72,7 @@ TEST_F(UncertainDaysOfTheRealLists, MarksTheDaysWhoseLunarDateANewMoonLeavesOpen
     EXPECT_EQ(words(day(1914, 11, 17)), "九月三十");
     EXPECT_EQ(words(day(2097, 8, 7)), "七月初一");
     EXPECT_EQ(words(day(2057, 9, 28)), "");
+    EXPECT_EQ(UncertainDays::of(day(1914, 11, 17))->newMoon->tableMonthWord(), "十月");
 }
 
 TEST_F(UncertainDaysOfTheRealLists, MarksBothDaysBesideTheMidnightOfANearMidnightTerm) {
