@@ -2,6 +2,7 @@
 
 #include "Astro.h"
 #include "LunarLongitude.h"
+#include "Secant.h"
 #include "SolarLongitude.h"
 #include "TimeScales.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr double k_mean_new_moon_2000 = 2451550.09766;
 constexpr double k_synodic_month_days = 29.530588861;
 constexpr double k_mean_rate = twoPi / k_synodic_month_days; // radians per day
-constexpr double k_tolerance_days = 1e-8;                    // about 1 ms
-constexpr int k_max_iterations = 30;
 
 double meanNewMoon(int lunation) noexcept {
     return k_mean_new_moon_2000 + lunation * k_synodic_month_days;
@@ -32,21 +31,9 @@ double lunarElongation(double jdTT) noexcept {
 // Secant steps from the mean new moon: the elongation grows by 10 to 15
 // degrees a day, smoothly, so a handful of steps reach the millisecond.
 double newMoonInstant(int lunation) noexcept {
-    double t0 = meanNewMoon(lunation);
-    double f0 = lunarElongation(t0);
-    double t1 = t0 - f0 / k_mean_rate;
-    for (int i = 0; i < k_max_iterations; ++i) {
-        const double f1 = lunarElongation(t1);
-        if (f1 == f0)
-            break;
-        const double t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
-        t0 = t1;
-        f0 = f1;
-        t1 = t2;
-        if (std::abs(t1 - t0) < k_tolerance_days)
-            break;
-    }
-    return t1;
+    const double t0 = meanNewMoon(lunation);
+    const double f0 = lunarElongation(t0);
+    return secantZero(lunarElongation, t0, f0, t0 - f0 / k_mean_rate);
 }
 
 std::vector<NewMoon> newMoons(int firstYear, int lastYear) {

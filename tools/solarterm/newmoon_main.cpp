@@ -9,28 +9,17 @@
 //                                       table of docs/LUNAR_MONTHS.md
 //   newmoon --tt                        print the TT Julian date of each, for
 //                                       checks against other ephemerides
+#include "FileOutput.h"
 #include "LunarTableCheck.h"
 #include "NewMoonWriter.h"
 #include "TableWriter.h"
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 namespace {
-
-bool writeFile(const char* path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "newmoon: cannot write " << path << '\n';
-        return false;
-    }
-    return true;
-}
 
 bool isOption(int argc, char** argv, const char* option) {
     return argc == 2 && std::strcmp(argv[1], option) == 0;
@@ -60,8 +49,9 @@ int main(int argc, char** argv) {
         std::cout << solarterm::differencesMarkdown(differences);
         return std::cout ? 0 : 1;
     }
-    const bool ok = writeFile(argv[1], solarterm::newMoonText(moons)) &&
-                    writeFile(argv[2], solarterm::newMoonNearMidnightText(moons)) &&
-                    writeFile(argv[3], solarterm::differencesText(differences));
+    const bool ok =
+        solarterm::writeFile("newmoon", argv[1], solarterm::newMoonText(moons)) &&
+        solarterm::writeFile("newmoon", argv[2], solarterm::newMoonNearMidnightText(moons)) &&
+        solarterm::writeFile("newmoon", argv[3], solarterm::differencesText(differences));
     return ok ? 0 : 1;
 }

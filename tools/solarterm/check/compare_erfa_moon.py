@@ -5,38 +5,26 @@ ERFA (Debian python3-erfa) has no precise lunar theory: moon98 is the
 abridged ELP-2000/82 of Meeus's Astronomical Algorithms, ch. 47, good to
 about 10" (some 20 s of the Moon's motion against the Sun). The Sun is the
 DE405-based one of compare_erfa.py. Both sides use TT, so Delta T plays no
-part, and the nutation in longitude moves Sun and Moon alike, so it is left
-out.
+part.
 
     newmoon --tt | tools/solarterm/check/compare_erfa_moon.py
 """
 import math
+import os
 import sys
 
 import erfa
 import numpy as np
 
-AU_LIGHT_DAYS = erfa.AULT / erfa.DAYSEC
-
-
-def solar_longitude(jd):
-    d1, d2 = erfa.DJ00, jd - erfa.DJ00
-    pvh, pvb = erfa.epv00(d1, d2)
-    earth, earth_v = pvb[0], pvb[1]
-    sun, sun_v = pvb[0] - pvh[0], pvb[1] - pvh[1]
-    p = sun - earth
-    p = sun - sun_v * (np.linalg.norm(p) * AU_LIGHT_DAYS) - earth
-    dist = np.linalg.norm(p)
-    v = earth_v * AU_LIGHT_DAYS
-    apparent = erfa.ab(p / dist, v, dist, math.sqrt(1.0 - v @ v))
-    x, y, _ = erfa.ecm06(d1, d2) @ apparent
-    return math.atan2(y, x)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from compare_erfa import apparent_longitude as solar_longitude  # noqa: E402
 
 
 def lunar_longitude(jd):
     d1, d2 = erfa.DJ00, jd - erfa.DJ00
     x, y, _ = erfa.ecm06(d1, d2) @ erfa.moon98(d1, d2)[0]
-    return math.atan2(y, x)
+    dpsi, _ = erfa.nut06a(d1, d2)
+    return math.atan2(y, x) + dpsi
 
 
 def elongation(jd):
