@@ -107,13 +107,18 @@ std::optional<LocalDateTime> instant(const int* v) {
     return LocalDateTime::fromCivil(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
+std::optional<std::string> readList(const std::string& name) {
+    auto text = EngineHooks::readResource(name);
+    if (!text)
+        EngineHooks::logError("Failed to read " + name + ": resource missing or unreadable");
+    return text;
+}
+
 // Calls `line` with each non-empty line and its number; false when it does.
 template <typename Line> bool forEachLine(const std::string& name, Line line) {
-    const auto text = EngineHooks::readResource(name);
-    if (!text) {
-        EngineHooks::logError("Failed to read " + name + ": resource missing or unreadable");
+    const auto text = readList(name);
+    if (!text)
         return false;
-    }
     std::size_t number = 0;
     for (std::size_t start = 0; start < text->size();) {
         const std::size_t end = std::min(text->find('\n', start), text->size());
@@ -137,11 +142,9 @@ struct OpenMonth {
 
 bool readTerms(std::map<std::int64_t, Day>& days) {
     const std::string name = "solarterm_near_midnight";
-    const auto text = EngineHooks::readResource(name);
-    if (!text) {
-        EngineHooks::logError("Failed to read " + name + ": resource missing or unreadable");
+    const auto text = readList(name);
+    if (!text)
         return false;
-    }
     const auto terms = SolarTermTable::parse(*text, name);
     if (!terms)
         return false;
