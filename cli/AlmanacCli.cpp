@@ -6,8 +6,11 @@
 #include "DayReport.h"
 #include "EngineHooks.h"
 #include "GoodBadCalculator.h"
+#include "ICalendarFile.h"
 #include "SolarTermTable.h"
 #include "TerminalText.h"
+#include "UncertainDays.h"
+#include "WholeFile.h"
 
 #include <ctime>
 
@@ -106,9 +109,31 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
         return exitFailure;
     }
 
+    // Nor would a day without its lists of uncertain days be known plain.
+    if (line.command != CommandLine::Command::Search && line.command != CommandLine::Command::Why &&
+        !UncertainDays::available()) {
+        complain(err, "the lists of uncertain days could not be loaded");
+        return exitFailure;
+    }
+
     if (line.command == CommandLine::Command::Search || line.command == CommandLine::Command::Why) {
-        std::string report =
-            line.search ? line.search->report(line.json) : line.why->report(line.json);
+        std::string report;
+        if (line.search) {
+            const auto found = line.search->find();
+            // The file first: when it cannot be written, nothing goes to `out`.
+            if (line.icsFile) {
+                std::string error;
+                const auto calendar =
+                    ICalendarFile::text(line.search->events(found), std::time(nullptr), error);
+                if (!calendar || !WholeFile::write(*line.icsFile, *calendar, error)) {
+                    complain(err, "could not write the iCalendar file: " + error);
+                    return exitFailure;
+                }
+            }
+            report = line.search->report(found, line.json);
+        } else {
+            report = line.why->report(line.json);
+        }
         if (!flush(report, out) || std::fflush(out) != 0) {
             complain(err, "could not write the output");
             return exitFailure;

@@ -8,7 +8,7 @@ std::string_view CommandLine::helpText() {
            "  almanac-cli day [DATE] [--json]\n"
            "  almanac-cli days FROM TO [--json]\n"
            "  almanac-cli search YEAR [--month M] --activity A [--unsuitable]\n"
-           "                     [--not-clashing Y1,Y2,...] [--json]\n"
+           "                     [--not-clashing Y1,Y2,...] [--json] [--ics FILE]\n"
            "  almanac-cli why DATE ACTIVITY [--json]\n"
            "  almanac-cli --help\n"
            "\n"
@@ -25,7 +25,8 @@ std::string_view CommandLine::helpText() {
            "         掘井 納畜 開倉 開市; one line a day found: date, list, lunar\n"
            "         month and day; --not-clashing leaves out the days that clash\n"
            "         with people born in the years given (1900-2100, the year from\n"
-           "         立春 to 立春)\n"
+           "         立春 to 立春); with --ics the days also go to FILE as all-day\n"
+           "         events of an iCalendar file\n"
            "  why    the terms of ACTIVITY's score on DATE (as for day) with their\n"
            "         weights, the day warnings that keep it out of the suitable\n"
            "         list, and the verdict; ACTIVITY as for search\n"
@@ -46,7 +47,7 @@ namespace {
 // be given once; --help and -h are the same option.
 struct Arguments {
     bool help = false, json = false, unsuitable = false;
-    std::optional<std::string_view> month, activity, notClashing;
+    std::optional<std::string_view> month, activity, notClashing, ics;
     std::vector<std::string_view> words;
 };
 
@@ -58,6 +59,8 @@ std::optional<std::string_view>* valueOf(Arguments& a, std::string_view option) 
         return &a.activity;
     if (option == "--not-clashing")
         return &a.notClashing;
+    if (option == "--ics")
+        return &a.ics;
     return nullptr;
 }
 
@@ -90,6 +93,9 @@ std::variant<Arguments, std::string> split(const std::vector<std::string>& args)
             return (given == &a.help ? std::string("--help") : arg) + " given twice";
         *given = true;
     }
+    // A value like "--json" is an option forgotten after --ics.
+    if (a.ics && (a.ics->empty() || a.ics->front() == '-'))
+        return std::string("--ics needs a FILE");
     return a;
 }
 
@@ -114,8 +120,9 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     const std::vector<std::string_view> operands(a.words.begin() + 1, a.words.end());
     if (command != "day" && command != "days" && command != "search" && command != "why")
         return "unknown command " + TerminalText::quoted(command) + " (see --help)";
-    if (command != "search" && (a.month || a.activity || a.unsuitable || a.notClashing))
-        return std::string("--month, --activity, --unsuitable and --not-clashing belong to search");
+    if (command != "search" && (a.month || a.activity || a.unsuitable || a.notClashing || a.ics))
+        return std::string(
+            "--month, --activity, --unsuitable, --not-clashing and --ics belong to search");
     // What a run needs and the command line lacks.
     std::optional<std::string> missing;
 
@@ -144,6 +151,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             if (line.search)
                 line.search->query.notClashing = std::get<std::vector<int>>(years);
         }
+        if (a.ics)
+            line.icsFile = std::string(*a.ics);
     } else if (command == "why") {
         line.command = Command::Why;
         if (operands.size() > 2)

@@ -15,7 +15,7 @@
 //   almanac-cli day [DATE] [--json]
 //   almanac-cli days FROM TO [--json]
 //   almanac-cli search YEAR [--month M] --activity A [--unsuitable]
-//                      [--not-clashing Y1,Y2,...] [--json]
+//                      [--not-clashing Y1,Y2,...] [--json] [--ics FILE]
 //   almanac-cli why DATE ACTIVITY [--json]
 //   almanac-cli --help
 //
@@ -31,10 +31,13 @@ struct CommandLine {
     std::optional<LocalDateTime> from;
     // `days`: TO.
     std::optional<LocalDateTime> to;
-    // `search`: what to look for.
+    // `search`: what to look for, and the iCalendar file to write the days
+    // found to.
     std::optional<DaySearch> search;
     // `why`: the day and the activity.
     std::optional<ActivityWhy> why;
+    // search --ics: the file for the days found.
+    std::optional<std::string> icsFile;
 
     // The command line, or a one-line message saying what is wrong with it.
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

@@ -1,6 +1,7 @@
 #include "DayReport.h"
 
 #include "ChineseCalendarConvert.h"
+#include "UncertainDays.h"
 #include "WesternCalendarConvert.h"
 
 #include <array>
@@ -303,6 +304,73 @@ void hoursGroup(const ReportOutput& out) {
     out.line("Double hours", row);
 }
 
+std::string readableInstant(LocalDateTime t) {
+    std::string iso = t.toIsoString();
+    iso[10] = ' ';
+    return iso;
+}
+
+std::string isoDate(LocalDateTime t) {
+    return t.toIsoString().substr(0, 10);
+}
+
+// What the sky leaves open about the day (UncertainDays): null on a plain
+// day; else the near-midnight solar term, the new moon that may move the
+// lunar date, or both. As text, a line only on such a day.
+void uncertainGroup(const ReportOutput& out) {
+    const auto uncertain = UncertainDays::of(CCC::currentdate);
+    if (out.json) {
+        out.json->key("uncertain");
+        if (!uncertain) {
+            out.json->null();
+            return;
+        }
+        out.json->beginObject();
+        if (const auto& term = uncertain->term) {
+            out.json->key("solar_term").beginObject();
+            out.json->key("name").value(CCC::solarterm[std::size_t(term->index)]);
+            out.json->key("at").value(term->at.toIsoString());
+            out.json->key("seconds_from_midnight").value(term->secondsFromMidnight);
+            out.json->endObject();
+        }
+        if (const auto& moon = uncertain->newMoon) {
+            out.json->key("new_moon").beginObject();
+            out.json->key("at").value(moon->at.toIsoString());
+            out.json->key("seconds_from_midnight").value(moon->secondsFromMidnight);
+            out.json->key("table_first_day").value(isoDate(moon->tableFirstDay));
+            out.json->key("astronomical_first_day");
+            if (moon->skyFirstDay) {
+                out.json->value(isoDate(*moon->skyFirstDay));
+                out.json->key("astronomical_lunar").beginObject();
+                out.json->key("month").value(moon->skyMonth).key("day").value(moon->skyDay);
+                out.json->key("month_word").value(moon->skyMonthWord());
+                out.json->key("day_word").value(moon->skyDayWord());
+                out.json->endObject();
+            } else {
+                out.json->null().key("astronomical_lunar").null();
+            }
+            out.json->endObject();
+        }
+        out.json->endObject();
+        return;
+    }
+    if (!uncertain)
+        return;
+    if (const auto& term = uncertain->term)
+        out.line("Uncertain", std::string(CCC::solarterm[std::size_t(term->index)]) + " at " +
+                                  readableInstant(term->at) + ", " +
+                                  std::to_string(term->secondsFromMidnight) + " s from midnight");
+    if (const auto& moon = uncertain->newMoon) {
+        std::string text = "new moon at " + readableInstant(moon->at) + ", " +
+                           std::to_string(moon->secondsFromMidnight) + " s from midnight";
+        if (moon->skyFirstDay)
+            text += "; the table begins the month on " + isoDate(moon->tableFirstDay) +
+                    ", the sky on " + isoDate(*moon->skyFirstDay) + " (this day " +
+                    moon->skyMonthWord() + moon->skyDayWord() + ")";
+        out.line("Uncertain", text);
+    }
+}
+
 // The groups in report order. New groups go at the end.
 constexpr void (*k_groups[])(const ReportOutput&) = {
     dateGroup,
@@ -323,6 +391,7 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     activityListsGroup,
     spiritsGroup,
     festivalGroup,
+    uncertainGroup,
 };
 
 void setEngines(LocalDateTime t) {

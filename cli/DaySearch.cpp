@@ -1,6 +1,7 @@
 #include "DaySearch.h"
 
 #include "CalendarDomain.h"
+#include "ChineseCalendarConvert.h"
 #include "JsonWriter.h"
 #include "TerminalText.h"
 
@@ -18,6 +19,12 @@ std::optional<int> number(std::string_view text, std::size_t width) {
     if (ec != std::errc() || end != text.data() + text.size() || text[0] == '-' || text[0] == '+')
         return std::nullopt;
     return n;
+}
+
+std::string withoutTrailingSpace(std::string list) {
+    while (!list.empty() && list.back() == ' ')
+        list.pop_back();
+    return list;
 }
 
 // The date as the search rows show it: 2024年2月10日.
@@ -95,8 +102,7 @@ std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
     return search;
 }
 
-std::string DaySearch::report(bool json) const {
-    const std::vector<AuspiciousDaySearch::Day> found = AuspiciousDaySearch::run(query);
+std::string DaySearch::report(const std::vector<AuspiciousDaySearch::Day>& found, bool json) const {
     std::string out;
     if (found.empty() && !json)
         out = "no day found\n";
@@ -114,12 +120,9 @@ std::string DaySearch::report(bool json) const {
                 .value(f.dayWord)
                 .endObject();
         } else {
-            std::string list = f.list;
-            while (!list.empty() && list.back() == ' ')
-                list.pop_back();
             out.append(dateWords(f.date))
                 .append(query.suitable ? "  宜: " : "  忌: ")
-                .append(list)
+                .append(withoutTrailingSpace(f.list))
                 .append("  ")
                 .append(f.monthWord)
                 .append("  ")
@@ -128,4 +131,33 @@ std::string DaySearch::report(bool json) const {
         out += '\n';
     }
     return out;
+}
+
+std::vector<CalendarEvent>
+DaySearch::events(const std::vector<AuspiciousDaySearch::Day>& found) const {
+    using CCC = ChineseCalendarConvert;
+    const std::string_view entry = k_search_entries[std::size_t(query.activity)];
+    const std::string mode = query.suitable ? "宜" : "忌";
+    const std::string kind = std::string(query.suitable ? "suitable-" : "unsuitable-") +
+                             std::string(fieldOf(query.activity));
+    std::vector<CalendarEvent> events;
+    events.reserve(found.size());
+    for (const AuspiciousDaySearch::Day& f : found) {
+        CCC::setDate(f.date);
+        std::string description;
+        // As on the day page, a day warning takes the place of what the day suits.
+        const std::string warning = CCC::getdaywarning();
+        const std::string good = withoutTrailingSpace(CCC::getgood());
+        const std::string bad = withoutTrailingSpace(CCC::getbad());
+        if (!warning.empty())
+            description += warning + '\n';
+        else if (!good.empty())
+            description += "宜: " + good + '\n';
+        if (!bad.empty())
+            description += "忌: " + bad + '\n';
+        description += "農曆: " + CCC::getLunarMonthword() + CCC::getLunarDayword();
+        events.push_back({f.date, CalendarEvent::uidFor(f.date, kind),
+                          mode + ": " + std::string(entry), description});
+    }
+    return events;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AuspiciousDaySearch.h"
+#include "CalendarEvent.h"
 
 #include <optional>
 #include <string>
@@ -39,8 +40,15 @@ struct DaySearch {
                                                   std::optional<std::string_view> monthText,
                                                   std::optional<std::string_view> activityText);
 
-    // Runs the search and writes the whole report: one line per day found
-    // ("2024年2月10日  宜: ...  正月  初一", or with `json` one object a
-    // line), or "no day found" as text and nothing as JSON.
-    std::string report(bool json) const;
+    std::vector<AuspiciousDaySearch::Day> find() const { return AuspiciousDaySearch::run(query); }
+
+    // The whole report of the days found: one line per day ("2024年2月10日
+    // 宜: ...  正月  初一", or with `json` one object a line), or "no day
+    // found" as text and nothing as JSON.
+    std::string report(const std::vector<AuspiciousDaySearch::Day>& found, bool json) const;
+
+    // The days found as all-day events: summary "宜: 嫁娶" (or 忌), the
+    // description the day's two lists (a day warning in place of what it
+    // suits) and its lunar date. Sets the engine to each day in turn.
+    std::vector<CalendarEvent> events(const std::vector<AuspiciousDaySearch::Day>& found) const;
 };

@@ -1,6 +1,7 @@
 #include "calendar/MonthCellModel.h"
 
 #include "daytexts/DayTexts.h"
+#include "daytexts/UncertainDayTexts.h"
 #include "localization/TermLookup.h"
 
 #include "CalendarDomain.h"
@@ -39,6 +40,8 @@ QVariant MonthCellModel::data(const QModelIndex& index, int role) const {
         return cell.accessibleName;
     case FestivalRole:
         return cell.festival;
+    case UncertainTextRole:
+        return cell.uncertainText;
     default:
         return {};
     }
@@ -55,7 +58,8 @@ QHash<int, QByteArray> MonthCellModel::roleNames() const {
             {PickableRole, "pickable"},
             {NumberColorRole, "numberColor"},
             {AccessibleNameRole, "accessibleName"},
-            {FestivalRole, "festival"}};
+            {FestivalRole, "festival"},
+            {UncertainTextRole, "uncertainText"}};
 }
 
 LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
@@ -66,6 +70,7 @@ LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
 
 void MonthCellModel::fill(const MonthCellInputs& inputs) {
     const QString savedWord = TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"));
+    const QString uncertainWord = UncertainDayTexts::title();
     LocalDateTime day = firstCellDay(inputs.year, inputs.month);
     for (MonthCell& cell : cells_) {
         cell.day = day;
@@ -84,6 +89,11 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
         // monthCellLabel has set the engine to the day when it is in range.
         cell.festival = CalendarDomain::contains(day) ? DayTexts::festival() : QString();
         cell.saved = inputs.savedDates && inputs.savedDates->Checkfavourite(day);
+        // Only days of the calendar's domain: the marks name the table's days.
+        cell.uncertainText =
+            day.year() >= CalendarDomain::firstYear && day.year() <= CalendarDomain::lastYear
+                ? UncertainDayTexts::explanation(day)
+                : QString();
         cell.accessibleName = DayTexts::gregorianDate(day);
         if (!cell.lunarLabel.isEmpty())
             cell.accessibleName += u' ' + cell.lunarLabel;
@@ -91,6 +101,8 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
             cell.accessibleName += u' ' + cell.festival;
         if (cell.saved)
             cell.accessibleName += u' ' + savedWord;
+        if (!cell.uncertainText.isEmpty())
+            cell.accessibleName += u' ' + uncertainWord;
         day = day.addDays(1);
     }
     emit dataChanged(index(0), index(cellCount - 1));

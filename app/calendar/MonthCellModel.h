@@ -23,6 +23,8 @@ struct MonthCell {
     // The date, the lunar label, the festival and whether the day is saved,
     // for screen readers.
     QString accessibleName;
+    // Why almanacs may differ on the day; empty on a plain day.
+    QString uncertainText;
     bool saved = false;
     bool sunday = false;
     bool inVisibleMonth = false;
@@ -66,6 +68,7 @@ public:
         NumberColorRole,
         AccessibleNameRole,
         FestivalRole,
+        UncertainTextRole,
     };
 
     static constexpr int cellCount = 42;

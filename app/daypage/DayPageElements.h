@@ -89,6 +89,8 @@ class DayPageElements : public QObject {
     // the card says when there is none.
     Q_PROPERTY(QStringList clashAlerts MEMBER clashAlerts NOTIFY changed)
     Q_PROPERTY(QString clashSummary MEMBER clashSummary NOTIFY changed)
+    // Why almanacs may differ on the day, behind its sign; empty on a plain day.
+    Q_PROPERTY(QString uncertainText MEMBER uncertainText NOTIFY changed)
     // Saved-date control.
     Q_PROPERTY(QUrl CalDetailFavIcon MEMBER CalDetailFavIcon NOTIFY changed)
     Q_PROPERTY(QString CalDetailFavText MEMBER CalDetailFavText NOTIFY changed)
@@ -129,6 +131,8 @@ public:
     QString festival;
     QStringList clashAlerts;
     QString clashSummary;
+
+    QString uncertainText;
 
     QUrl CalDetailFavIcon;
     QString CalDetailFavText;

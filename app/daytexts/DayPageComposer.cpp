@@ -1,6 +1,7 @@
 #include "daytexts/DayPageComposer.h"
 
 #include "daytexts/DayTexts.h"
+#include "daytexts/UncertainDayTexts.h"
 #include "localization/AppCulture.h"
 #include "localization/PhraseJoin.h"
 #include "localization/TermLookup.h"
@@ -123,6 +124,7 @@ void DayPageComposer::compose(LocalDateTime day) {
     composeSolarTerms();
     page_.constell = translated(WesternCalendarConvert::getConstellationWord());
     composeDoubleHours();
+    page_.uncertainText = UncertainDayTexts::explanation(day);
     copyShareTwins();
 }
 

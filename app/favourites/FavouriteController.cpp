@@ -1,6 +1,7 @@
 #include "favourites/FavouriteController.h"
 
 #include "daypage/ChineseCalendarController.h"
+#include "daytexts/DayEvents.h"
 #include "daytexts/DayTexts.h"
 #include "favourites/FileManager.h"
 #include "localization/TermLookup.h"
@@ -8,6 +9,8 @@
 #include "platform/OneInstance.h"
 
 #include "MainThread.h"
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +24,8 @@ bool sameDay(const Favourite& record, LocalDateTime day) {
 
 FavouriteController::FavouriteController(QObject* parent)
     : QObject(parent)
-    , rows_(this) {}
+    , rows_(this)
+    , calendarshare_(this) {}
 
 void FavouriteController::classBegin() {
     duplicate_ = !OneInstance::claim(favc, this);
@@ -78,6 +82,21 @@ void FavouriteController::deleteFavourite(int counter) {
     refreshDayPage();
     FileManager::SaveJsonData(favlist);
     emit calendarRedrawRequested();
+}
+
+void FavouriteController::exportCalendar() {
+    Log::info(u"Export the saved dates to a calendar"_s);
+    // A day saved twice is one event: its UID names the day.
+    std::map<std::int64_t, LocalDateTime> days;
+    for (const Favourite& record : favlist) {
+        const LocalDateTime day = record.toLocalDateTime().date();
+        days.emplace(day.serialDay(), day);
+    }
+    std::vector<CalendarEvent> events;
+    events.reserve(days.size());
+    for (const auto& [serial, day] : days)
+        events.push_back(DayEvents::saved(day));
+    calendarshare_.share(events, u"almanac-saved-dates.ics"_s);
 }
 
 void FavouriteController::undoDelete() {

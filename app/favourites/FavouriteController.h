@@ -3,6 +3,7 @@
 #include "daypage/SavedDateLookup.h"
 #include "favourites/Favourite.h"
 #include "lists/DayRowModel.h"
+#include "social/CalendarShare.h"
 
 #include <QList>
 #include <QObject>
@@ -25,6 +26,7 @@ class FavouriteController : public QObject, public QQmlParserStatus, public Save
     Q_PROPERTY(DayRowModel* rows READ rows CONSTANT)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
     Q_PROPERTY(QString undoText READ undoText NOTIFY undoChanged)
+    Q_PROPERTY(CalendarShare* calendarshare READ calendarshare CONSTANT)
 
 public:
     static inline QPointer<FavouriteController> favc;
@@ -53,6 +55,10 @@ public:
 
     DayRowModel* rows() { return &rows_; }
 
+    // Every saved day, once and in date order, to the person's calendar.
+    Q_INVOKABLE void exportCalendar();
+    CalendarShare* calendarshare() { return &calendarshare_; }
+
     // The start step: loads the save file and builds the rows.
     void start();
 
@@ -74,6 +80,7 @@ private:
     void setRemoved(std::optional<Removed> removed);
 
     DayRowModel rows_;
+    CalendarShare calendarshare_;
     // The local days of favlist, as of the last rebuild of the rows.
     QSet<std::int64_t> savedDays_;
     std::optional<Removed> removed_;

@@ -82,11 +82,13 @@ Item {
                 id: monthCalendar
                 savedDates: Instances.favc
                 onDayPicked: (year, month, day) => Instances.ccc.onCalendarDateUpdated(year, month, day)
+                onExplainUncertain: explanation => uncertainDayPopup.explain(explanation)
             }
             DayPage {
                 id: dayPage
                 controller: Instances.ccc
                 tooltips: toolTips
+                onExplainUncertain: explanation => uncertainDayPopup.explain(explanation)
             }
             SearchPage {
                 controller: Instances.sc
@@ -123,6 +125,10 @@ Item {
             explanationWindow.closeWindow();
             Instances.ccc.modalclosenotify();
         }
+    }
+
+    UncertainDayPopup {
+        id: uncertainDayPopup
     }
 
     RatingPopup {

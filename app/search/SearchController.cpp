@@ -1,5 +1,6 @@
 #include "search/SearchController.h"
 
+#include "daytexts/DayEvents.h"
 #include "daytexts/DayTexts.h"
 #include "localization/TermLookup.h"
 #include "platform/Clock.h"
@@ -45,7 +46,8 @@ SearchController::SearchController(QObject* parent)
     , yeardropdown_(this)
     , monthdropdown_(this)
     , suitableeventdropdown_(this)
-    , searchlist_(this) {
+    , searchlist_(this)
+    , calendarshare_(this) {
     connect(&yeardropdown_, &DropdownList::picked, this, &SearchController::yearselection);
     connect(&monthdropdown_, &DropdownList::picked, this, &SearchController::monthselection);
     connect(&suitableeventdropdown_, &DropdownList::picked, this,
@@ -164,6 +166,7 @@ void SearchController::Clicksearchbutton() {
     }
     searched_ = true;
     foundSuitable_ = issuitable;
+    foundActivity_ = selectedevent;
     question_ = QString::number(selectedyear) + u"年"_s +
                 (selectedmonth > 0 ? QString::number(selectedmonth) + u"月"_s : QString()) +
                 u" · "_s + activityName(selectedevent) + u" · "_s + modeWord(issuitable);
@@ -176,6 +179,15 @@ void SearchController::Clicksearchbutton() {
                            .arg(names.join(TermLookup::label(QT_TRANSLATE_NOOP("Term", "、"))));
     }
     showRows();
+}
+
+void SearchController::exportCalendar() {
+    Log::info(u"Export the days found to a calendar"_s);
+    std::vector<CalendarEvent> events;
+    events.reserve(std::size_t(found_.size()));
+    for (const Found& f : found_)
+        events.push_back(DayEvents::found(f.row.day, Activity(foundActivity_), foundSuitable_));
+    calendarshare_.share(events, u"almanac-search.ics"_s);
 }
 
 QString SearchController::localize(const QString& inputstring) {

@@ -2,6 +2,7 @@
 
 #include "lists/DayRowModel.h"
 #include "people/PeopleController.h"
+#include "social/CalendarShare.h"
 #include "widgets/DropdownList.h"
 
 #include <QList>
@@ -38,6 +39,7 @@ class SearchController : public QObject, public QQmlParserStatus {
     // out the days that clash with each.
     Q_PROPERTY(QStringList clashPeople READ clashPeople NOTIFY changed)
     Q_PROPERTY(QList<bool> clashChosen READ clashChosen NOTIFY changed)
+    Q_PROPERTY(CalendarShare* calendarshare READ calendarshare CONSTANT)
 
 public:
     static inline QPointer<SearchController> sc;
@@ -99,6 +101,9 @@ public:
     // Leaves out, or no longer, the days that clash with the person at
     // `index` of the people's list.
     Q_INVOKABLE void chooseClashPerson(int index, bool chosen);
+    // The days of the last search, in date order, to the person's calendar.
+    Q_INVOKABLE void exportCalendar();
+    CalendarShare* calendarshare() { return &calendarshare_; }
 
     // The start step: fills the three lists, once per run.
     void start();
@@ -130,7 +135,9 @@ private:
     QList<Found> found_;
     bool searched_ = false;
     bool foundSuitable_ = true;
+    int foundActivity_ = 0;
     QString question_;
     bool sortbyscore_ = false;
+    CalendarShare calendarshare_;
     bool duplicate_ = false;
 };

@@ -26,15 +26,42 @@ void ShareChoiceDialog::ask(const QString& file, Answer answer) {
 }
 
 QUrl ShareChoiceDialog::picture() const {
-    return answer_ ? QUrl::fromLocalFile(file_) : QUrl();
+    return answer_ && isPicture() ? QUrl::fromLocalFile(file_) : QUrl();
+}
+
+bool ShareChoiceDialog::isPicture() const {
+    return !file_.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive);
+}
+
+QString ShareChoiceDialog::heading() const {
+    return isPicture() ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "分享今日黃曆"))
+                       : TermLookup::label(QT_TRANSLATE_NOOP("Term", "匯出到日曆"));
+}
+
+QString ShareChoiceDialog::saveLabel() const {
+    return isPicture() ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "另存圖片"))
+                       : TermLookup::label(QT_TRANSLATE_NOOP("Term", "另存檔案"));
+}
+
+QString ShareChoiceDialog::openLabel() const {
+    return isPicture() ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "開啟圖片"))
+                       : TermLookup::label(QT_TRANSLATE_NOOP("Term", "用日曆開啟"));
 }
 
 QUrl ShareChoiceDialog::saveFolder() const {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(
+        isPicture() ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation));
 }
 
 QStringList ShareChoiceDialog::saveFilters() const {
+    if (!isPicture())
+        return {TermLookup::label(QT_TRANSLATE_NOOP("Term", "iCalendar 檔案")) +
+                QStringLiteral(" (*.ics)")};
     return {TermLookup::label(QT_TRANSLATE_NOOP("Term", "PNG 圖片")) + QStringLiteral(" (*.png)")};
+}
+
+QString ShareChoiceDialog::saveSuffix() const {
+    return isPicture() ? QStringLiteral("png") : QStringLiteral("ics");
 }
 
 void ShareChoiceDialog::copyPicture() {

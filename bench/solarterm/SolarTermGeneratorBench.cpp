@@ -1,3 +1,6 @@
+#include "LunarLongitude.h"
+#include "LunarTableCheck.h"
+#include "NewMoonWriter.h"
 #include "SolarLongitude.h"
 #include "TableWriter.h"
 #include "TermSolver.h"
@@ -35,5 +38,27 @@ void BM_ApparentSolarLongitude(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ApparentSolarLongitude)->Unit(benchmark::kMicrosecond);
+
+// Every new moon of 1899-2101 with its text, and the lunar table held
+// against them.
+void BM_GenerateNewMoons(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto moons = solarterm::newMoons(solarterm::firstTableYear, solarterm::lastTableYear);
+        benchmark::DoNotOptimize(solarterm::newMoonText(moons));
+        benchmark::DoNotOptimize(solarterm::lunarTableDifferences(moons));
+    }
+}
+BENCHMARK(BM_GenerateNewMoons)->Unit(benchmark::kMillisecond);
+
+// One apparent lunar longitude: the ELP/MPP02 distance series for the light
+// time, then the whole series, the frame rotations and nutation.
+void BM_ApparentLunarLongitude(benchmark::State& state) {
+    double jd = 2460310.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solarterm::apparentLunarLongitude(jd));
+        jd += 0.37;
+    }
+}
+BENCHMARK(BM_ApparentLunarLongitude)->Unit(benchmark::kMicrosecond);
 
 } // namespace

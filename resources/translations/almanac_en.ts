@@ -2117,5 +2117,77 @@ then press &quot;Search&quot;.</translation>
         <source>合計 %1 分，本可列入宜，但遇下列日忌，不列入宜：</source>
         <translation>Total %1: it would be Suitable, but the day warnings below keep it out of Suitable:</translation>
     </message>
+    <message>
+        <source>匯出到日曆</source>
+        <translation>Export to calendar</translation>
+    </message>
+    <message>
+        <source>日期或有出入</source>
+        <translation>Date may differ</translation>
+    </message>
+    <message>
+        <source>儲存的日子</source>
+        <translation>Saved date</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>在午夜前%1</source>
+        <translation>%1 before midnight</translation>
+    </message>
+    <message>
+        <source>在午夜後%1</source>
+        <translation>%1 after midnight</translation>
+    </message>
+    <message>
+        <source>節氣「%1」交於%2，%3。</source>
+        <translation>The solar term %1 begins at %2, %3. </translation>
+    </message>
+    <message>
+        <source>推算稍有出入，它便會落在午夜的另一邊：各家曆書可能把它排在前一天或後一天。</source>
+        <translation>A small difference in the reckoning puts it on the other side of midnight, so almanacs may give it on the day before or the day after.</translation>
+    </message>
+    <message>
+        <source>各家曆書在這個月的農曆日期可能不同。</source>
+        <translation>Almanacs may differ on the lunar dates of this month.</translation>
+    </message>
+    <message>
+        <source>朔（新月）在%1，%2。</source>
+        <translation>The new moon is at %1, %2. </translation>
+    </message>
+    <message>
+        <source>推算稍有出入，這個農曆月的初一便會早一天或晚一天：</source>
+        <translation>A small difference in the reckoning moves the first day of this lunar month a day earlier or later: </translation>
+    </message>
+    <message>
+        <source>本曆的農曆表以%1為%2初一；按天文推算，朔在%3，%4，初一應為%5。</source>
+        <translation>The lunar table of this almanac begins %2 on %1; by the sky the new moon is at %3, %4, so the month would begin on %5. </translation>
+    </message>
+    <message>
+        <source>按天文推算，這一天是%1%2。</source>
+        <translation>By the sky this day is %1 %2. </translation>
+    </message>
+    <message>
+        <source>無法匯出日曆</source>
+        <translation>Could not export the calendar</translation>
+    </message>
+    <message>
+        <source>另存檔案</source>
+        <translation>Save file as</translation>
+    </message>
+    <message>
+        <source>用日曆開啟</source>
+        <translation>Open in calendar</translation>
+    </message>
+    <message>
+        <source>iCalendar 檔案</source>
+        <translation>iCalendar file</translation>
+    </message>
 </context>
 </TS>

@@ -2117,5 +2117,77 @@
         <source>寒食</source>
         <translation>寒食</translation>
     </message>
+    <message>
+        <source>匯出到日曆</source>
+        <translation>导出到日历</translation>
+    </message>
+    <message>
+        <source>日期或有出入</source>
+        <translation>日期或有出入</translation>
+    </message>
+    <message>
+        <source>儲存的日子</source>
+        <translation>保存的日子</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>在午夜前%1</source>
+        <translation>在午夜前%1</translation>
+    </message>
+    <message>
+        <source>在午夜後%1</source>
+        <translation>在午夜后%1</translation>
+    </message>
+    <message>
+        <source>節氣「%1」交於%2，%3。</source>
+        <translation>节气“%1”交于%2，%3。</translation>
+    </message>
+    <message>
+        <source>推算稍有出入，它便會落在午夜的另一邊：各家曆書可能把它排在前一天或後一天。</source>
+        <translation>推算稍有出入，它便会落在午夜的另一边：各家历书可能把它排在前一天或后一天。</translation>
+    </message>
+    <message>
+        <source>各家曆書在這個月的農曆日期可能不同。</source>
+        <translation>各家历书在这个月的农历日期可能不同。</translation>
+    </message>
+    <message>
+        <source>朔（新月）在%1，%2。</source>
+        <translation>朔（新月）在%1，%2。</translation>
+    </message>
+    <message>
+        <source>推算稍有出入，這個農曆月的初一便會早一天或晚一天：</source>
+        <translation>推算稍有出入，这个农历月的初一便会早一天或晚一天：</translation>
+    </message>
+    <message>
+        <source>本曆的農曆表以%1為%2初一；按天文推算，朔在%3，%4，初一應為%5。</source>
+        <translation>本历的农历表以%1为%2初一；按天文推算，朔在%3，%4，初一应为%5。</translation>
+    </message>
+    <message>
+        <source>按天文推算，這一天是%1%2。</source>
+        <translation>按天文推算，这一天是%1%2。</translation>
+    </message>
+    <message>
+        <source>無法匯出日曆</source>
+        <translation>无法导出日历</translation>
+    </message>
+    <message>
+        <source>另存檔案</source>
+        <translation>另存盘案</translation>
+    </message>
+    <message>
+        <source>用日曆開啟</source>
+        <translation>用日历打开</translation>
+    </message>
+    <message>
+        <source>iCalendar 檔案</source>
+        <translation>iCalendar 文件</translation>
+    </message>
 </context>
 </TS>

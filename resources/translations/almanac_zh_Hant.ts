@@ -2115,5 +2115,77 @@
         <source>寒食</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>匯出到日曆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期或有出入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>儲存的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在午夜前%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在午夜後%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>節氣「%1」交於%2，%3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>推算稍有出入，它便會落在午夜的另一邊：各家曆書可能把它排在前一天或後一天。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各家曆書在這個月的農曆日期可能不同。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>朔（新月）在%1，%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>推算稍有出入，這個農曆月的初一便會早一天或晚一天：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本曆的農曆表以%1為%2初一；按天文推算，朔在%3，%4，初一應為%5。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按天文推算，這一天是%1%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無法匯出日曆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用日曆開啟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar 檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

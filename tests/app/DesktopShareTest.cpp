@@ -116,6 +116,26 @@ private slots:
         QCOMPARE(results, QList({ShareResult::Kind::Cancelled, ShareResult::Kind::Copied}));
     }
 
+    // A calendar file is offered to save or to open in the desktop's
+    // calendar; it is no picture to show or copy.
+    void aCalendarFileIsNamedForWhatItIs() {
+        QCOMPARE(dialog->heading(), u"分享今日黃曆"_s);
+        const QString calendar = dir.filePath(u"almanac-search.ics"_s);
+        sheet->share(calendar, [this](const ShareResult& closed) { result = closed; });
+        QVERIFY(!dialog->isPicture());
+        QCOMPARE(dialog->picture(), QUrl());
+        QCOMPARE(dialog->heading(), u"匯出到日曆"_s);
+        QCOMPARE(dialog->saveLabel(), u"另存檔案"_s);
+        QCOMPARE(dialog->openLabel(), u"用日曆開啟"_s);
+        QCOMPARE(dialog->saveFilters(), QStringList{u"iCalendar 檔案 (*.ics)"_s});
+        QCOMPARE(dialog->saveSuffix(), u"ics"_s);
+        dialog->openPicture();
+        QCOMPARE(result->kind, ShareResult::Kind::Opened);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(calendar)});
+        QVERIFY(dialog->isPicture());
+        QCOMPARE(dialog->saveSuffix(), u"png"_s);
+    }
+
     void cleanup() { QVERIFY(!dialog->isOpen()); }
 
     void withoutADialogTheShareIsCancelled() {

@@ -2,6 +2,7 @@
 #include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
 #include "daypage/ToolTipController.h"
+#include "daytexts/UncertainDayTexts.h"
 #include "favourites/FavouriteController.h"
 #include "localization/LanguageLoader.h"
 #include "platform/Clock.h"
@@ -515,6 +516,87 @@ private slots:
         QVERIFY(!page->why()->opened());
     }
 
+    // The sign of a day almanacs may give differently, on its page and on its
+    // cells of the month calendar, opens the day's explanation; a cell's sign
+    // picks no day.
+    void uncertainSignsOpenTheirExplanation() {
+        KeepRatingCount keep;
+        // No rating prompt over the taps of this test, whatever came before.
+        Platform::current().settings->writeInt(RatingPrompt::countKey, 0);
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2097, 8, 7, 10));
+        waitForLayout();
+        auto* popup = window->findChild<QObject*>(u"uncertainDayPopup"_s);
+        QVERIFY(popup);
+        const auto closePopup = [&] {
+            QQuickItem* ok = shownItem(u"text"_s, u"確定"_s);
+            QVERIFY(ok);
+            tap(ok);
+            QTRY_VERIFY(!popup->property("visible").toBool());
+        };
+        QQuickItem* sign = shownItem(u"objectName"_s, u"uncertainSign"_s);
+        QVERIFY(sign);
+        QCOMPARE(sign->property("text").toString(), u"日期或有出入"_s);
+        tap(sign);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(popup->property("text").toString(), page->page().uncertainText);
+        QVERIFY(page->isModalPoped());
+        closePopup();
+        QVERIFY(!page->isModalPoped());
+
+        page->winman->openWindow(u"Calendar"_s);
+        DatePicker::dp->showChoice(2097 - 1900, 7);
+        waitForLayout();
+        QQuickItem* cell = shownItem(u"accessibleName"_s, u"2097年8月20日 十三 日期或有出入"_s);
+        QVERIFY(cell);
+        QQuickItem* cellSign = shownItem(u"objectName"_s, u"uncertainSign"_s, cell);
+        QVERIFY(cellSign);
+        tap(cellSign);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(popup->property("text").toString(),
+                 UncertainDayTexts::explanation(LocalDateTime::fromCivil(2097, 8, 20)));
+        closePopup();
+        QCOMPARE(page->winman->currentWindow(), u"Calendar"_s);
+        QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2097, 8, 7, 10));
+        // The rest of the cell still picks its day.
+        tap(cell, QPointF(cell->width() / 2, cell->height() * 0.75));
+        QTRY_COMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
+        QCOMPARE(ChineseCalendarController::currentdate.date(),
+                 LocalDateTime::fromCivil(2097, 8, 20));
+    }
+
+    // The search screen's and the saved-dates screen's export buttons hand
+    // their days to the share sheet as calendar files.
+    void exportButtonsHandTheDaysToTheShareSheet() {
+        KeepRatingCount keep;
+        Platform::current().settings->writeInt(RatingPrompt::countKey, 0);
+        auto* page = ChineseCalendarController::ccc.data();
+        RecordingShareSheet& sheet = testPlatform().shareSheet;
+        sheet.shared.clear();
+        tap(item(u"tabSearch"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Search"_s);
+        SearchController::sc->Clicksearchbutton();
+        QTRY_VERIFY(item(u"exportSearch"_s)->isVisible());
+        tap(item(u"exportSearch"_s));
+        QCOMPARE(sheet.shared,
+                 QStringList{testPlatform().cacheFiles.pathOf(u"almanac-search.ics"_s)});
+        sheet.close({ShareResult::Kind::Cancelled, {}});
+
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        QVERIFY(!FavouriteController::favc->Checkfavourite(ChineseCalendarController::currentdate));
+        FavouriteController::favc->saveFavourite();
+        tap(item(u"tabFavourites"_s));
+        QTRY_COMPARE(page->winman->currentWindow(), u"Favourites"_s);
+        QTRY_VERIFY(item(u"exportSavedDates"_s)->isVisible());
+        tap(item(u"exportSavedDates"_s));
+        QCOMPARE(sheet.shared.size(), 2);
+        QCOMPARE(sheet.shared.back(),
+                 testPlatform().cacheFiles.pathOf(u"almanac-saved-dates.ics"_s));
+        sheet.close({ShareResult::Kind::Cancelled, {}});
+        FavouriteController::favc->saveFavourite();
+        QTRY_VERIFY(!item(u"exportSavedDates"_s)->isVisible());
+    }
+
     // The people window adds a person, and the day page warns at once on a
     // day that clashes with them; a bad year is refused with its reason.
     void peopleWindowFeedsTheClashWarnings() {
@@ -568,8 +650,8 @@ private slots:
     // the tests before would otherwise bring it over this one's taps.
     void init() {
         Platform::current().settings->writeInt(RatingPrompt::countKey, 0);
-        if (auto* page = ChineseCalendarController::ccc.data(); page && page->likeus &&
-                                                                 page->likeus->isOpen())
+        if (auto* page = ChineseCalendarController::ccc.data();
+            page && page->likeus && page->likeus->isOpen())
             page->LikeUsCancel();
     }
 

@@ -121,7 +121,9 @@ SolarTermFixture::SolarTermFixture(const std::function<QString(QString)>& edit) 
     const std::string fixture =
         edit(QString::fromStdString(committed.value_or(std::string()))).toStdString();
     EngineHooks::setResourceReader([fixture](const std::string& name) {
-        return name == "solarterm" ? std::optional<std::string>(fixture) : std::nullopt;
+        return name == "solarterm"
+                   ? std::optional<std::string>(fixture)
+                   : EngineHooks::folderReader(EngineHooks::defaultResourceFolder())(name);
     });
     restartEngine();
 }

@@ -81,7 +81,8 @@ TEST(AlmanacCli, DayAsJson) {
         R"("openwarehouse":-1,"trade":2},)"
         R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
         R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 ",)"
-        R"("festival":"春節"})"
+        R"("festival":"春節",)"
+        R"("uncertain":null})"
         "\n");
 }
 
@@ -222,7 +223,8 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
             R"("suitable":"開市 交易 立契 興造 動土 遷移 入宅 赴任 結婚姻 納釆問名 祭祀 祈福 求嗣 )"
             R"(豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
             R"("unsuitable":"開倉 出貨 放債 打獵 抓魚 ","warning":null,)"
-            R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 ","festival":null})"),
+            R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 ","festival":null,)"
+            R"("uncertain":null})"),
         std::string::npos)
         << out.front();
     // The lunar mansions at both ends of the domain.
@@ -235,6 +237,69 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
         << out.back();
     // Every solar term is in the table (a day without a warning has "warning":null).
     EXPECT_EQ(r.out.find(R"("at":null)"), std::string::npos);
+}
+
+// The last member of a day's JSON object: "uncertain" and its value.
+std::string uncertainMember(const std::string& json) {
+    const auto at = json.find(R"("uncertain":)");
+    return at == std::string::npos ? std::string() : json.substr(at, json.size() - at - 1);
+}
+
+TEST(AlmanacCli, UncertainNamesTheInstantThatLeavesTheDayOpen) {
+    struct Case {
+        const char* day;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"2024-02-10", R"("uncertain":null)"},
+        // 冬至 42 s before midnight: its day and the next.
+        {"2021-12-21", R"("uncertain":{"solar_term":{"name":"冬至","at":"2021-12-21T23:59:18",)"
+                       R"("seconds_from_midnight":42}})"},
+        {"2021-12-22", R"("uncertain":{"solar_term":{"name":"冬至","at":"2021-12-21T23:59:18",)"
+                       R"("seconds_from_midnight":42}})"},
+        // Table and sky agree; the new moon 10 s after midnight.
+        {"2057-09-28", R"("uncertain":{"new_moon":{"at":"2057-09-29T00:00:10",)"
+                       R"("seconds_from_midnight":10,"table_first_day":"2057-09-29",)"
+                       R"("astronomical_first_day":null,"astronomical_lunar":null}})"},
+        // The sky begins 七月 a day before the table.
+        {"2097-08-07", R"("uncertain":{"new_moon":{"at":"2097-08-07T23:59:47",)"
+                       R"("seconds_from_midnight":13,"table_first_day":"2097-08-08",)"
+                       R"("astronomical_first_day":"2097-08-07","astronomical_lunar":)"
+                       R"({"month":7,"day":1,"month_word":"七月","day_word":"初一"}}})"},
+        // And 十月 of 1914 a day after it.
+        {"1914-11-17", R"("uncertain":{"new_moon":{"at":"1914-11-18T00:01:42",)"
+                       R"("seconds_from_midnight":102,"table_first_day":"1914-11-17",)"
+                       R"("astronomical_first_day":"1914-11-18","astronomical_lunar":)"
+                       R"({"month":9,"day":30,"month_word":"九月","day_word":"三十"}}})"},
+    };
+    for (const Case& c : cases) {
+        const auto r = runCli({"day", c.day, "--json"}, ALMANAC_REAL_RESOURCES);
+        EXPECT_EQ(r.status, 0) << c.day;
+        EXPECT_EQ(uncertainMember(lines(r.out).at(0)), c.member) << c.day;
+    }
+    const auto text = runCli({"day", "2097-08-07"}, ALMANAC_REAL_RESOURCES);
+    EXPECT_NE(text.out.find("Uncertain: new moon at 2097-08-07 23:59:47, 13 s from midnight; the "
+                            "table begins the month on 2097-08-08, the sky on 2097-08-07 (this "
+                            "day 七月初一)\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(runCli({"day", "2024-02-10"}, ALMANAC_REAL_RESOURCES).out.find("Uncertain"),
+              std::string::npos);
+}
+
+TEST(AlmanacCli, MissingListsOfUncertainDaysFailTheDaysButNotTheSearch) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "cli_only_the_table";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::string(ALMANAC_REAL_RESOURCES) + "/solarterm",
+                               folder / "solarterm",
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto day = runCli({"day", "2024-02-10", "--json"}, folder.string());
+    EXPECT_EQ(day.status, 1);
+    EXPECT_EQ(day.out, "");
+    EXPECT_NE(day.err.find("lists of uncertain days could not be loaded"), std::string::npos)
+        << day.err;
+    EXPECT_EQ(runCli({"search", "2024", "--month", "2", "--activity", "0"}, folder.string()).status,
+              0);
 }
 
 TEST(AlmanacCli, DayDefaultsToNow) {
@@ -378,6 +443,11 @@ tableFolder(const std::string& name,
     const auto folder = std::filesystem::path(::testing::TempDir()) / ("cli_table_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    // The lists of uncertain days as committed; the table as the case edits it.
+    for (const char* list : {"solarterm_near_midnight", "newmoon_near_midnight",
+                             "lunar_table_differences"})
+        std::filesystem::copy_file(std::filesystem::path(ALMANAC_REAL_RESOURCES) / list,
+                                   folder / list);
     std::string table = slurp(std::filesystem::path(ALMANAC_REAL_RESOURCES) / "solarterm");
     edit(folder / "solarterm", table);
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder / "solarterm")))

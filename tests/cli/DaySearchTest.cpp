@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <libical/ical.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -150,6 +156,12 @@ TEST_F(DaySearchTest, BadInputSaysWhatIsWrongAndExits2) {
         {{"search", "2024", "--activity", "1", "--month"}, "--month needs a value"},
         {{"day", "2024-02-10", "--unsuitable"}, "belong to search"},
         {{"days", "2024-02-10", "2024-02-11", "--month", "2"}, "belong to search"},
+        {{"day", "2024-02-10", "--ics", "a.ics"}, "belong to search"},
+        {{"search", "2024", "--activity", "1", "--ics"}, "--ics needs a value"},
+        {{"search", "2024", "--activity", "1", "--ics", ""}, "--ics needs a FILE"},
+        {{"search", "2024", "--activity", "1", "--ics", "--json"}, "--ics needs a FILE"},
+        {{"search", "2024", "--activity", "1", "--ics", "a.ics", "--ics", "b.ics"},
+         "--ics given twice"},
     };
     for (const auto& c : cases) {
         const auto r = cli(c.args);
@@ -158,6 +170,90 @@ TEST_F(DaySearchTest, BadInputSaysWhatIsWrongAndExits2) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Event {
+    std::string date, uid, summary, description;
+};
+
+// The events libical reads back from an iCalendar file.
+std::vector<Event> eventsIn(const std::string& text) {
+    const auto free = [](icalcomponent* c) {
+        icalcomponent_free(c);
+    };
+    std::unique_ptr<icalcomponent, decltype(free)> calendar(icalparser_parse_string(text.c_str()),
+                                                            free);
+    std::vector<Event> events;
+    if (!calendar)
+        return events;
+    for (icalcomponent* e =
+             icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         e; e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+        events.push_back({icaltime_as_ical_string(icalcomponent_get_dtstart(e)),
+                          icalcomponent_get_uid(e), icalcomponent_get_summary(e),
+                          icalcomponent_get_description(e)});
+    return events;
+}
+
+TEST_F(DaySearchTest, IcsWritesTheDaysFoundAsAllDayEvents) {
+    const auto file = std::filesystem::path(::testing::TempDir()) / "cli_search.ics";
+    std::filesystem::remove(file);
+    const std::vector<std::string> args = {"search",     "2024", "--month", "2",
+                                           "--activity", "開市", "--ics",   file.string()};
+    const auto r = cli(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    // The report is the one without --ics.
+    EXPECT_EQ(r.out, cli({"search", "2024", "--month", "2", "--activity", "開市"}).out);
+    const std::vector<Event> events = eventsIn(slurp(file));
+    ASSERT_EQ(events.size(), 3u); // 2, 10 and 22 February
+    EXPECT_EQ(events[1].date, "20240210");
+    EXPECT_EQ(events[1].uid, "20240210-suitable-trade@almanac.lumora");
+    EXPECT_EQ(events[1].summary, "宜: 開市");
+    EXPECT_EQ(events[1].description, "宜: 開市 交易 立契 補垣 塞穴 填坑\n"
+                                     "忌: 赴任 結婚姻 納釆問名 祭祀\n"
+                                     "農曆: 正月初一");
+
+    // A second export replaces the file with the same events.
+    EXPECT_EQ(cli(args).status, 0);
+    const std::vector<Event> again = eventsIn(slurp(file));
+    ASSERT_EQ(again.size(), events.size());
+    for (std::size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(again[i].uid, events[i].uid);
+
+    // 忌 days, with the day warning in place of what they suit.
+    EXPECT_EQ(
+        cli({"search", "2024", "--activity", "19", "--unsuitable", "--ics", file.string()}).status,
+        0);
+    const std::vector<Event> forbidden = eventsIn(slurp(file));
+    ASSERT_FALSE(forbidden.empty());
+    EXPECT_EQ(forbidden[0].summary, "忌: 開市");
+    EXPECT_NE(forbidden[0].uid.find("-unsuitable-trade@"), std::string::npos);
+    EXPECT_TRUE(std::any_of(forbidden.begin(), forbidden.end(),
+                            [](const Event& e) { return e.description.rfind("日值", 0) == 0; }));
+}
+
+TEST_F(DaySearchTest, AnIcsFileThatCannotBeWrittenFailsWithNothingOnStdout) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "cli_ics_folder";
+    std::filesystem::create_directories(folder);
+    for (const auto& target : {folder / "missing" / "days.ics", folder}) {
+        const auto r = cli({"search", "2024", "--activity", "19", "--ics", target.string()});
+        EXPECT_EQ(r.status, 1) << target;
+        EXPECT_EQ(r.out, "") << target;
+        EXPECT_NE(r.err.find("could not write the iCalendar file"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    // Nothing half-written is left beside the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              0);
 }
 
 } // namespace

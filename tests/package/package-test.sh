@@ -30,8 +30,12 @@ case "$check" in
 files)
     expected="./usr/bin/almanac
 ./usr/bin/almanac-cli
+./usr/share/almanac/lunar_table_differences
+./usr/share/almanac/newmoon_near_midnight
 ./usr/share/almanac/solarterm
+./usr/share/almanac/solarterm_near_midnight
 ./usr/share/almanac/translations/almanac_en.qm
+./usr/share/almanac/translations/almanac_zh_Hans.qm
 ./usr/share/almanac/translations/almanac_zh_Hant.qm
 ./usr/share/applications/com.lumora.almanac.desktop
 ./usr/share/icons/hicolor/scalable/apps/com.lumora.almanac.svg

@@ -1,6 +1,11 @@
 #include "Astro.h"
+#include "ElpMpp02.h"
+#include "LunarLongitude.h"
 #include "Nutation.h"
+#include "Precession.h"
 #include "SolarLongitude.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,24 @@ TEST(SolarLongitude, AgreesWithTheDe405ReferenceToAFewMilliarcseconds) {
 // -3.788". IAU 2000B differs from IAU 1980 there by 7 mas.
 TEST(Nutation, MatchesTheWorkedExample) {
     EXPECT_NEAR(arcseconds(nutationInLongitude(2446895.5)), -3.788, 0.01);
+}
+
+// Meeus, Example 47.a: 1992 April 12.0 TD from the abridged ELP-2000/82 of
+// his chapter 47, good to about 10": apparent longitude 133.167265°,
+// latitude -3.229126°, distance 368409.7 km. ELP/MPP02 differs from that
+// abridgement by about a second of arc and 4 km there; the apparent
+// longitude also carries the Moon's light time (-0.7").
+TEST(LunarLongitude, MatchesTheWorkedExampleOfTheAbridgedTheory) {
+    const double jd = 2448724.5;
+    EXPECT_NEAR(arcseconds(centered(apparentLunarLongitude(jd) - 133.167265 * radiansPerDegree)),
+                0.0, 3.0);
+    const Vector3 moon =
+        eclipticOfDateFromEquatorial(jd) * (equatorialFromVsop87() * moonGeocentric(jd));
+    const double distance = std::hypot(moon[0], moon[1], moon[2]);
+    EXPECT_NEAR(arcseconds(std::asin(moon[2] / distance) + 3.229126 * radiansPerDegree), 0.0, 1.0);
+    EXPECT_NEAR(distance, 368409.7, 10.0);
+    EXPECT_DOUBLE_EQ(earthMoonDistance(jd), std::hypot(moonGeocentric(jd)[0], moonGeocentric(jd)[1],
+                                                       moonGeocentric(jd)[2]));
 }
 
 } // namespace

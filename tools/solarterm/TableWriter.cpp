@@ -21,8 +21,8 @@ std::string tableText(std::span<const SolarTerm> terms) {
     return text;
 }
 
-bool isNearMidnight(const LocalDateTime& time) noexcept {
-    const std::int64_t margin = nearMidnightMarginSeconds * LocalDateTime::ticksPerSecond;
+bool isNearMidnight(const LocalDateTime& time, std::int64_t marginSeconds) noexcept {
+    const std::int64_t margin = marginSeconds * LocalDateTime::ticksPerSecond;
     const std::int64_t sinceMidnight = time.timeOfDay();
     return sinceMidnight <= margin || LocalDateTime::ticksPerDay - sinceMidnight <= margin;
 }

@@ -20,7 +20,9 @@ std::string termLine(const SolarTerm& term);
 
 std::string tableText(std::span<const SolarTerm> terms);
 
-bool isNearMidnight(const LocalDateTime& time) noexcept;
+// Within `marginSeconds` of a local midnight, on either side.
+bool isNearMidnight(const LocalDateTime& time,
+                    std::int64_t marginSeconds = nearMidnightMarginSeconds) noexcept;
 
 // The lines of the terms within the margin of local midnight, same format.
 std::string nearMidnightText(std::span<const SolarTerm> terms);

@@ -1,6 +1,7 @@
 #include "TermSolver.h"
 
 #include "Astro.h"
+#include "Secant.h"
 #include "SolarLongitude.h"
 #include "TimeScales.h"
 
@@ -14,8 +15,6 @@ constexpr double k_mean_rate = twoPi / k_tropical_year_days; // radians per day
 // 小寒 falls about 5.5 days into January; later terms follow at mean spacing.
 // The Earth's eccentricity moves a term by at most two days from this guess.
 constexpr double k_first_term_day = 4.5;
-constexpr double k_tolerance_days = 1e-8; // about 1 ms
-constexpr int k_max_iterations = 30;
 
 // How far the Sun still has to go to the target: positive before the crossing.
 double remaining(double target, double jdTT) noexcept {
@@ -32,22 +31,11 @@ double termLongitude(int index) noexcept {
 // smooth and nearly linear over a day, so a handful of steps suffice.
 double termInstant(int year, int index) noexcept {
     const double target = termLongitude(index);
-    double t0 =
+    const double t0 =
         julianDate(year, 1, 1) + k_first_term_day + index * k_tropical_year_days / termsPerYear;
-    double f0 = remaining(target, t0);
-    double t1 = t0 + f0 / k_mean_rate;
-    for (int i = 0; i < k_max_iterations; ++i) {
-        const double f1 = remaining(target, t1);
-        if (f1 == f0)
-            break;
-        const double t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
-        t0 = t1;
-        f0 = f1;
-        t1 = t2;
-        if (std::abs(t1 - t0) < k_tolerance_days)
-            break;
-    }
-    return t1;
+    const double f0 = remaining(target, t0);
+    return secantZero([target](double t) { return remaining(target, t); }, t0, f0,
+                      t0 + f0 / k_mean_rate);
 }
 
 std::vector<SolarTerm> solarTerms(int firstYear, int lastYear) {

@@ -4,29 +4,14 @@
 //   solarterm TABLE NEAR_MIDNIGHT  write the table and the near-midnight list
 //   solarterm --tt                 print index, year and TT Julian date of each
 //                                  term, for checks against other ephemerides
+#include "FileOutput.h"
 #include "TableWriter.h"
 #include "TermSolver.h"
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
-
-namespace {
-
-bool writeFile(const char* path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "solarterm: cannot write " << path << '\n';
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const bool julianDates = argc == 2 && std::strcmp(argv[1], "--tt") == 0;
@@ -45,7 +30,7 @@ int main(int argc, char** argv) {
         std::cout << table;
         return std::cout ? 0 : 1;
     }
-    const bool ok =
-        writeFile(argv[1], table) && writeFile(argv[2], solarterm::nearMidnightText(terms));
+    const bool ok = solarterm::writeFile("solarterm", argv[1], table) &&
+                    solarterm::writeFile("solarterm", argv[2], solarterm::nearMidnightText(terms));
     return ok ? 0 : 1;
 }

@@ -22,9 +22,12 @@ Control {
     required property color numberColor
     required property string accessibleName
     required property string festival
+    required property string uncertainText
 
     readonly property bool pressed: tap.pressed
     signal clicked()
+    // The sign of a day almanacs may give differently was tapped.
+    signal uncertainClicked()
 
     enabled: pickable
     Accessible.role: Accessible.Button
@@ -104,6 +107,18 @@ Control {
             source: "qrc:/almanac/images/heart_filled.svg"
             sourceSize: Qt.size(12, 12)
             visible: cell.saved
+        }
+        // At the number's top left, across from the heart; the button reaches
+        // beyond its mark for a finger, and takes its taps from the cell's.
+        UncertainSign {
+            objectName: "uncertainSign"
+            markSize: 13
+            width: Math.min(28, parent.width / 2)
+            height: width
+            x: Math.max(-cell.leftPadding, todayMark.x - width / 2 + 1)
+            y: todayMark.y - height / 2 + 3
+            visible: cell.uncertainText.length > 0
+            onClicked: cell.uncertainClicked()
         }
     }
 }

@@ -13,6 +13,8 @@ Rectangle {
     // The saved dates, whose days carry a heart.
     property alias savedDates: datePicker.savedDates
     signal dayPicked(int year, int month, int day)
+    // A day's explanation of why almanacs may differ on it, asked for.
+    signal explainUncertain(string explanation)
     readonly property real sideMargin: Math.max(0, Math.min(Theme.gap, (width - 7 * Theme.touch) / 2 - 2))
 
     color: Theme.paper
@@ -167,6 +169,7 @@ Rectangle {
                                 width: (grid.availableWidth - 6 * grid.spacing) / 7
                                 height: (grid.availableHeight - 5 * grid.spacing) / 6
                                 onClicked: datePicker.pickCell(index)
+                                onUncertainClicked: root.explainUncertain(uncertainText)
                             }
                         }
                     }

@@ -12,6 +12,8 @@ Rectangle {
     property DayPageElements page
     property ChineseCalendarController controller
     property ToolTipController tooltips
+    // The sign of a day almanacs may give differently was tapped.
+    signal uncertainClicked
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * Theme.gap
@@ -186,6 +188,38 @@ Rectangle {
                 font.pixelSize: Theme.bodySize
                 font.bold: true
                 color: "white"
+            }
+        }
+
+        // On a day almanacs may give differently: its sign, opening why.
+        AbstractButton {
+            id: uncertainButton
+            objectName: "uncertainSign"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: column.width
+            visible: head.page ? head.page.uncertainText.length > 0 : false
+            implicitHeight: Theme.touch
+            implicitWidth: uncertainRow.implicitWidth + 24
+            text: qsTranslate("Term", "日期或有出入")
+            Accessible.name: text
+            onClicked: head.uncertainClicked()
+            contentItem: Item {
+                RowLayout {
+                    id: uncertainRow
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, uncertainButton.width - 24)
+                    spacing: 6
+                    UncertainMark {
+                        pressed: uncertainButton.pressed
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: uncertainButton.text
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.softInk
+                        elide: Text.ElideRight
+                    }
+                }
             }
         }
 

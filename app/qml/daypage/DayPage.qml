@@ -14,6 +14,8 @@ Rectangle {
     property alias contentPanel: content
     property alias target: topMarker
     property alias targetbottom: bottomMarker
+    // The day's explanation of why almanacs may differ on it, asked for.
+    signal explainUncertain(string explanation)
 
     color: Theme.paper
 
@@ -45,6 +47,7 @@ Rectangle {
                 page: root.page
                 controller: root.controller
                 tooltips: root.tooltips
+                onUncertainClicked: root.explainUncertain(root.page.uncertainText)
             }
             ClashCard {
                 page: root.page

@@ -21,12 +21,31 @@ Rectangle {
         anchors.margins: Theme.gap
         spacing: Theme.gap
 
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap / 2
+            Label {
+                Layout.fillWidth: true
+                text: qsTranslate("Term", "已儲存的日子")
+                font.pixelSize: Theme.headingSize
+                font.bold: true
+                color: Theme.ink
+                wrapMode: Text.Wrap
+            }
+            CalendarExportButton {
+                objectName: "exportSavedDates"
+                visible: page.controller ? page.controller.rows.count > 0 : false
+                onClicked: page.controller.exportCalendar()
+            }
+        }
         Label {
             Layout.fillWidth: true
-            text: qsTranslate("Term", "已儲存的日子")
-            font.pixelSize: Theme.headingSize
-            font.bold: true
-            color: Theme.ink
+            objectName: "exportNotice"
+            visible: text.length > 0
+            text: page.controller ? page.controller.calendarshare.notice : ""
+            font.pixelSize: Theme.smallSize
+            color: Theme.cinnabar
+            wrapMode: Text.Wrap
         }
 
         PlaceholderRow {

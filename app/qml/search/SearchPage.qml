@@ -202,12 +202,29 @@ Rectangle {
             Layout.fillWidth: true
             visible: list.count > 0
             spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap / 2
+                Label {
+                    Layout.fillWidth: true
+                    objectName: "searchQuestion"
+                    text: page.controller ? page.controller.questionText : ""
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.softInk
+                    wrapMode: Text.Wrap
+                }
+                CalendarExportButton {
+                    objectName: "exportSearch"
+                    onClicked: page.controller.exportCalendar()
+                }
+            }
             Label {
                 Layout.fillWidth: true
-                objectName: "searchQuestion"
-                text: page.controller ? page.controller.questionText : ""
+                objectName: "exportNotice"
+                visible: text.length > 0
+                text: page.controller ? page.controller.calendarshare.notice : ""
                 font.pixelSize: Theme.smallSize
-                color: Theme.softInk
+                color: Theme.cinnabar
                 wrapMode: Text.Wrap
             }
             RowLayout {

@@ -4,9 +4,9 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Almanac
 
-// The desktop's share sheet: the day's picture and what to do with it. Shown
-// while the share dialog asks; each button answers it, and while it is open
-// the day page ignores swipes.
+// The desktop's share sheet: the day's picture, or a calendar file of days,
+// and what to do with it. Shown while the share dialog asks; each button
+// answers it, and while it is open the day page ignores swipes.
 Popup {
     id: popup
     objectName: "sharechoices"
@@ -34,7 +34,7 @@ Popup {
         spacing: Theme.gap
         Label {
             Layout.fillWidth: true
-            text: qsTranslate("Term", "分享今日黃曆")
+            text: ShareChoiceDialog.heading
             font.pixelSize: 22
             font.bold: true
             color: Theme.cinnabar
@@ -42,6 +42,7 @@ Popup {
         }
         Image {
             Layout.fillWidth: true
+            visible: ShareChoiceDialog.ispicture
             Layout.preferredHeight: 220
             source: ShareChoiceDialog.picture
             // The file keeps its name from share to share.
@@ -51,14 +52,16 @@ Popup {
         Choice {
             text: qsTranslate("Term", "複製圖片")
             highlighted: true
+            visible: ShareChoiceDialog.ispicture
             onClicked: ShareChoiceDialog.copyPicture()
         }
         Choice {
-            text: qsTranslate("Term", "另存圖片")
+            text: ShareChoiceDialog.savelabel
             onClicked: saveDialog.open()
         }
         Choice {
-            text: qsTranslate("Term", "開啟圖片")
+            text: ShareChoiceDialog.openlabel
+            highlighted: !ShareChoiceDialog.ispicture
             onClicked: ShareChoiceDialog.openPicture()
         }
         Choice {
@@ -70,12 +73,12 @@ Popup {
 
     FileDialog {
         id: saveDialog
-        title: qsTranslate("Term", "另存圖片")
+        title: ShareChoiceDialog.savelabel
         acceptLabel: qsTranslate("Term", "儲存")
         rejectLabel: qsTranslate("Term", "取消")
         fileMode: FileDialog.SaveFile
         nameFilters: ShareChoiceDialog.savefilters
-        defaultSuffix: "png"
+        defaultSuffix: ShareChoiceDialog.savesuffix
         currentFolder: ShareChoiceDialog.savefolder
         onAccepted: ShareChoiceDialog.savePicture(selectedFile)
     }

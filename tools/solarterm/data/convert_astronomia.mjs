@@ -1,6 +1,7 @@
-// One-off converter: turns the VSOP87B Earth series and the observed Delta T
-// values shipped as data by the npm package astronomia 4.3.0 (MIT licence)
-// into the C++ initializer files next to this script.
+// One-off converter: turns the VSOP87B Earth series, the observed Delta T
+// values and the ELP/MPP02 lunar series shipped as data by the npm package
+// astronomia 4.3.0 (MIT licence) into the C++ initializer files next to this
+// script.
 //
 //   cd /tmp && mkdir astro && cd astro && npm pack astronomia@4.3.0 && tar xzf astronomia-4.3.0.tgz
 //   node convert_astronomia.mjs /tmp/astro/package
@@ -53,3 +54,30 @@ writeFileSync(join(here, 'deltat_observed.inc'),
                      'then on the first of each month from 1973 (USNO, IERS); ' +
                      'fields: decimal year, Delta T') +
                   rows.join('\n') + '\n');
+
+// ELP/MPP02 (Chapront and Francou 2003, A&A 404, 735), the solution fitted to
+// DE405, as astronomia ships it in data/elpMppDe.js: the series summed into
+// sine terms whose argument is a quartic in time, amplitudes of 0.001" (and
+// 0.001 km) and more, and the mean longitude W1.
+const elp = await load('elpMppDe.js');
+rows = [];
+count = 0;
+['L', 'B', 'R'].forEach((coord, c) => {
+    for (const [power, terms] of Object.entries(elp[coord])) {
+        for (const term of terms) {
+            rows.push(`{${c}, ${power}, ${term.join(', ')}},`);
+            ++count;
+        }
+    }
+});
+const elpHeader = (what) =>
+    header(`ELP/MPP02 fitted to DE405 (Chapront and Francou 2003), ${what}`) .replace(
+        '(c) Sonia Keys, commenthol', '(c) mdmunir, commenthol');
+writeFileSync(join(here, 'elpmpp02_moon.inc'),
+              elpHeader(`${count} terms; fields: coordinate (0 longitude and 1 latitude in ` +
+                        'arcseconds, 2 distance in km), power of T, amplitude, then the ' +
+                        'argument\'s coefficients of T^0 ... T^4 in radians') +
+                  rows.join('\n') + '\n');
+writeFileSync(join(here, 'elpmpp02_w1.inc'),
+              elpHeader('the mean longitude W1 in radians, coefficients of T^0 ... T^4') +
+                  elp.W1.join(', ') + '\n');

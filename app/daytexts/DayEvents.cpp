@@ -1,0 +1,58 @@
+#include "daytexts/DayEvents.h"
+
+#include "daytexts/DayTexts.h"
+#include "localization/TermLookup.h"
+
+#include <QStringList>
+
+#include "ChineseCalendarConvert.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+bool hasWords(const std::string& list) {
+    return list.find_first_not_of(' ') != std::string::npos;
+}
+
+QString translated(const std::string& engineText) {
+    return TermLookup::translate(QString::fromStdString(engineText));
+}
+
+// The day's lists and lunar date, one a line; an empty list has no line.
+QString description(LocalDateTime day) {
+    using Engine = ChineseCalendarConvert;
+    Engine::setDate(day);
+    QStringList lines;
+    if (const std::string warning = Engine::getdaywarning(); !warning.empty())
+        lines << translated(warning);
+    else if (hasWords(Engine::getgood()))
+        lines << DayTexts::listLine(true, Engine::getgood());
+    if (hasWords(Engine::getbad()))
+        lines << DayTexts::listLine(false, Engine::getbad());
+    lines << TermLookup::label(QT_TRANSLATE_NOOP("Term", "農曆")) + u": "_s +
+                 translated(Engine::getLunarMonthword()) + translated(Engine::getLunarDayword());
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+CalendarEvent DayEvents::found(LocalDateTime day, Activity activity, bool suitable) {
+    const std::string_view entry = k_search_entries[std::size_t(activity)];
+    const QString summary =
+        (suitable ? u"宜: "_s : u"忌: "_s) +
+        TermLookup::translate(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+    const std::string kind =
+        std::string(suitable ? "suitable-" : "unsuitable-") + std::string(fieldOf(activity));
+    return {day.date(), CalendarEvent::uidFor(day, kind), utf8(summary), utf8(description(day))};
+}
+
+CalendarEvent DayEvents::saved(LocalDateTime day) {
+    return {day.date(), CalendarEvent::uidFor(day, "saved"),
+            utf8(TermLookup::label(QT_TRANSLATE_NOOP("Term", "儲存的日子"))),
+            utf8(description(day))};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "LocalDateTime.h"
+
+// How the day page and the month calendar explain a day that the sky leaves
+// open (UncertainDays), in the user's language: the instant, how close to
+// midnight it falls, that almanacs may differ on the day, and where the lunar
+// table and the sky differ, the day's lunar date by the sky.
+class UncertainDayTexts {
+public:
+    // The explanation's heading, and the name of the sign that opens it:
+    // "日期或有出入".
+    static QString title();
+    // One paragraph for each instant that leaves the day open, or empty on a
+    // plain day.
+    static QString explanation(LocalDateTime day);
+};

@@ -1,0 +1,47 @@
+#include "social/CalendarShare.h"
+
+#include "localization/TermLookup.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include "ICalendarFile.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+CalendarShare::CalendarShare(QObject* parent)
+    : QObject(parent)
+    , cacheFiles_(Platform::current().cacheFiles)
+    , shareSheet_(Platform::current().shareSheet) {
+    noticeTimer_.setSingleShot(true);
+    noticeTimer_.setInterval(noticeMilliseconds);
+    connect(&noticeTimer_, &QTimer::timeout, this, [this] { setNotice({}); });
+}
+
+bool CalendarShare::share(const std::vector<CalendarEvent>& events, const QString& fileName) {
+    const QString path = cacheFiles_->pathOf(fileName);
+    std::string error;
+    const auto text = ICalendarFile::text(events, QDateTime::currentSecsSinceEpoch(), error);
+    QString writeError = QString::fromStdString(error);
+    if (!text || !cacheFiles_->write(fileName, QByteArray::fromStdString(*text), writeError)) {
+        Log::error(u"Failed to write to %1 with exception %2"_s.arg(path, writeError));
+        setNotice(TermLookup::label(QT_TRANSLATE_NOOP("Term", "無法匯出日曆")));
+        return false;
+    }
+    Log::info(u"Calendar of %1 days: %2"_s.arg(events.size()).arg(path));
+    shareSheet_->share(path, [](const ShareResult& result) {
+        Log::info(u"Share result: "_s + ShareResult::kindName(result.kind) + u", selected app: "_s +
+                  result.app);
+    });
+    return true;
+}
+
+void CalendarShare::setNotice(const QString& notice) {
+    if (!notice.isEmpty())
+        noticeTimer_.start();
+    if (notice == notice_)
+        return;
+    notice_ = notice;
+    emit noticeChanged();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/FileStore.h"
+#include "platform/ShareSheet.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include "CalendarEvent.h"
+
+#include <vector>
+
+// Hands days to the person's calendar: writes them as an iCalendar file to
+// the cache folder (replacing the last one of that name) and offers it
+// through the platform's share sheet. When the file cannot be written, no
+// sheet opens and `notice` says so for a few seconds. A screen's controller
+// owns one.
+class CalendarShare : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A screen's controller owns its calendar share")
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+
+public:
+    static constexpr int noticeMilliseconds = 3000;
+
+    explicit CalendarShare(QObject* parent = nullptr);
+
+    // False when the file could not be written.
+    bool share(const std::vector<CalendarEvent>& events, const QString& fileName);
+    QString notice() const { return notice_; }
+
+signals:
+    void noticeChanged();
+
+private:
+    void setNotice(const QString& notice);
+
+    FileStore* cacheFiles_;
+    ShareSheet* shareSheet_;
+    QString notice_;
+    QTimer noticeTimer_;
+};

@@ -1,0 +1,101 @@
+#include "daytexts/UncertainDayTexts.h"
+#include "TestSupport.h"
+#include "calendar/MonthCellModel.h"
+#include "daypage/ChineseCalendarController.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(LocalDateTime)
+
+// How the day page and the month calendar explain the days almanacs may give
+// differently, over the committed lists, in the terms' own language unless a
+// test installs another.
+class UncertainDayTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void explanationNamesTheInstantAndWhatTheSkySays_data();
+    void explanationNamesTheInstantAndWhatTheSkySays();
+    void everyPartGoesThroughTheLookup();
+    void dayPageCarriesTheExplanation();
+    void monthCellsOfTheOpenDaysCarryItAndSayItToScreenReaders();
+};
+
+void UncertainDayTextsTest::explanationNamesTheInstantAndWhatTheSkySays_data() {
+    QTest::addColumn<LocalDateTime>("day");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("a plain day") << civil(2024, 2, 10) << QString();
+    QTest::newRow("冬至 42 s before midnight, the day after")
+        << civil(2021, 12, 22)
+        << u"節氣「冬至」交於2021年12月21日 23:59:18，在午夜前42秒。"
+           u"推算稍有出入，它便會落在午夜的另一邊：各家曆書可能把它排在前一天或後一天。"_s;
+    QTest::newRow("a new moon 10 s after midnight, table and sky agreeing")
+        << civil(2057, 10, 1)
+        << u"朔（新月）在2057年9月29日 00:00:10，在午夜後10秒。"
+           u"推算稍有出入，這個農曆月的初一便會早一天或晚一天：各家曆書在這個月的農曆日期可能不同。"_s;
+    QTest::newRow("the sky begins 七月 a day before the table")
+        << civil(2097, 8, 7)
+        << u"本曆的農曆表以2097年8月8日為七月初一；按天文推算，朔在2097年8月7日 23:59:47，"
+           u"在午夜前13秒，初一應為2097年8月7日。按天文推算，這一天是七月初一。"
+           u"各家曆書在這個月的農曆日期可能不同。"_s;
+    QTest::newRow("12 min 22 s after midnight, the sky a day after the table")
+        << civil(2093, 4, 25)
+        << u"本曆的農曆表以2093年4月25日為四月初一；按天文推算，朔在2093年4月26日 00:12:22，"
+           u"在午夜後12分22秒，初一應為2093年4月26日。按天文推算，這一天是三月三十。"
+           u"各家曆書在這個月的農曆日期可能不同。"_s;
+}
+
+void UncertainDayTextsTest::explanationNamesTheInstantAndWhatTheSkySays() {
+    QFETCH(LocalDateTime, day);
+    QFETCH(QString, explanation);
+    QCOMPARE(UncertainDayTexts::explanation(day), explanation);
+    // Any time of the day explains the same.
+    QCOMPARE(UncertainDayTexts::explanation(day.addTicks(LocalDateTime::ticksPerHour * 23)),
+             explanation);
+}
+
+void UncertainDayTextsTest::everyPartGoesThroughTheLookup() {
+    BracketTranslator brackets;
+    QCoreApplication::installTranslator(&brackets);
+    const QString text = UncertainDayTexts::explanation(civil(2097, 8, 7));
+    const QString title = UncertainDayTexts::title();
+    QCoreApplication::removeTranslator(&brackets);
+    QCOMPARE(title, u"<日期或有出入>"_s);
+    QVERIFY2(text.startsWith(u"<本曆的農曆表以2097年8月8日為<七月>初一"_s), qPrintable(text));
+    for (const QString& part : {u"<在午夜前<13秒>>"_s, u"<按天文推算，這一天是<七月><初一>。>"_s,
+                                u"<各家曆書在這個月的農曆日期可能不同。>"_s})
+        QVERIFY2(text.contains(part), qPrintable(part + u" in "_s + text));
+}
+
+void UncertainDayTextsTest::dayPageCarriesTheExplanation() {
+    ChineseCalendarController page;
+    for (const LocalDateTime day : {civil(2097, 8, 7, 10), civil(2024, 2, 10)}) {
+        ChineseCalendarController::currentdate = day;
+        page.UpdateUIdisplay();
+        QCOMPARE(page.page().uncertainText, UncertainDayTexts::explanation(day));
+    }
+    QVERIFY(page.page().uncertainText.isEmpty());
+}
+
+void UncertainDayTextsTest::monthCellsOfTheOpenDaysCarryItAndSayItToScreenReaders() {
+    MonthCellModel cells;
+    cells.fill({2097, 8, civil(2097, 8, 1), std::nullopt, std::nullopt, std::nullopt, nullptr});
+    // 七月 by the sky runs from 7 August to 5 September; the grid from 28 July
+    // to 7 September.
+    for (int i = 0; i < MonthCellModel::cellCount; ++i) {
+        const MonthCell& cell = cells.cellAt(i);
+        const bool open = cell.day >= civil(2097, 8, 7) && cell.day <= civil(2097, 9, 5);
+        QCOMPARE(cell.uncertainText.isEmpty(), !open);
+        QCOMPARE(cell.uncertainText, UncertainDayTexts::explanation(cell.day));
+        QCOMPARE(cell.accessibleName.endsWith(u" 日期或有出入"_s), open);
+        QCOMPARE(cells.data(cells.index(i), MonthCellModel::UncertainTextRole).toString(),
+                 cell.uncertainText);
+    }
+    QCOMPARE(cells.roleNames().value(MonthCellModel::UncertainTextRole), "uncertainText");
+}
+
+QTEST_MAIN(UncertainDayTextsTest)
+#include "UncertainDayTextsTest.moc"

@@ -1,0 +1,187 @@
+#include "UncertainDays.h"
+
+#include "EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+LocalDateTime day(int y, int m, int d) {
+    return LocalDateTime::fromCivil(y, m, d);
+}
+
+// Against the committed lists of resources/.
+class UncertainDaysOfTheRealLists : public ::testing::Test {
+protected:
+    void SetUp() override { UncertainDays::resetForTests(); }
+    void TearDown() override { UncertainDays::resetForTests(); }
+};
+
+struct MonthCase {
+    LocalDateTime day;
+    LocalDateTime newMoon;
+    std::int64_t secondsFromMidnight;
+    LocalDateTime tableFirstDay;
+    int lunarMonth;
+    // Set where the table and the sky differ.
+    std::optional<LocalDateTime> skyFirstDay;
+    int skyMonth, skyDay;
+};
+
+TEST_F(UncertainDaysOfTheRealLists, MarksTheDaysWhoseLunarDateANewMoonLeavesOpen) {
+    const LocalDateTime moon1914 = LocalDateTime::fromCivil(1914, 11, 18, 0, 1, 42);
+    const LocalDateTime moon2057 = LocalDateTime::fromCivil(2057, 9, 29, 0, 0, 10);
+    const LocalDateTime moon2089 = LocalDateTime::fromCivil(2089, 9, 4, 23, 57, 41);
+    const LocalDateTime moon2093 = LocalDateTime::fromCivil(2093, 4, 26, 0, 12, 22);
+    const LocalDateTime moon2097 = LocalDateTime::fromCivil(2097, 8, 7, 23, 59, 47);
+    const MonthCase cases[] = {
+        // Table and sky differ, the sky a day later: from the table's first
+        // day, which by the sky ends the month before, to the month's end.
+        {day(1914, 11, 17), moon1914, 102, day(1914, 11, 17), 10, day(1914, 11, 18), 9, 30},
+        {day(1914, 11, 18), moon1914, 102, day(1914, 11, 17), 10, day(1914, 11, 18), 10, 1},
+        {day(1914, 12, 16), moon1914, 102, day(1914, 11, 17), 10, day(1914, 11, 18), 10, 29},
+        {day(2093, 4, 25), moon2093, 742, day(2093, 4, 25), 4, day(2093, 4, 26), 3, 30},
+        // The sky a day earlier: from the day before the table's first day.
+        {day(2089, 9, 4), moon2089, 139, day(2089, 9, 5), 8, day(2089, 9, 4), 8, 1},
+        {day(2097, 8, 7), moon2097, 13, day(2097, 8, 8), 7, day(2097, 8, 7), 7, 1},
+        {day(2097, 9, 5), moon2097, 13, day(2097, 8, 8), 7, day(2097, 8, 7), 7, 30},
+        // Agreeing, ten seconds after midnight: the day before may begin the
+        // month too.
+        {day(2057, 9, 28), moon2057, 10, day(2057, 9, 29), 9, std::nullopt, 0, 0},
+        {day(2057, 10, 27), moon2057, 10, day(2057, 9, 29), 9, std::nullopt, 0, 0},
+    };
+    for (const MonthCase& c : cases) {
+        const auto u = UncertainDays::of(c.day);
+        ASSERT_TRUE(u && u->newMoon) << c.day.toIsoString();
+        const UncertainDays::NewMoon& n = *u->newMoon;
+        EXPECT_EQ(n.at, c.newMoon) << c.day.toIsoString();
+        EXPECT_EQ(n.secondsFromMidnight, c.secondsFromMidnight) << c.day.toIsoString();
+        EXPECT_EQ(n.tableFirstDay, c.tableFirstDay) << c.day.toIsoString();
+        EXPECT_EQ(n.lunarMonth, c.lunarMonth) << c.day.toIsoString();
+        EXPECT_EQ(n.skyFirstDay, c.skyFirstDay) << c.day.toIsoString();
+        EXPECT_EQ(n.skyMonth, c.skyMonth) << c.day.toIsoString();
+        EXPECT_EQ(n.skyDay, c.skyDay) << c.day.toIsoString();
+        EXPECT_FALSE(u->term) << c.day.toIsoString();
+    }
+    const auto words = [](LocalDateTime d) {
+        const UncertainDays::NewMoon n = *UncertainDays::of(d)->newMoon;
+        return n.skyMonthWord() + n.skyDayWord();
+    };
+    EXPECT_EQ(words(day(1914, 11, 17)), "九月三十");
+    EXPECT_EQ(words(day(2097, 8, 7)), "七月初一");
+    EXPECT_EQ(words(day(2057, 9, 28)), "");
+    EXPECT_EQ(UncertainDays::of(day(1914, 11, 17))->newMoon->tableMonthWord(), "十月");
+}
+
+TEST_F(UncertainDaysOfTheRealLists, MarksBothDaysBesideTheMidnightOfANearMidnightTerm) {
+    struct TermCase {
+        LocalDateTime day;
+        int index;
+        LocalDateTime at;
+        std::int64_t secondsFromMidnight;
+    };
+    const LocalDateTime winter2021 = LocalDateTime::fromCivil(2021, 12, 21, 23, 59, 18);
+    const LocalDateTime summer1911 = LocalDateTime::fromCivil(1911, 5, 7, 0, 0, 17);
+    const TermCase cases[] = {
+        {day(2021, 12, 21), 23, winter2021, 42},
+        {day(2021, 12, 22), 23, winter2021, 42},
+        {day(1911, 5, 6), 8, summer1911, 17},
+        {day(1911, 5, 7), 8, summer1911, 17},
+    };
+    for (const TermCase& c : cases) {
+        const auto u = UncertainDays::of(c.day);
+        ASSERT_TRUE(u && u->term) << c.day.toIsoString();
+        EXPECT_EQ(u->term->index, c.index) << c.day.toIsoString();
+        EXPECT_EQ(u->term->at, c.at) << c.day.toIsoString();
+        EXPECT_EQ(u->term->secondsFromMidnight, c.secondsFromMidnight) << c.day.toIsoString();
+        EXPECT_FALSE(u->newMoon) << c.day.toIsoString();
+    }
+}
+
+TEST_F(UncertainDaysOfTheRealLists, LeavesPlainDaysAndTheEdgesOfEachRangeUnmarked) {
+    for (const LocalDateTime d : {
+             day(2024, 2, 10),  // a new moon at 06:59
+             day(2021, 12, 20), // the day before a near-midnight term's day
+             day(2021, 12, 23),
+             day(1914, 11, 16), // before a month the sky begins a day later
+             day(1914, 12, 17), // the next month, where table and sky agree
+             day(2097, 8, 6),   // before the sky's first day
+             day(2057, 9, 27),
+             day(2057, 10, 28),
+         })
+        EXPECT_FALSE(UncertainDays::of(d)) << d.toIsoString();
+    // Any time of day is the same day.
+    EXPECT_TRUE(UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 7, 23, 59, 59)));
+}
+
+// In-memory lists: what a bad or missing one does.
+class UncertainDaysOfMadeUpLists : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        UncertainDays::resetForTests();
+        resources["solarterm_near_midnight"] = "23\t2021\t12\t21\t23\t59\t18\n";
+        resources["newmoon_near_midnight"] = "2057\t9\t29\t0\t0\t10\n";
+        resources["lunar_table_differences"] = "2093\t4\t25\t4\t2093\t4\t26\t0\t12\t22\r\n";
+    }
+    void TearDown() override {
+        UncertainDays::resetForTests();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(UncertainDaysOfMadeUpLists, ReadsEachListOnceAndAcceptsCarriageReturns) {
+    EXPECT_TRUE(UncertainDays::of(day(2021, 12, 22)));
+    EXPECT_TRUE(UncertainDays::of(day(2057, 9, 28)));
+    EXPECT_TRUE(UncertainDays::of(day(2093, 4, 25)));
+    EXPECT_FALSE(UncertainDays::of(day(2089, 9, 4)));
+    EXPECT_EQ(reads["newmoon_near_midnight"], 1);
+    EXPECT_EQ(reads["lunar_table_differences"], 1);
+    EXPECT_TRUE(UncertainDays::available());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(UncertainDaysOfMadeUpLists, IgnoresNewMoonsBeyondTheLunarTable) {
+    resources["newmoon_near_midnight"] = "1899\t1\t11\t23\t55\t0\n"
+                                         "2101\t6\t27\t0\t4\t57\n"
+                                         "2057\t9\t29\t0\t0\t10\n";
+    EXPECT_TRUE(UncertainDays::of(day(2057, 9, 28)));
+    EXPECT_FALSE(UncertainDays::of(day(2101, 6, 27)));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(UncertainDaysOfMadeUpLists, MarksNoDayWhenAListIsMissingOrBadAndSaysWhy) {
+    struct Case {
+        const char* resource;
+        std::optional<std::string> text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"newmoon_near_midnight", std::nullopt, "Failed to read newmoon_near_midnight"},
+        {"solarterm_near_midnight", std::nullopt, "Failed to read solarterm_near_midnight"},
+        {"newmoon_near_midnight", "2057\t9\t29\t0\t0\n", "newmoon_near_midnight: line 1"},
+        {"newmoon_near_midnight", "2057\t2\t30\t0\t0\t10\n", "newmoon_near_midnight: line 1"},
+        {"lunar_table_differences", "\n2093\t4\t25\t4\t2093\t4\t26\t0\t12\tx\n",
+         "lunar_table_differences: line 2"},
+        // 2093-04-24 begins no month of the table.
+        {"lunar_table_differences", "2093\t4\t24\t4\t2093\t4\t26\t0\t12\t22\n",
+         "not the first day of that month"},
+        {"solarterm_near_midnight", "x\t2021\t12\t21\t23\t59\t18\n", "term index is not 0 ... 23"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.text)
+            resources[c.resource] = *c.text;
+        else
+            resources.erase(c.resource);
+        EXPECT_FALSE(UncertainDays::of(day(2021, 12, 22))) << c.logged;
+        EXPECT_FALSE(UncertainDays::of(day(2057, 9, 28))) << c.logged;
+        EXPECT_FALSE(UncertainDays::available()) << c.logged;
+        EXPECT_EQ(logged(LogLevel::Error, c.logged), 1) << c.logged;
+        log.clear();
+    }
+}
+
+} // namespace
