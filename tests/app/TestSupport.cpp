@@ -53,8 +53,11 @@ bool RealScene::load() {
         return false;
     }
     window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
-    if (!window || !QTest::qWaitForWindowExposed(window) || !ready.wait(5000)) {
-        qWarning("the main scene was not shown within 5 s");
+    // Generous: a sanitizer build on a busy machine loads far slower.
+    constexpr int k_wait_ms = 60'000;
+    if (!window || !QTest::qWaitForWindowExposed(window, k_wait_ms) ||
+        (!ready.count() && !ready.wait(k_wait_ms))) {
+        qWarning("the main scene was not shown within a minute");
         return false;
     }
     return true;
