@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -39,10 +41,12 @@ std::vector<std::string> lines(const std::string& text) {
 
 Result runCli(const std::vector<std::string>& args,
               const std::string& resources = ALMANAC_REAL_RESOURCES) {
-    // Tests run in parallel processes: one pair of files each.
+    // Tests run in parallel processes, and other builds' tests beside them:
+    // one pair of files each.
     const auto dir = std::filesystem::path(::testing::TempDir());
-    const std::string stem =
-        std::string("cli_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string stem = std::string("cli_") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                             std::to_string(::getpid());
     const auto out = dir / (stem + ".out"), err = dir / (stem + ".err");
     std::string command = "ALMANAC_RESOURCES='" + resources + "' '" ALMANAC_CLI_PATH "'";
     for (const auto& a : args)
@@ -444,8 +448,8 @@ tableFolder(const std::string& name,
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     // The lists of uncertain days as committed; the table as the case edits it.
-    for (const char* list : {"solarterm_near_midnight", "newmoon_near_midnight",
-                             "lunar_table_differences"})
+    for (const char* list :
+         {"solarterm_near_midnight", "newmoon_near_midnight", "lunar_table_differences"})
         std::filesystem::copy_file(std::filesystem::path(ALMANAC_REAL_RESOURCES) / list,
                                    folder / list);
     std::string table = slurp(std::filesystem::path(ALMANAC_REAL_RESOURCES) / "solarterm");
