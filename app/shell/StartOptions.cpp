@@ -1,5 +1,7 @@
 #include "shell/StartOptions.h"
 
+#include "widgets/TextSize.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -48,7 +50,9 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption language(u"lang"_s, u"Language of the terms."_s, u"LANGUAGE"_s);
     const QCommandLineOption size(u"size"_s, u"The window's size in logical pixels."_s,
                                   u"WIDTHxHEIGHT"_s);
-    parser.addOptions({date, window, screenshot, language, size});
+    const QCommandLineOption textScale(u"text-scale"_s, u"Text that many times its size."_s,
+                                       u"FACTOR"_s);
+    parser.addOptions({date, window, screenshot, language, size, textScale});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -69,6 +73,13 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         options.size = parseSize(parser.value(size));
         if (!options.size) {
             error = u"--size wants WIDTHxHEIGHT, each 200 to 4000 pixels, such as 320x640"_s;
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(textScale)) {
+        options.textScale = TextSize::parseScale(parser.value(textScale));
+        if (!options.textScale) {
+            error = u"--text-scale wants a number from 0.5 to 3, such as 1.5"_s;
             return std::nullopt;
         }
     }

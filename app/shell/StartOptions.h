@@ -14,12 +14,14 @@
 //   --screenshot FILE          save a PNG of the window once drawn, then quit
 //   --lang LANGUAGE            show the terms in that language (e.g. en, zh_TW)
 //   --size WIDTHxHEIGHT        the window's size in logical pixels (e.g. 320x640)
+//   --text-scale FACTOR        text that many times its size (0.5 to 3, e.g. 2)
 struct StartOptions {
     std::optional<LocalDateTime> date;
     QString window;
     QString screenshot;
     QString language;
     std::optional<QSize> size;
+    std::optional<double> textScale;
 
     // nullopt with `error` set when an option is malformed.
     static std::optional<StartOptions> parse(const QStringList& arguments, QString& error);
