@@ -40,6 +40,8 @@ WORDS = {
     "拷贝": "复制",
     # tw2sp reads 智慧 as the "smart" of devices (智能); folk wisdom stays 智慧.
     "民间智能": "民间智慧",
+    # tw2sp reads 資料 as data (数据); the day's facts are 资料.
+    "本日数据": "本日资料",
 }
 
 MESSAGE = re.compile(

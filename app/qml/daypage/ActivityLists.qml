@@ -3,22 +3,26 @@ import Almanac
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// What the day suits and does not suit, then its good and bad spirits.
+// What the day suits and does not suit, then its good and bad spirits. On a
+// day with a warning, the warning stands in the suitable list's place as one
+// phrase in a warning card.
 ColumnLayout {
     id: lists
     property DayPageElements page
     property ToolTipController tooltips
+    readonly property bool warned: page !== null && page.daywarning.length > 0
     Layout.fillWidth: true
     spacing: Theme.gap
 
     // Both seals as wide as the wider word, so that the two lists start in
     // line.
-    readonly property real sealWidth: Math.max(48, suitableWord.width + 16, avoidWord.width + 16)
+    readonly property real sealWidth: Math.max(Theme.size(48), suitableWord.width + 16, avoidWord.width + 16)
+    readonly property real sealHeight: Math.max(Theme.size(48), suitableWord.height + 12)
     TextMetrics {
         id: suitableWord
         text: qsTranslate("Term", "宜")
         font.family: Theme.serifFamily
-        font.pixelSize: text.length > 1 ? 15 : 26
+        font.pixelSize: text.length > 1 ? Theme.size(15) : Theme.sealSize
         font.bold: true
     }
     TextMetrics {
@@ -34,12 +38,14 @@ ColumnLayout {
         property color tint
         property var terms: []
         property bool filledBadge
+        // A day warning in place of the list and its seal.
+        property string warning
         signal infoClicked
         Layout.fillWidth: true
-        implicitHeight: Math.max(row.implicitHeight, 56) + 2 * Theme.gap
+        implicitHeight: Math.max(row.implicitHeight, lists.sealHeight) + 2 * Theme.gap
         radius: Theme.radius
-        color: Theme.card
-        border.color: Theme.line
+        color: warning.length > 0 ? Theme.warningTint : Theme.card
+        border.color: warning.length > 0 ? Theme.bad : Theme.line
         RowLayout {
             id: row
             anchors.fill: parent
@@ -50,22 +56,24 @@ ColumnLayout {
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 spacing: 0
-                // 宜 is a filled seal, 忌 an outlined one: they differ by more
-                // than colour. A seal widens for a word longer than one character.
+                // The good list's seal is filled and round, the bad list's
+                // outlined and square: they differ by more than colour. A seal
+                // widens for a word longer than one character.
                 Rectangle {
                     Layout.preferredWidth: lists.sealWidth
-                    Layout.preferredHeight: 48
-                    radius: item.filledBadge ? 24 : 8
+                    Layout.preferredHeight: lists.sealHeight
+                    radius: item.filledBadge ? height / 2 : 8
                     color: item.filledBadge ? item.tint : "transparent"
                     border.color: item.tint
                     border.width: 2
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: item.badge
                     Text {
                         anchors.centerIn: parent
                         text: item.badge
-                        font.family: Theme.serifFamily
-                        font.pixelSize: item.badge.length > 1 ? 15 : 26
-                        font.bold: true
+                        font: suitableWord.font
                         color: item.filledBadge ? "white" : item.tint
+                        Accessible.ignored: true
                     }
                 }
                 InfoButton {
@@ -79,7 +87,16 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 objectName: item.listName
+                visible: item.warning.length === 0
                 words: item.terms
+            }
+            DayWarning {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                objectName: item.listName + "Warning"
+                visible: item.warning.length > 0
+                text: item.warning
+                pixelSize: Theme.bodySize + 1
             }
         }
     }
@@ -87,22 +104,25 @@ ColumnLayout {
     BadgedList {
         listName: "suitable"
         badge: qsTranslate("Term", "宜")
-        tint: Theme.jade
-        filledBadge: true
+        // Under a warning the seal turns to the outlined one of what is bad:
+        // the day suits nothing.
+        tint: lists.warned ? Theme.bad : Theme.good
+        filledBadge: !lists.warned
+        warning: lists.page ? lists.page.daywarning : ""
         terms: lists.page ? lists.page.suitableTerms : []
         onInfoClicked: lists.tooltips.SuitableTooltip()
     }
     BadgedList {
         listName: "notsuitable"
         badge: qsTranslate("Term", "忌")
-        tint: Theme.cinnabar
+        tint: Theme.bad
         filledBadge: false
         terms: lists.page ? lists.page.notsuitableTerms : []
         onInfoClicked: lists.tooltips.NotSuitableTooltip()
     }
     SectionCard {
         heading: qsTranslate("Term", "吉神宜趨")
-        accent: Theme.jade
+        accent: Theme.good
         showInfo: true
         onInfoClicked: lists.tooltips.GoodGodTooltip()
         WordFlow {
@@ -113,7 +133,7 @@ ColumnLayout {
     }
     SectionCard {
         heading: qsTranslate("Term", "凶神宜忌")
-        accent: Theme.cinnabar
+        accent: Theme.bad
         showInfo: true
         onInfoClicked: lists.tooltips.BadGodTooltip()
         WordFlow {
