@@ -129,21 +129,13 @@ Rectangle {
             Layout.fillWidth: true
             columnSpacing: Theme.gap
             rowSpacing: 4
-            columns: width >= animal.implicitWidth + widestNumber.width + threeLines.implicitWidth + 2 * columnSpacing ? 3 : 2
+            // The day number may shrink to three fifths beside the other two.
+            columns: width >= animal.implicitWidth + 0.6 * widestNumber.width + threeLines.implicitWidth + 2 * columnSpacing ? 3 : 2
             TextMetrics {
                 id: widestNumber
                 text: "28"
                 font: dayNumber.font
             }
-            // The pillars' widest line, measured unseen (and so out of the
-            // layout).
-            Text {
-                id: threeLines
-                visible: false
-                text: head.page ? head.page.skyearthdate : ""
-                font: pillarLines.font
-            }
-
             ColumnLayout {
                 id: animal
                 Layout.alignment: Qt.AlignTop
@@ -192,23 +184,37 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: 0
                 Label {
+                    id: pillarsLabel
                     objectName: "pillarsLabel"
                     Layout.alignment: Qt.AlignHCenter
+                    // No wider than the pillars beside the day number.
+                    Layout.maximumWidth: middle.columns === 3 ? Math.max(threeLines.implicitWidth, Theme.size(60)) : middle.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
                     text: qsTranslate("Term", "年月日柱")
                     font.pixelSize: Theme.tinySize
                     font.bold: true
                     color: Theme.softInk
                 }
                 Label {
-                    id: pillarLines
+                    id: threeLines
+                    visible: middle.columns === 3
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.maximumWidth: middle.width
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: !head.page ? "" : middle.columns === 3 ? head.page.skyearthdate : head.page.shareskyearthdate
+                    text: head.page ? head.page.skyearthdate : ""
                     font.family: Theme.serifFamily
                     font.pixelSize: Theme.bodySize + 1
                     lineHeight: 1.25
+                    color: Theme.ink
+                }
+                Label {
+                    visible: middle.columns === 2
+                    Layout.maximumWidth: middle.width
+                    Layout.alignment: Qt.AlignHCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: head.page ? head.page.shareskyearthdate : ""
+                    font: threeLines.font
                     color: Theme.ink
                 }
                 InfoButton {
