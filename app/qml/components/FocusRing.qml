@@ -5,6 +5,7 @@ import Almanac
 // from the keyboard (not after a tap). Put it inside the control's
 // background; it takes the control's shape from `radius`.
 Rectangle {
+    objectName: "focusRing"
     property Item control: parent
     property bool shown: control && control.visualFocus === true
 

@@ -142,6 +142,7 @@ Rectangle {
                         objectName: "unsuitableSwitch"
                         Layout.preferredHeight: Theme.touch
                         text: qsTranslate("Term", "不宜的日子")
+                        Accessible.name: text
                         font.pixelSize: Theme.smallSize
                         checked: page.controller ? !page.controller.issuitable : false
                         onToggled: checked ? page.controller.IsOn() : page.controller.IsOff()
@@ -151,6 +152,7 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredHeight: Theme.touch
                         text: qsTranslate("Term", "搜尋")
+                        Accessible.name: text
                         font.pixelSize: Theme.bodySize
                         font.bold: true
                         highlighted: true
@@ -192,6 +194,7 @@ Rectangle {
                     id: byDate
                     Layout.preferredHeight: Theme.touch
                     text: qsTranslate("Term", "按日期")
+                    Accessible.name: text
                     font.pixelSize: Theme.smallSize
                     checkable: true
                     flat: !checked
@@ -203,6 +206,7 @@ Rectangle {
                     objectName: "sortByScore"
                     Layout.preferredHeight: Theme.touch
                     text: qsTranslate("Term", "按分數")
+                    Accessible.name: text
                     font.pixelSize: Theme.smallSize
                     checkable: true
                     flat: !checked
