@@ -13,6 +13,8 @@ Rectangle {
     // The saved dates, whose days carry a heart.
     property alias savedDates: datePicker.savedDates
     signal dayPicked(int year, int month, int day)
+    // Each ten-year button takes at most half of what today's leaves.
+    readonly property real tenYearsWidth: Math.max(Theme.touch, (Math.min(width, 640) - 16 - todayButton.implicitWidth) / 2 - 8)
     readonly property real sideMargin: Math.max(0, Math.min(Theme.gap, (width - 7 * Theme.touch) / 2 - 2))
 
     color: Theme.paper
@@ -60,12 +62,18 @@ Rectangle {
                 background: Rectangle {
                     radius: Theme.radius
                     color: titleButton.pressed ? Theme.line : "transparent"
+                    FocusRing {
+                        control: titleButton
+                        radius: Theme.radius
+                    }
                 }
                 contentItem: Text {
                     text: titleButton.text + " ▾"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.titleSize
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.bodySize
                     font.bold: true
                     color: Theme.ink
                 }
@@ -87,6 +95,7 @@ Rectangle {
             spacing: 4
             CalendarHeaderButton {
                 objectName: "PrevioustenYearButton"
+                Layout.maximumWidth: root.tenYearsWidth
                 headerButton: datePicker.PrevioustenYearButton
                 onClicked: datePicker.ShowPrevioustenYear()
             }
@@ -94,6 +103,7 @@ Rectangle {
                 Layout.fillWidth: true
             }
             CalendarHeaderButton {
+                id: todayButton
                 objectName: "todayButton"
                 headerButton: datePicker.todayButton
                 onClicked: datePicker.showToday()
@@ -103,6 +113,7 @@ Rectangle {
             }
             CalendarHeaderButton {
                 objectName: "NexttenYearButton"
+                Layout.maximumWidth: root.tenYearsWidth
                 headerButton: datePicker.NexttenYearButton
                 imageAfterText: true
                 onClicked: datePicker.ShowNexttenYear()

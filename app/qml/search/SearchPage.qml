@@ -111,8 +111,8 @@ Rectangle {
                         // As wide as its word: one character, or a word of
                         // another language.
                         Layout.preferredWidth: Math.max(40, sealWord.implicitWidth + 20)
-                        Layout.preferredHeight: 40
-                        radius: suitable ? 20 : 8
+                        Layout.preferredHeight: Math.max(40, sealWord.implicitHeight + 12)
+                        radius: suitable ? height / 2 : 8
                         color: suitable ? Theme.jade : "transparent"
                         border.color: suitable ? Theme.jade : Theme.cinnabar
                         border.width: 2
@@ -122,7 +122,7 @@ Rectangle {
                             anchors.centerIn: parent
                             text: page.controller ? page.controller.issuitableword : ""
                             font.family: Theme.serifFamily
-                            font.pixelSize: text.length > 1 ? Theme.smallSize : 22
+                            font.pixelSize: text.length > 1 ? Theme.smallSize : Theme.size(22)
                             font.bold: true
                             color: parent.suitable ? "white" : Theme.cinnabar
                         }
