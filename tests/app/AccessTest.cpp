@@ -2,6 +2,7 @@
 #include "daypage/ChineseCalendarController.h"
 #include "localization/LanguageLoader.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "platform/QtResourceReader.h"
 #include "widgets/TextSize.h"
 
@@ -134,10 +135,32 @@ private slots:
         QSettings().clear();
         QtResourceReader::install();
         Clock::pin(civil(2024, 2, 10, 9, 30));
+        // The rating prompt is due at the first refresh.
+        Platform::current().settings->writeInt(RatingPrompt::countKey, 20);
         QAccessible::setActive(true);
         QVERIFY(scene.load());
         window = scene.window;
         window->resize(412, 915);
+    }
+
+    // No later refresh brings the prompt over a test.
+    void init() { Platform::current().settings->writeInt(RatingPrompt::countKey, 0); }
+
+    // A prompt due at the start lays its dark scrim over the page as one
+    // opened later does, and its accept button is the filled one.
+    void ratingPromptAtTheStartDarkensThePage() {
+        ModalWindow* likeus = ChineseCalendarController::ccc->likeus;
+        QVERIFY(likeus->isOpen());
+        waitForLayout();
+        const QPoint corner(2, window->height() / 2);
+        const QColor dimmed = window->grabWindow().pixelColor(corner);
+        QVERIFY(item(u"ratingAccept"_s)->property("primary").toBool());
+        QVERIFY(!item(u"ratingDecline"_s)->property("primary").toBool());
+        ChineseCalendarController::ccc->LikeUsCancel();
+        waitForLayout();
+        const QColor page = window->grabWindow().pixelColor(corner);
+        QVERIFY2(dimmed.lightnessF() < 0.6 * page.lightnessF(),
+                 qPrintable(u"%1 over %2"_s.arg(dimmed.name(), page.name())));
     }
 
     // Every control of every window, of the two panes of a wide window and
