@@ -146,8 +146,8 @@ private slots:
     // No later refresh brings the prompt over a test.
     void init() { Platform::current().settings->writeInt(RatingPrompt::countKey, 0); }
 
-    // A prompt due at the start lays its dark scrim over the page as one
-    // opened later does, and its accept button is the filled one.
+    // A prompt due at the start lays its dark scrim over the page, and its
+    // accept button is the filled one, with the keyboard's focus.
     void ratingPromptAtTheStartDarkensThePage() {
         ModalWindow* likeus = ChineseCalendarController::ccc->likeus;
         QVERIFY(likeus->isOpen());
@@ -156,6 +156,8 @@ private slots:
         const QColor dimmed = window->grabWindow().pixelColor(corner);
         QVERIFY(item(u"ratingAccept"_s)->property("primary").toBool());
         QVERIFY(!item(u"ratingDecline"_s)->property("primary").toBool());
+        // The keyboard starts on it, not on the page behind.
+        QTRY_VERIFY(item(u"ratingAccept"_s)->hasActiveFocus());
         ChineseCalendarController::ccc->LikeUsCancel();
         waitForLayout();
         const QColor page = window->grabWindow().pixelColor(corner);

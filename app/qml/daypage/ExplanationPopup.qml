@@ -16,6 +16,8 @@ Popup {
     width: Math.min(parent ? parent.width - 32 : 360, 440)
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     modal: true
+    // The keyboard starts on its filled button.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 20
     visible: window.opened

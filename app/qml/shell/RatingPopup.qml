@@ -15,6 +15,8 @@ Popup {
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 48 : 360, 380)
     modal: true
+    // The keyboard starts on its filled button.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 20
     visible: window.opened
