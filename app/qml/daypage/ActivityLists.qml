@@ -46,16 +46,22 @@ ColumnLayout {
         radius: Theme.radius
         color: warning.length > 0 ? Theme.warningTint : Theme.card
         border.color: warning.length > 0 ? Theme.bad : Theme.line
-        RowLayout {
+        // The seal beside the list, or above it where a seal of large text
+        // would leave the list too narrow.
+        GridLayout {
             id: row
+            readonly property bool stacked: lists.sealWidth > 0.3 * width
             anchors.fill: parent
             anchors.margins: Theme.gap
-            spacing: Theme.gap
-            // The seal with its info button below, leaving the list the
-            // rest of the width.
-            ColumnLayout {
+            columns: stacked ? 1 : 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap / 2
+            // The seal with its info button below (or beside it, stacked).
+            GridLayout {
                 Layout.alignment: Qt.AlignTop
-                spacing: 0
+                columns: row.stacked ? 2 : 1
+                rowSpacing: 0
+                columnSpacing: Theme.gap / 2
                 // The good list's seal is filled and round, the bad list's
                 // outlined and square: they differ by more than colour. A seal
                 // widens for a word longer than one character.
@@ -78,7 +84,7 @@ ColumnLayout {
                 }
                 InfoButton {
                     objectName: item.listName + "Info"
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.alignment: row.stacked ? Qt.AlignVCenter : Qt.AlignHCenter
                     term: item.badge
                     onClicked: item.infoClicked()
                 }
