@@ -91,14 +91,11 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                // Shrunk a little rather than broken, then wrapped.
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: head.page ? head.page.westerndate : ""
-                    font.pixelSize: Theme.titleSize
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.bodySize
+                    font.pixelSize: Theme.size(20)
                     wrapMode: Text.WordWrap
                     font.bold: true
                     color: Theme.ink
