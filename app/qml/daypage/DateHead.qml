@@ -223,13 +223,16 @@ Rectangle {
         }
 
         RowLayout {
+            id: lunarRow
             Layout.fillWidth: true
             spacing: 0
-            // As wide as the info button, so the date stays centred.
+            // As wide as the info button, so the date stays centred; given up
+            // where the date would otherwise break onto a second line.
             Item {
-                Layout.preferredWidth: lunarInfo.implicitWidth
+                Layout.preferredWidth: lunarLine.implicitWidth + 2 * lunarInfo.implicitWidth > lunarRow.width ? 0 : lunarInfo.implicitWidth
             }
             Label {
+                id: lunarLine
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: head.page ? head.page.chinesedate : ""
