@@ -136,18 +136,29 @@ Rectangle {
                 anchors.topMargin: 4
                 anchors.bottomMargin: 4
                 spacing: 0
-                DayOfWeekRow {
+                // The weekday headings from the culture's first day, in
+                // columns of the grid's widths. Laid out here rather than by
+                // DayOfWeekRow, which sized its headings only at some of its
+                // width changes and left them in a heap when the calendar
+                // first showed beside the day page.
+                RowLayout {
                     Layout.fillWidth: true
-                    locale: datePicker.locale
+                    Layout.topMargin: 6
+                    Layout.bottomMargin: 6
                     spacing: grid.spacing
-                    delegate: Text {
-                        required property int day
-                        text: Instances.ccc ? Instances.ccc.calendardayofweek[day] : ""
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: Theme.smallSize
-                        font.bold: true
-                        color: Theme.softInk
+                    Repeater {
+                        model: 7
+                        delegate: Text {
+                            required property int index
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            text: Instances.ccc ? Instances.ccc.calendardayofweek[(index + datePicker.locale.firstDayOfWeek) % 7] : ""
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: Theme.smallSize
+                            font.bold: true
+                            color: Theme.softInk
+                        }
                     }
                 }
                 Rectangle {
