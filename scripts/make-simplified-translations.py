@@ -42,6 +42,8 @@ WORDS = {
     "民间智能": "民间智慧",
     # tw2sp writes 龍抬頭 as 龙擡头; the festival is 龙抬头.
     "擡": "抬",
+    # tw2sp reads 資料 as data (数据); the day's facts are 资料.
+    "本日数据": "本日资料",
 }
 
 MESSAGE = re.compile(

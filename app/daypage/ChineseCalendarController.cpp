@@ -45,6 +45,11 @@ void ChineseCalendarController::start() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     currentdate = Clock::now();
     UpdateUIdisplay();
+    // A double hour is two hours long: a minute's delay in marking the next
+    // one is not seen.
+    clockFollower_.setInterval(std::chrono::minutes(1));
+    connect(&clockFollower_, &QTimer::timeout, this, &ChineseCalendarController::followClock);
+    clockFollower_.start();
 }
 
 void ChineseCalendarController::UpdateUIdisplay() {
@@ -53,6 +58,7 @@ void ChineseCalendarController::UpdateUIdisplay() {
     DayPageComposer(page_).compose(currentdate);
     markClashes();
     markSaved();
+    placeDay();
     emit page_.changed();
 }
 
@@ -96,6 +102,28 @@ void ChineseCalendarController::explainActivity(int activity) {
 void ChineseCalendarController::closeExplanation() {
     why_.close();
     setModalPoped(false);
+}
+
+bool ChineseCalendarController::placeDay() {
+    const DayPosition position = DayPosition::of(currentdate, Clock::now());
+    page_.hasprevday = position.hasPreviousDay;
+    page_.hasnextday = position.hasNextDay;
+    page_.todayoffered = position.todayInRange && !position.showsToday;
+    page_.currenthour = position.currentHour;
+    const bool moved = position != position_;
+    position_ = position;
+    return moved;
+}
+
+void ChineseCalendarController::followClock() {
+    if (placeDay())
+        emit page_.changed();
+}
+
+void ChineseCalendarController::showtoday() {
+    const LocalDateTime now = Clock::now();
+    if (CalendarDomain::contains(now))
+        gotoday(now);
 }
 
 void ChineseCalendarController::UpdateFavIconandText() {

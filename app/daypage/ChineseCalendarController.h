@@ -2,6 +2,7 @@
 
 #include "daypage/ActivityExplanation.h"
 #include "daypage/DayPageElements.h"
+#include "daypage/DayPosition.h"
 #include "daypage/RatingPrompt.h"
 #include "daypage/SavedDateLookup.h"
 #include "people/PeopleController.h"
@@ -13,6 +14,7 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QStringList>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include "CalendarDomain.h"
@@ -88,6 +90,13 @@ public:
     Q_INVOKABLE void ScrollbarCallback(float value);
     LocalDateTime getCurrentDate() const { return currentdate; }
 
+    // Back to today's page, with the time of now; nothing when the device's
+    // clock lies outside the app's days.
+    Q_INVOKABLE void showtoday();
+    // The page's place against the clock again (today, the double hour of
+    // now), told to the screen only when it moved; a timer calls it.
+    void followClock();
+
     Q_INVOKABLE void moveprevday();
     Q_INVOKABLE void movenextday();
     Q_INVOKABLE void swipeprevday();
@@ -119,6 +128,9 @@ private:
     // The save control's text and heart for currentdate.
     void markSaved();
     void markClashes();
+    // DayPosition of currentdate and now into the page's elements; true when
+    // it differs from before.
+    bool placeDay();
 
     DayPageElements page_;
     bool scrollformore_ = true;
@@ -126,5 +138,7 @@ private:
     const SavedDateLookup* savedDates_ = nullptr;
     QPointer<PeopleController> people_;
     ActivityExplanation why_;
+    DayPosition position_;
+    QTimer clockFollower_;
     bool duplicate_ = false;
 };

@@ -94,6 +94,23 @@ class DayPageElements : public QObject {
     // Saved-date control.
     Q_PROPERTY(QUrl CalDetailFavIcon MEMBER CalDetailFavIcon NOTIFY changed)
     Q_PROPERTY(QString CalDetailFavText MEMBER CalDetailFavText NOTIFY changed)
+    // For the reader, beside the texts above. The day warning that took the
+    // suitable list's place, empty on other days, so that it shows as a
+    // warning and not as a list.
+    Q_PROPERTY(QString daywarning MEMBER daywarning NOTIFY changed)
+    Q_PROPERTY(QString sharedaywarning MEMBER sharedaywarning NOTIFY changed)
+    // Under the animal picture, which animal it is: the day's ("龍日").
+    Q_PROPERTY(QString animalcaption MEMBER animalcaption NOTIFY changed)
+    // Each double hour's clock span ("23–01") and the hour told as one item
+    // (pillar, span and mark) for screen readers.
+    Q_PROPERTY(QStringList TimeSpan MEMBER TimeSpan NOTIFY changed)
+    Q_PROPERTY(QStringList TimeName MEMBER TimeName NOTIFY changed)
+    // Where the day stands (DayPosition): the day buttons' ends, the way back
+    // to today, and the double hour of now (0-11, or -1 on another day).
+    Q_PROPERTY(bool hasprevday MEMBER hasprevday NOTIFY changed)
+    Q_PROPERTY(bool hasnextday MEMBER hasnextday NOTIFY changed)
+    Q_PROPERTY(bool todayoffered MEMBER todayoffered NOTIFY changed)
+    Q_PROPERTY(int currenthour MEMBER currenthour NOTIFY changed)
 
 public:
     // The mark of a double hour: 吉, 凶 or 平.
@@ -136,6 +153,11 @@ public:
 
     QUrl CalDetailFavIcon;
     QString CalDetailFavText;
+
+    QString daywarning, sharedaywarning, animalcaption;
+    QStringList TimeSpan, TimeName;
+    bool hasprevday = true, hasnextday = true, todayoffered = false;
+    int currenthour = -1;
 
 signals:
     void changed();

@@ -101,6 +101,14 @@ QString hourWord(const std::string& engineText) {
     return lines.join(u'\n');
 }
 
+// The clock hours of double hour k: 子 runs 23-01, 丑 01-03, ... 亥 21-23.
+QString hourSpan(int k) {
+    const auto twoDigits = [](int hour) {
+        return u"%1"_s.arg(hour, 2, 10, QChar(u'0'));
+    };
+    return twoDigits((2 * k + 23) % 24) + u'\u2013' + twoDigits(2 * k + 1);
+}
+
 DayPageElements::HourKind hourKind(const std::string& mark) {
     if (mark == HourFortune::lucky)
         return DayPageElements::LuckyHour;
@@ -154,6 +162,7 @@ void DayPageComposer::composeDateHead() {
     page_.festival = DayTexts::festival();
     if (const int branch = Engine::getanimaldaynumber(); branch >= 0 && branch < 12)
         page_.animalimage = animalPicture(branch);
+    page_.animalcaption = withUnit(term(Engine::getanimalday()), dayUnit());
     const QString yearLine = withUnit(y, yearUnit());
     const QString monthLine = withUnit(pillar(Engine::getMonthword()), monthUnit());
     const QString dayLine = withUnit(pillar(Engine::getDayword()), dayUnit());
@@ -183,11 +192,13 @@ void DayPageComposer::composeLists() {
     tapTargets(Engine::getbadactivities(), page_.notsuitableNames, page_.notsuitableIds);
     // A day warning (上朔, 歲破, 月破, 四離, 四絕, the first that holds)
     // replaces what the day suits; what it does not suit stays.
+    page_.daywarning.clear();
     if (const std::string warning = Engine::getdaywarning(); !warning.empty()) {
         page_.suitable = translated(warning);
         page_.suitableTerms = QStringList{page_.suitable};
         page_.suitableNames.clear();
         page_.suitableIds.clear();
+        page_.daywarning = page_.suitable;
     }
     const QString goodGods = text(Engine::getGod());
     const QString badGods = text(Engine::getbadGod());
@@ -227,11 +238,17 @@ void DayPageComposer::composeDoubleHours() {
     page_.Time.resize(k_double_hours);
     page_.TimeGood.resize(k_double_hours);
     page_.TimeKind.resize(k_double_hours);
+    page_.TimeSpan.resize(k_double_hours);
+    page_.TimeName.resize(k_double_hours);
     for (int k = 0; k < k_double_hours; ++k) {
-        page_.Time[k] = hourWord(Engine::getHourword2(2 * k));
+        const std::string word = Engine::getHourword2(2 * k);
+        page_.Time[k] = hourWord(word);
         const std::string mark = Engine::getTimeResult();
         page_.TimeGood[k] = translated(mark);
         page_.TimeKind[k] = hourKind(mark);
+        page_.TimeSpan[k] = hourSpan(k);
+        page_.TimeName[k] = PhraseJoin::join(
+            {pillar(Engine::getHourword()), page_.TimeSpan[k], page_.TimeGood[k]}, u", ", u" ");
     }
 }
 
@@ -251,6 +268,7 @@ void DayPageComposer::copyShareTwins() {
     page_.sharenotsuitable = page_.notsuitable;
     page_.shareGoodGod = page_.GoodGod;
     page_.shareBadGod = page_.BadGod;
+    page_.sharedaywarning = page_.daywarning;
     page_.sharesuitableTerms = page_.suitableTerms;
     page_.sharenotsuitableTerms = page_.notsuitableTerms;
     page_.shareGoodGodTerms = page_.GoodGodTerms;

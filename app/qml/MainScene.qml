@@ -74,10 +74,10 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        StackLayout {
+        WindowPanes {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: windowManager.currentIndex
+            windowManager: windowManager
             MonthCalendar {
                 id: monthCalendar
                 savedDates: Instances.favc

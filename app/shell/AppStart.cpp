@@ -11,6 +11,7 @@
 #include "shell/StartOptions.h"
 #include "shell/WindowScreenshot.h"
 #include "social/ShareChoiceDialog.h"
+#include "widgets/TextSize.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -33,6 +34,10 @@ int AppStart::run(QGuiApplication& app) {
     language.install(LanguageLoader::chooseLanguage(options->language));
     if (options->date)
         Clock::pin(options->date);
+    if (const std::optional<double> scale =
+            options->textScale ? options->textScale
+                               : TextSize::parseScale(qEnvironmentVariable("ALMANAC_TEXT_SCALE")))
+        TextSize::get().setScale(*scale);
 
     // The one place that builds the platform objects and services; the
     // controllers take theirs from here.

@@ -1,5 +1,6 @@
 #include "shell/StartOptions.h"
 
+#include "widgets/TextSize.h"
 #include "widgets/WindowManager.h"
 
 #include <QCommandLineParser>
@@ -83,7 +84,9 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption language(u"lang"_s, u"Language of the terms."_s, u"LANGUAGE"_s);
     const QCommandLineOption size(u"size"_s, u"The window's size in logical pixels."_s,
                                   u"WIDTHxHEIGHT"_s);
-    const QList<QCommandLineOption> valued{date, window, screenshot, language, size};
+    const QCommandLineOption textScale(u"text-scale"_s, u"Text that many times its size."_s,
+                                       u"FACTOR"_s);
+    const QList<QCommandLineOption> valued{date, window, screenshot, language, size, textScale};
     parser.addOptions(valued);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -144,6 +147,13 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         if (!isLanguageName(options.language)) {
             error = u"--lang wants a language such as en, zh_TW or zh_Hant, got "_s +
                     quoted(options.language);
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(textScale)) {
+        options.textScale = TextSize::parseScale(parser.value(textScale));
+        if (!options.textScale) {
+            error = u"--text-scale wants a number from 0.5 to 3, such as 1.5"_s;
             return std::nullopt;
         }
     }

@@ -14,6 +14,7 @@
 //   --screenshot FILE          save a PNG of the window once drawn, then quit
 //   --lang LANGUAGE            show the terms in that language (e.g. en, zh_TW)
 //   --size WIDTHxHEIGHT        the window's size in logical pixels (e.g. 320x640)
+//   --text-scale FACTOR        text that many times its size (0.5 to 3, e.g. 2)
 // Each option may be given once, each value must be whole and right (an
 // empty one too), and nothing else may stand on the command line.
 struct StartOptions {
@@ -22,6 +23,7 @@ struct StartOptions {
     QString screenshot;
     QString language;
     std::optional<QSize> size;
+    std::optional<double> textScale;
 
     // nullopt with `error` set to one line when an option is malformed;
     // what it quotes is cut short and shown without control characters.

@@ -1456,10 +1456,6 @@
         <translation>Bad spirits to shun</translation>
     </message>
     <message>
-        <source>每日宜忌</source>
-        <translation>About the day</translation>
-    </message>
-    <message>
         <source>十二建星</source>
         <translation>Day officer</translation>
     </message>
@@ -1621,7 +1617,7 @@
     </message>
     <message>
         <source>農曆tooltip</source>
-        <translation>The lunar date counts the days by the Moon. Each month begins on the day of the new moon and has 29 or 30 days, so the full moon falls around the 15th. Twelve such months are about eleven days shorter than a solar year, so a leap month is added roughly every three years to keep the months in step with the seasons; this is why the lunar new year moves between late January and mid-February. Traditional festivals, old-style birthdays and memorial days are kept by this date. In brackets is the animal of the year; between the Start of Spring and the lunar new year two animals are shown, the lunar year&apos;s first.</translation>
+        <translation>The lunar date counts the days by the Moon. Each month begins on the day of the new moon and has 29 or 30 days, so the full moon falls around the 15th. Twelve such months are about eleven days shorter than a solar year, so a leap month is added roughly every three years to keep the months in step with the seasons; this is why the lunar new year moves between late January and mid-February. Traditional festivals, old-style birthdays and memorial days are kept by this date. In brackets is the animal of the year. Between the Start of Spring and the lunar new year the stem-branch year has already turned while the lunar year has not, so two animals are shown, such as (Rabbit/Dragon): before the slash the animal of the lunar year, after it the animal of the stem-branch year, which begins at the Start of Spring.</translation>
     </message>
     <message>
         <source>干支tooltip</source>
@@ -2188,6 +2184,26 @@ then press &quot;Search&quot;.</translation>
     <message>
         <source>iCalendar 檔案</source>
         <translation>iCalendar file</translation>
+    </message>
+    <message>
+        <source>無</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>年月日柱</source>
+        <translation>Year, month and day pillars</translation>
+    </message>
+    <message>
+        <source>本日資料</source>
+        <translation>Day facts</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>說明</source>
+        <translation>explanation</translation>
     </message>
 </context>
 </TS>

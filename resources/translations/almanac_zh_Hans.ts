@@ -52,10 +52,6 @@
         <translation>农历</translation>
     </message>
     <message>
-        <source>每日宜忌</source>
-        <translation>每日宜忌</translation>
-    </message>
-    <message>
         <source>十二建星</source>
         <translation>十二建星</translation>
     </message>
@@ -169,7 +165,7 @@
     </message>
     <message>
         <source>農曆tooltip</source>
-        <translation>农历依月亮的圆缺纪日。每个月从新月（朔）那天开始，有二十九或三十天，十五前后就是满月。十二个这样的月比一个太阳年约短十一天，所以大约每三年加一个闰月，让月份与季节保持一致；农历新年因此在一月下旬到二月中旬之间移动。传统节日、农历生日和忌日都按这个日期来过。括号里是当年的生肖；从立春到农历新年之间会列出两个生肖，农历年的在前。</translation>
+        <translation>农历依月亮的圆缺纪日。每个月从新月（朔）那天开始，有二十九或三十天，十五前后就是满月。十二个这样的月比一个太阳年约短十一天，所以大约每三年加一个闰月，让月份与季节保持一致；农历新年因此在一月下旬到二月中旬之间移动。传统节日、农历生日和忌日都按这个日期来过。括号里是当年的生肖。从立春到农历新年之间，干支纪年已经换成新的一年，农历年却还没有，所以写出两个生肖，例如（兔/龙）：斜线前是农历年的生肖，斜线后是从立春起算的干支年的生肖。</translation>
     </message>
     <message>
         <source>干支tooltip</source>
@@ -2188,6 +2184,26 @@
     <message>
         <source>iCalendar 檔案</source>
         <translation>iCalendar 文件</translation>
+    </message>
+    <message>
+        <source>無</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>年月日柱</source>
+        <translation>年月日柱</translation>
+    </message>
+    <message>
+        <source>本日資料</source>
+        <translation>本日资料</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>說明</source>
+        <translation>说明</translation>
     </message>
 </context>
 </TS>

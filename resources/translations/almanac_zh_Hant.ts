@@ -44,10 +44,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>每日宜忌</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>十二建星</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1621,7 +1617,7 @@
     </message>
     <message>
         <source>農曆tooltip</source>
-        <translation>農曆依月亮的圓缺紀日。每個月從新月（朔）那天開始，有二十九或三十天，十五前後就是滿月。十二個這樣的月比一個太陽年約短十一天，所以大約每三年加一個閏月，讓月份與季節保持一致；農曆新年因此在一月下旬到二月中旬之間移動。傳統節日、農曆生日和忌日都按這個日期來過。括號裡是當年的生肖；從立春到農曆新年之間會列出兩個生肖，農曆年的在前。</translation>
+        <translation>農曆依月亮的圓缺紀日。每個月從新月（朔）那天開始，有二十九或三十天，十五前後就是滿月。十二個這樣的月比一個太陽年約短十一天，所以大約每三年加一個閏月，讓月份與季節保持一致；農曆新年因此在一月下旬到二月中旬之間移動。傳統節日、農曆生日和忌日都按這個日期來過。括號裡是當年的生肖。從立春到農曆新年之間，干支紀年已經換成新的一年，農曆年卻還沒有，所以寫出兩個生肖，例如（兔/龍）：斜線前是農曆年的生肖，斜線後是從立春起算的干支年的生肖。</translation>
     </message>
     <message>
         <source>干支tooltip</source>
@@ -2185,6 +2181,26 @@
     </message>
     <message>
         <source>iCalendar 檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年月日柱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本日資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -90,6 +90,7 @@ void DayPageTest::chineseDateNamesBothAnimalsBeforeNewYear() {
 void DayPageTest::dayFactsOfAJiaChenDay() {
     const DayPageElements& p = show(civil(2024, 2, 10));
     QCOMPARE(p.Chung, u"龍日\n沖狗煞南\n(沖戊戌)"_s);
+    QCOMPARE(p.animalcaption, u"龍日"_s);
     QVERIFY2(p.HappyGod.startsWith(u"喜神"_s) && p.HappyGod.contains(u"\n財神"_s) &&
                  p.HappyGod.contains(u"\n福神"_s),
              qPrintable(p.HappyGod));
@@ -113,6 +114,8 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
     // word and its unit without a break.
     QCOMPARE(page->page().Chung, u"<龍>\u00A0<日>\n<沖>\u00A0<狗>, <煞南>\n(<沖>\u00A0<戊><戌>)"_s);
     QVERIFY(page->page().HappyGod.startsWith(u"<喜神>: <"_s));
+    QCOMPARE(page->page().animalcaption, u"<龍>\u00A0<日>"_s);
+    QCOMPARE(page->page().TimeName.first(), u"<甲><子>, 23–01, <吉>"_s);
 
     // The 戊戌 day of 立春 2024: wood, as the NaYin table's balance has it.
     QCOMPARE(show(civil(2024, 2, 4)).naing, u"戊戌己亥平地木"_s);
@@ -143,6 +146,12 @@ void DayPageTest::doubleHoursRunFromZiToHai() {
     QCOMPARE(p.shareTime, p.Time);
     QCOMPARE(p.shareTimeGood, p.TimeGood);
     QCOMPARE(engineHourBranch(), 11);
+    // Each hour's clock span, and the hour told as one item.
+    QCOMPARE(p.TimeSpan,
+             (QStringList{u"23–01"_s, u"01–03"_s, u"03–05"_s, u"05–07"_s, u"07–09"_s, u"09–11"_s,
+                          u"11–13"_s, u"13–15"_s, u"15–17"_s, u"17–19"_s, u"19–21"_s, u"21–23"_s}));
+    QCOMPARE(p.TimeName.first(), u"甲子 23–01 "_s + p.TimeGood.first());
+    QCOMPARE(p.TimeName.last(), u"乙亥 21–23 "_s + p.TimeGood.last());
 }
 
 void DayPageTest::sundayIsRedOnPageAndTwin() {
@@ -178,9 +187,16 @@ void DayPageTest::dayWarningReplacesTheSuitableList() {
     QCoreApplication::removeTranslator(&language);
     QCOMPARE(p.suitable, u"<日值上朔 諸事不宜>"_s);
     QCOMPARE(p.sharesuitable, p.suitable);
+    // Told apart from a list, so that the page can show it as a warning.
+    QCOMPARE(p.daywarning, p.suitable);
+    QCOMPARE(p.sharedaywarning, p.suitable);
     QVERIFY2(p.notsuitable.startsWith(u"<開市> <交易> <立契> "_s), qPrintable(p.notsuitable));
     QVERIFY2(p.BadGod.contains(u"<上朔> <歲破>"_s), qPrintable(p.BadGod));
     QCOMPARE(p.GoodGod, u""_s);
+    // The next day without a warning shows its list again.
+    const DayPageElements& plain = show(civil(2024, 2, 10));
+    QCOMPARE(plain.daywarning, QString());
+    QCOMPARE(plain.sharedaywarning, QString());
 }
 
 void DayPageTest::lastSolarTermCountsWholeDays() {

@@ -363,6 +363,117 @@ private slots:
         QTRY_VERIFY(hint->isVisible());
     }
 
+    // The hint is a bar under the page: whatever the window's size, it never
+    // lies over the page's text.
+    void scrollHintNeverCoversThePage() {
+        KeepRatingCount keep;
+        auto* hint = window->findChild<QQuickItem*>(u"scrollformore"_s);
+        QQuickItem* view = ChineseCalendarController::ccc->scrollRect;
+        const QSize phone = window->size();
+        const auto restore = qScopeGuard([&] { window->resize(phone); });
+        for (const QSize size : {QSize(412, 915), QSize(320, 640), QSize(1440, 900)}) {
+            window->resize(size);
+            ChineseCalendarController::ccc->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+            waitForLayout();
+            QVERIFY(hint->isVisible());
+            const QRectF bar = hint->mapRectToScene(QRectF(0, 0, hint->width(), hint->height()));
+            const QRectF page = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            QVERIFY2(!bar.intersects(page),
+                     qPrintable(u"at %1x%2"_s.arg(size.width()).arg(size.height())));
+        }
+    }
+
+    // At the ends of the days the day button that leads out is disabled and
+    // a tap on it leaves the day.
+    void dayButtonsAreDisabledAtTheEnds() {
+        KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        QQuickItem* previous = item(u"prevDayButton"_s);
+        QQuickItem* next = item(u"nextDayButton"_s);
+        page->gotoday(LocalDateTime::fromCivil(1900, 1, 1, 10));
+        QTRY_VERIFY(!previous->isEnabled());
+        QVERIFY(next->isEnabled());
+        tap(previous);
+        QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(1900, 1, 1, 10));
+        page->gotoday(LocalDateTime::fromCivil(2100, 12, 31, 10));
+        QTRY_VERIFY(!next->isEnabled());
+        QVERIFY(previous->isEnabled());
+        tap(next);
+        QCOMPARE(ChineseCalendarController::currentdate,
+                 LocalDateTime::fromCivil(2100, 12, 31, 10));
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        QTRY_VERIFY(previous->isEnabled() && next->isEnabled());
+    }
+
+    // A day warning shows as one warning phrase, not as a list of
+    // activities; an empty list shows a dash, not an empty card.
+    void warningsAndEmptyListsReadAsWhatTheyAre() {
+        KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 5, 4, 10));
+        QQuickItem* warning = item(u"suitableWarning"_s);
+        QTRY_VERIFY(warning->isVisible());
+        QVERIFY(!item(u"suitable"_s)->isVisible());
+        QCOMPARE(shownItem(u"text"_s, page->page().daywarning, warning) != nullptr, true);
+
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 25, 10));
+        QTRY_VERIFY(!warning->isVisible());
+        for (const QString list : {u"GoodGod"_s, u"BadGod"_s}) {
+            QQuickItem* flow = item(list);
+            QVERIFY(shownItem(u"text"_s, u"—"_s, flow));
+            QVERIFY2(flow->height() > 0, qPrintable(list));
+        }
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        QTRY_VERIFY(!shownItem(u"text"_s, u"—"_s, item(u"GoodGod"_s)));
+    }
+
+    // On a wide window the day page keeps a readable width and the month
+    // calendar stands beside it. The pane pressed is the window shown, so a
+    // drag on the calendar turns its month and one on the day page moves the
+    // day.
+    void wideWindowShowsTwoPanes() {
+        KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        const QSize phone = window->size();
+        const auto restore = qScopeGuard([&] {
+            window->resize(phone);
+            DatePicker::dp->showChoice(2024 - 1900, 1);
+        });
+        window->resize(1440, 900);
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        DatePicker::dp->showChoice(2024 - 1900, 1);
+        waitForLayout();
+        QQuickItem* calendar = item(u"monthGrid"_s);
+        QQuickItem* content = page->contentPanel;
+        QVERIFY(calendar->isVisible());
+        const QRectF grid =
+            calendar->mapRectToScene(QRectF(0, 0, calendar->width(), calendar->height()));
+        const QRectF day =
+            content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+        QVERIFY(grid.right() <= day.left());
+        QVERIFY(content->width() <= 680);
+
+        const QPointF onCalendar = grid.center();
+        fingerDrag(onCalendar, onCalendar + QPointF(-30, 0), 3);
+        QTRY_COMPARE(DatePicker::dp->title(), u"3月 2024"_s);
+        QCOMPARE(page->winman->currentIndex(), 0);
+        QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2024, 2, 10, 10));
+
+        QQuickItem* number = item(u"westerndate3"_s);
+        const QPointF onDay =
+            number->mapToScene(QPointF(number->width() / 2, number->height() / 2));
+        fingerDrag(onDay, onDay + QPointF(-30, 0), 3);
+        QTRY_COMPARE(ChineseCalendarController::currentdate,
+                     LocalDateTime::fromCivil(2024, 2, 11, 10));
+        QCOMPARE(page->winman->currentIndex(), 1);
+        QCOMPARE(DatePicker::dp->title(), u"3月 2024"_s);
+
+        // A phone shows one window at a time.
+        window->resize(phone);
+        waitForLayout();
+        QVERIFY(!calendar->isVisible());
+    }
+
     // The calendar tab, a tapped day, and the day page of that day.
     void calendarTabOpensTheTappedDay() {
         KeepRatingCount keep;

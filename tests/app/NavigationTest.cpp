@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 #include "daypage/ChineseCalendarController.h"
+#include "platform/Clock.h"
 
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +39,10 @@ private slots:
     void swipesWaitForAnOpenPopup();
     void pickedDayOpensThePage();
     void gotodayOpensThePage();
+    void dayPosition_data();
+    void dayPosition();
+    void todayIsOfferedOnAnotherDay();
+    void currentHourFollowsTheClock();
 };
 
 void NavigationTest::daySteps_data() {
@@ -125,6 +132,97 @@ void NavigationTest::gotodayOpensThePage() {
     QCOMPARE(windows->currentIndex(), 1);
     QCOMPARE(ChineseCalendarController::currentdate, civil(2024, 3, 1, 9, 30));
     QCOMPARE(page->page().westerndate, u"2024年3月"_s);
+}
+
+void NavigationTest::dayPosition_data() {
+    QTest::addColumn<LocalDateTime>("shown");
+    QTest::addColumn<LocalDateTime>("now");
+    QTest::addColumn<bool>("previous");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("today");
+    QTest::addColumn<bool>("todayInRange");
+    QTest::addColumn<int>("hour");
+    const LocalDateTime now = civil(2024, 2, 10, 9, 30);
+    QTest::newRow("first day") << civil(1900, 1, 1, 15) << now << false << true << false << true
+                               << -1;
+    QTest::newRow("second day") << civil(1900, 1, 2) << now << true << true << false << true << -1;
+    QTest::newRow("last day") << civil(2100, 12, 31) << now << true << false << false << true << -1;
+    QTest::newRow("day before last, late")
+        << civil(2100, 12, 30, 23) << now << true << true << false << true << -1;
+    // 巳 runs 09-11; 子 23-01, on both sides of midnight, as the engine's
+    // hour 23 has the 子 pillar of hour 0.
+    QTest::newRow("today, 巳") << civil(2024, 2, 10) << now << true << true << true << true << 5;
+    QTest::newRow("today, 子 before midnight")
+        << civil(2024, 2, 10) << civil(2024, 2, 10, 23, 30) << true << true << true << true << 0;
+    QTest::newRow("today, 子 after midnight")
+        << civil(2024, 2, 10, 18) << civil(2024, 2, 10, 0, 10) << true << true << true << true << 0;
+    QTest::newRow("today, first hour of 丑")
+        << civil(2024, 2, 10) << civil(2024, 2, 10, 1) << true << true << true << true << 1;
+    QTest::newRow("today, last minute of 亥")
+        << civil(2024, 2, 10) << civil(2024, 2, 10, 22, 59) << true << true << true << true << 11;
+    QTest::newRow("clock past the last day")
+        << civil(2100, 12, 31) << civil(2101, 1, 5) << true << false << false << false << -1;
+}
+
+void NavigationTest::dayPosition() {
+    QFETCH(LocalDateTime, shown);
+    QFETCH(LocalDateTime, now);
+    QFETCH(bool, previous);
+    QFETCH(bool, next);
+    QFETCH(bool, today);
+    QFETCH(bool, todayInRange);
+    QFETCH(int, hour);
+    const DayPosition position = DayPosition::of(shown, now);
+    QCOMPARE(position.hasPreviousDay, previous);
+    QCOMPARE(position.hasNextDay, next);
+    QCOMPARE(position.showsToday, today);
+    QCOMPARE(position.todayInRange, todayInRange);
+    QCOMPARE(position.currentHour, hour);
+}
+
+// The way back to today is there on another day only, and only to a today
+// within the app's days.
+void NavigationTest::todayIsOfferedOnAnotherDay() {
+    const auto unpin = qScopeGuard([] { Clock::pin(std::nullopt); });
+    const LocalDateTime now = civil(2024, 2, 10, 9, 30);
+    Clock::pin(now);
+    windows->openWindow(u"Calendar"_s);
+    page->gotoday(civil(2024, 3, 1));
+    QVERIFY(page->page().todayoffered);
+    QCOMPARE(page->page().currenthour, -1);
+    page->showtoday();
+    QCOMPARE(ChineseCalendarController::currentdate, now);
+    QCOMPARE(windows->currentWindow(), u"CalendarDetail"_s);
+    QVERIFY(!page->page().todayoffered);
+    QCOMPARE(page->page().currenthour, 5);
+
+    Clock::pin(civil(2101, 1, 5));
+    page->gotoday(civil(2100, 12, 31));
+    QVERIFY(!page->page().todayoffered);
+    page->showtoday();
+    QCOMPARE(ChineseCalendarController::currentdate, civil(2100, 12, 31));
+}
+
+// Left open on today, the page marks the next double hour when it comes,
+// telling the screen once.
+void NavigationTest::currentHourFollowsTheClock() {
+    const auto unpin = qScopeGuard([] { Clock::pin(std::nullopt); });
+    Clock::pin(civil(2024, 2, 10, 10, 59));
+    page->gotoday(civil(2024, 2, 10, 8));
+    QCOMPARE(page->page().currenthour, 5);
+    QSignalSpy changed(page->pageElements(), &DayPageElements::changed);
+    page->followClock();
+    QCOMPARE(changed.size(), 0);
+    Clock::pin(civil(2024, 2, 10, 11, 0));
+    page->followClock();
+    page->followClock();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(page->page().currenthour, 6);
+    // Past midnight the page shows another day: no hour of it is now.
+    Clock::pin(civil(2024, 2, 11, 0, 1));
+    page->followClock();
+    QCOMPARE(page->page().currenthour, -1);
+    QVERIFY(page->page().todayoffered);
 }
 
 QTEST_GUILESS_MAIN(NavigationTest)

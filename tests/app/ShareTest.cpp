@@ -172,7 +172,7 @@ void ShareTest::captureIsTheSharePanelAtTheBottom() {
     const QPoint behind(3, window.height() - 3);
     QCOMPARE(page.pixelColor(behind), QColor(u"#ffffff"_s));
     QCOMPARE(shared.pixelColor(bottomLeft), QColor(u"#fbf6ee"_s));
-    QCOMPARE(shared.pixelColor(picture.width() / 2, 1), QColor(u"#b3261e"_s));
+    QCOMPARE(shared.pixelColor(picture.width() / 2, 1), QColor(u"#a60418"_s));
     QCOMPARE(shared.pixelColor(3, 8), QColor(u"#fbf6ee"_s));
 
     // And exactly the window's bottom rows while the panel is shown.

@@ -45,6 +45,8 @@ private slots:
     void sizeOption_data();
     void sizeOption();
     void startOptionMessagesQuoteSafely();
+    void textScaleOption_data();
+    void textScaleOption();
 };
 
 void ShellTest::progressBarShowsElapsedTimeUpToNineTenths() {
@@ -252,6 +254,31 @@ void ShellTest::startOptionMessagesQuoteSafely() {
     for (const QString& language : {u"en"_s, u"zh_TW"_s, u"zh_Hant"_s, u"pt-BR"_s})
         QVERIFY2(StartOptions::parse({u"almanac"_s, u"--lang"_s, language}, error),
                  qPrintable(language));
+}
+
+void ShellTest::textScaleOption_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("twice") << u"2"_s << 2.0;
+    QTest::newRow("half again") << u"1.5"_s << 1.5;
+    QTest::newRow("smallest") << u"0.5"_s << 0.5;
+    QTest::newRow("largest") << u"3"_s << 3.0;
+    QTest::newRow("too small") << u"0.4"_s << 0.0;
+    QTest::newRow("too large") << u"3.5"_s << 0.0;
+    QTest::newRow("not a number") << u"big"_s << 0.0;
+    QTest::newRow("not a number either") << u"nan"_s << 0.0;
+}
+
+void ShellTest::textScaleOption() {
+    QFETCH(QString, value);
+    QFETCH(double, scale);
+    QString error;
+    const auto options = StartOptions::parse({u"almanac"_s, u"--text-scale"_s, value}, error);
+    QCOMPARE(options.has_value(), scale > 0);
+    if (options)
+        QCOMPARE(options->textScale, std::optional<double>(scale));
+    else
+        QVERIFY(error.contains(u"--text-scale"_s));
 }
 
 QTEST_MAIN(ShellTest)

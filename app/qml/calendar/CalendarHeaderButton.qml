@@ -17,7 +17,10 @@ AbstractButton {
     text: headerButton.text
     Accessible.name: headerButton.text
     implicitWidth: Math.max(Theme.touch, row.implicitWidth + (iconOnly ? 0 : 24))
-    implicitHeight: Theme.touch
+    leftPadding: iconOnly ? 0 : 12
+    rightPadding: leftPadding
+    implicitHeight: Math.max(Theme.touch, row.implicitHeight + 8)
+    Accessible.role: Accessible.Button
     focusPolicy: Qt.TabFocus
 
     background: Rectangle {
@@ -25,11 +28,17 @@ AbstractButton {
         color: button.pressed ? Qt.lighter(Theme.cinnabar, 1.85) : "transparent"
         border.color: Qt.rgba(Theme.cinnabar.r, Theme.cinnabar.g, Theme.cinnabar.b, button.headerButton.alpha)
         border.width: button.iconOnly ? 0 : 1
+        FocusRing {
+            control: button
+            radius: height / 2
+        }
     }
     contentItem: Item {
+        // Its text shrinks rather than overflow where the header is narrow.
         RowLayout {
             id: row
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
             spacing: 2
             layoutDirection: button.imageAfterText ? Qt.RightToLeft : Qt.LeftToRight
             Image {
@@ -41,8 +50,14 @@ AbstractButton {
             }
             Text {
                 objectName: button.objectName + "text"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 visible: !button.iconOnly
                 text: button.headerButton.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 font.pixelSize: Theme.smallSize + 1
                 color: Qt.rgba(Theme.cinnabar.r, Theme.cinnabar.g, Theme.cinnabar.b, button.headerButton.alpha)
             }

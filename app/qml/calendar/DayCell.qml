@@ -55,7 +55,7 @@ Control {
             id: todayMark
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: number.verticalCenter
-            width: Math.min(parent.width - 4, 34)
+            width: Math.min(parent.width - 4, Math.max(34, number.implicitHeight + 4))
             height: width
             radius: width / 2
             color: Theme.cinnabar
@@ -68,7 +68,7 @@ Control {
             anchors.bottom: parent.verticalCenter
             anchors.bottomMargin: -2
             text: cell.dayNumber
-            font.pixelSize: 19
+            font.pixelSize: Theme.size(19)
             font.bold: cell.today || cell.selected
             color: cell.today ? "white"
                  : cell.selected ? Theme.ink
@@ -82,7 +82,10 @@ Control {
             anchors.right: parent.right
             horizontalAlignment: Text.AlignHCenter
             text: cell.lunarLabel
-            font.pixelSize: 12
+            font.pixelSize: Theme.tinySize
+            // A small cell shrinks its label rather than cut it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             elide: Text.ElideRight
             color: Theme.softInk
         }

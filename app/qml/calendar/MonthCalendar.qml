@@ -15,6 +15,8 @@ Rectangle {
     signal dayPicked(int year, int month, int day)
     // A day's explanation of why almanacs may differ on it, asked for.
     signal explainUncertain(string explanation)
+    // Each ten-year button takes at most half of what today's leaves.
+    readonly property real tenYearsWidth: Math.max(Theme.touch, (Math.min(width, 640) - 16 - todayButton.implicitWidth) / 2 - 8)
     readonly property real sideMargin: Math.max(0, Math.min(Theme.gap, (width - 7 * Theme.touch) / 2 - 2))
 
     color: Theme.paper
@@ -62,12 +64,18 @@ Rectangle {
                 background: Rectangle {
                     radius: Theme.radius
                     color: titleButton.pressed ? Theme.line : "transparent"
+                    FocusRing {
+                        control: titleButton
+                        radius: Theme.radius
+                    }
                 }
                 contentItem: Text {
                     text: titleButton.text + " ▾"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.titleSize
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.bodySize
                     font.bold: true
                     color: Theme.ink
                 }
@@ -89,6 +97,7 @@ Rectangle {
             spacing: 4
             CalendarHeaderButton {
                 objectName: "PrevioustenYearButton"
+                Layout.maximumWidth: root.tenYearsWidth
                 headerButton: datePicker.PrevioustenYearButton
                 onClicked: datePicker.ShowPrevioustenYear()
             }
@@ -96,6 +105,7 @@ Rectangle {
                 Layout.fillWidth: true
             }
             CalendarHeaderButton {
+                id: todayButton
                 objectName: "todayButton"
                 headerButton: datePicker.todayButton
                 onClicked: datePicker.showToday()
@@ -105,6 +115,7 @@ Rectangle {
             }
             CalendarHeaderButton {
                 objectName: "NexttenYearButton"
+                Layout.maximumWidth: root.tenYearsWidth
                 headerButton: datePicker.NexttenYearButton
                 imageAfterText: true
                 onClicked: datePicker.ShowNexttenYear()
@@ -127,18 +138,29 @@ Rectangle {
                 anchors.topMargin: 4
                 anchors.bottomMargin: 4
                 spacing: 0
-                DayOfWeekRow {
+                // The weekday headings from the culture's first day, in
+                // columns of the grid's widths. Laid out here rather than by
+                // DayOfWeekRow, which sized its headings only at some of its
+                // width changes and left them in a heap when the calendar
+                // first showed beside the day page.
+                RowLayout {
                     Layout.fillWidth: true
-                    locale: datePicker.locale
+                    Layout.topMargin: 6
+                    Layout.bottomMargin: 6
                     spacing: grid.spacing
-                    delegate: Text {
-                        required property int day
-                        text: Instances.ccc ? Instances.ccc.calendardayofweek[day] : ""
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: Theme.smallSize
-                        font.bold: true
-                        color: Theme.softInk
+                    Repeater {
+                        model: 7
+                        delegate: Text {
+                            required property int index
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            text: Instances.ccc ? Instances.ccc.calendardayofweek[(index + datePicker.locale.firstDayOfWeek) % 7] : ""
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: Theme.smallSize
+                            font.bold: true
+                            color: Theme.softInk
+                        }
                     }
                 }
                 Rectangle {

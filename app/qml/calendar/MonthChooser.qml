@@ -83,7 +83,8 @@ Popup {
         id: button
         property bool filled: false
         Layout.fillWidth: true
-        implicitHeight: Theme.touch
+        implicitHeight: Math.max(Theme.touch, contentItem.implicitHeight + 12)
+        Accessible.role: Accessible.Button
         Accessible.name: text
         background: Rectangle {
             radius: height / 2
@@ -91,6 +92,10 @@ Popup {
                                  : (button.pressed ? Theme.line : "transparent")
             border.color: Theme.cinnabar
             border.width: 1
+            FocusRing {
+                control: button
+                radius: height / 2
+            }
         }
         contentItem: Text {
             text: button.text

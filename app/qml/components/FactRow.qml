@@ -3,20 +3,28 @@ import Almanac
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// One day fact: its label with an info button, and its text.
-RowLayout {
+// One day fact: its label with an info button, and its text. The label
+// column grows with the text; where it would take more than two fifths of
+// the row, the label stands above its text instead.
+GridLayout {
     id: row
     property string label
     property string value
     property bool showInfo: true
     signal infoClicked
+    readonly property bool stacked: Theme.labelColumn > 0.4 * width
 
     Layout.fillWidth: true
-    spacing: 4
+    columns: stacked ? 2 : 3
+    columnSpacing: 4
+    rowSpacing: 0
     Label {
-        Layout.preferredWidth: 88
-        Layout.alignment: Qt.AlignTop
-        topPadding: 12
+        Layout.row: 0
+        Layout.column: 0
+        Layout.preferredWidth: row.stacked ? -1 : Theme.labelColumn
+        Layout.fillWidth: row.stacked
+        Layout.alignment: row.stacked ? Qt.AlignVCenter : Qt.AlignTop
+        topPadding: row.stacked ? 0 : 12
         text: row.label
         color: Theme.softInk
         font.pixelSize: Theme.smallSize + 1
@@ -26,7 +34,11 @@ RowLayout {
     Label {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignVCenter
-        topPadding: 10
+        // Stacked, the text takes the row below the label and its button.
+        Layout.row: row.stacked ? 1 : 0
+        Layout.column: row.stacked ? 0 : 1
+        Layout.columnSpan: row.stacked ? 2 : 1
+        topPadding: row.stacked ? 0 : 10
         bottomPadding: 10
         text: row.value
         color: Theme.ink
@@ -36,6 +48,8 @@ RowLayout {
     }
     InfoButton {
         Layout.alignment: Qt.AlignTop
+        Layout.row: 0
+        Layout.column: row.stacked ? 1 : 2
         visible: row.showInfo
         term: row.label
         onClicked: row.infoClicked()

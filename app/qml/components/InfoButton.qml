@@ -2,19 +2,32 @@ import QtQuick
 import Almanac
 import QtQuick.Controls
 
-// The small "i" beside a heading; it will open the explanation of its term.
+// The small "i" beside a heading; it opens the explanation of its term, and
+// a screen reader names it as that explanation ("宜 — 說明").
 AbstractButton {
     id: button
     property string term
-    implicitWidth: Theme.touch
-    implicitHeight: Theme.touch
-    Accessible.name: term
+    implicitWidth: Math.max(Theme.touch, ring.width + 12)
+    implicitHeight: implicitWidth
+    Accessible.role: Accessible.Button
+    Accessible.name: AccessibleText.explanationOf(term)
+    background: Item {
+        FocusRing {
+            control: button
+            anchors.fill: undefined
+            anchors.centerIn: parent
+            width: ring.width + 6
+            height: width
+            radius: width / 2
+        }
+    }
     contentItem: Item {
         Rectangle {
+            id: ring
             anchors.centerIn: parent
-            width: 22
-            height: 22
-            radius: 11
+            width: Math.max(22, Theme.size(22))
+            height: width
+            radius: width / 2
             color: "transparent"
             border.color: button.pressed ? Theme.cinnabar : Theme.softInk
             border.width: 1.5
@@ -24,7 +37,7 @@ AbstractButton {
                 font.family: "serif"
                 font.italic: true
                 font.bold: true
-                font.pixelSize: 14
+                font.pixelSize: Theme.smallSize
                 color: button.pressed ? Theme.cinnabar : Theme.softInk
             }
         }

@@ -30,7 +30,7 @@ Rectangle {
             visible: card.heading.length > 0
             Rectangle {
                 Layout.preferredWidth: 4
-                Layout.preferredHeight: 20
+                Layout.preferredHeight: Theme.headingSize + 1
                 radius: 2
                 color: card.accent
             }
@@ -40,6 +40,8 @@ Rectangle {
                 font.pixelSize: Theme.headingSize
                 font.bold: true
                 color: Theme.ink
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
             }
             InfoButton {
                 visible: card.showInfo

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Almanac
 
 // Colours, sizes and fonts of the app, in one place.
 QtObject {
@@ -8,18 +9,56 @@ QtObject {
     readonly property color ink: "#2b2118"
     readonly property color softInk: "#6e5f52"
     readonly property color line: "#e6dccd"
-    readonly property color cinnabar: "#b3261e"
+    // The app's one red, the month calendar's Sunday red: its marks and what
+    // is bad. Only the day number of a Sunday keeps the pure red it is given.
+    readonly property color cinnabar: Qt.rgba(166 / 255, 4 / 255, 24 / 255, 1)
     readonly property color jade: "#2e7d5b"
     readonly property color slate: "#4a4a4a"
     readonly property color gold: "#c89b3c"
 
+    // Good and bad read the same everywhere (宜 and 忌, the spirits, the
+    // double hours, the share picture): good is jade in a filled round seal,
+    // bad is red in an outlined square, so they differ by shape as well.
+    readonly property color good: jade
+    readonly property color bad: cinnabar
+    // Behind a day warning, which is neither seal.
+    readonly property color warningTint: "#fbe6e3"
+    // The keyboard's focus marker, apart from every colour of meaning.
+    readonly property color focus: "#1c64b4"
+    // What a pop-up lays over the page behind it.
+    readonly property color scrim: Qt.rgba(0.1, 0.06, 0.03, 0.55)
+
     readonly property string fontFamily: "Noto Sans CJK TC"
     readonly property string serifFamily: "Noto Serif CJK TC"
 
+    // The sizes are drawn for the default font of 12 pixels; each follows the
+    // platform's default font and the reader's text scale.
+    readonly property real textScale: TextSize.factor
+    function size(designPixels: real): int {
+        return Math.round(designPixels * textScale);
+    }
+
+    // One gap between cards, around the page and inside a card.
     readonly property int gap: 12
     readonly property int radius: 14
+    // The least a finger needs; controls with text grow beyond it.
     readonly property int touch: 44
-    readonly property int bodySize: 17
-    readonly property int smallSize: 14
-    readonly property int headingSize: 19
+    // A page no wider than reads well, centred on a wide window.
+    readonly property int pageWidth: 680
+    // From this width on the month calendar stands beside the day page.
+    readonly property int twoPaneWidth: 840
+
+    readonly property int tinySize: size(12)
+    readonly property int smallSize: size(14)
+    readonly property int bodySize: size(17)
+    readonly property int headingSize: size(19)
+    readonly property int titleSize: size(22)
+    readonly property int sealSize: size(26)
+    readonly property int displaySize: size(104)
+    // The label column of the day facts.
+    readonly property int labelColumn: size(88)
+    // The day's animal: a picture, which holds no text to grow with.
+    readonly property int pictureSize: 88
+    // An icon in a line of text, as large as the text.
+    readonly property int iconSize: size(22)
 }

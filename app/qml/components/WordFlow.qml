@@ -5,7 +5,8 @@ import QtQuick.Controls
 // A list laid out term by term with a dot between terms, so that a line
 // breaks only between terms: neither a Chinese name nor an English term of
 // several words is split over two lines, and the terms stay apart even where
-// a term holds spaces. A term longer than a whole line wraps on its own.
+// a term holds spaces. A term longer than a whole line wraps on its own. An
+// empty list shows a quiet dash, which a screen reader reads as "none" (無).
 Flow {
     id: flow
     // The translated terms, in order.
@@ -16,13 +17,22 @@ Flow {
     property color color: Theme.ink
 
     spacing: 6
-    Accessible.name: (lead.length > 0 ? lead + " " : "") + words.join(", ")
+    Accessible.role: Accessible.StaticText
+    Accessible.name: (lead.length > 0 ? lead + " " : "") + (words.length > 0 ? words.join(", ") : none.Accessible.name)
 
     Label {
         visible: flow.lead.length > 0
         text: flow.lead
         font.pixelSize: flow.pixelSize
         color: flow.color
+    }
+    Label {
+        id: none
+        visible: flow.words.length === 0
+        text: "—"
+        font.pixelSize: flow.pixelSize
+        color: Theme.softInk
+        Accessible.name: qsTranslate("Term", "無")
     }
     Repeater {
         model: flow.words

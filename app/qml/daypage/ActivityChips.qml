@@ -26,6 +26,8 @@ Flow {
             implicitWidth: name.implicitWidth + leftPadding + rightPadding
             implicitHeight: Math.max(Theme.touch, name.implicitHeight + topPadding + bottomPadding)
             text: chips.names[index]
+            objectName: "activityChip"
+            Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.description: qsTranslate("Term", "看這天為何宜忌")
             onClicked: chips.explain(chips.ids[index])
@@ -34,6 +36,10 @@ Flow {
                 color: chip.pressed ? Theme.line : Theme.paper
                 border.color: Theme.line
                 border.width: 1
+                FocusRing {
+                    control: chip
+                    radius: 8
+                }
             }
             // The name on one line; only a chip wider than the list wraps,
             // between the words of its name.

@@ -3,11 +3,14 @@ import Almanac
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// What the day suits and does not suit, then its good and bad spirits.
+// What the day suits and does not suit, then its good and bad spirits. On a
+// day with a warning, the warning stands in the suitable list's place as one
+// phrase in a warning card.
 ColumnLayout {
     id: lists
     property DayPageElements page
     property ToolTipController tooltips
+    readonly property bool warned: page !== null && page.daywarning.length > 0
     // Asked to explain an activity, by its Activity index.
     signal explain(int activity)
     Layout.fillWidth: true
@@ -15,12 +18,13 @@ ColumnLayout {
 
     // Both seals as wide as the wider word, so that the two lists start in
     // line.
-    readonly property real sealWidth: Math.max(48, suitableWord.width + 16, avoidWord.width + 16)
+    readonly property real sealWidth: Math.max(Theme.size(48), suitableWord.width + 16, avoidWord.width + 16)
+    readonly property real sealHeight: Math.max(Theme.size(48), suitableWord.height + 12)
     TextMetrics {
         id: suitableWord
         text: qsTranslate("Term", "宜")
         font.family: Theme.serifFamily
-        font.pixelSize: text.length > 1 ? 15 : 26
+        font.pixelSize: text.length > 1 ? Theme.size(15) : Theme.sealSize
         font.bold: true
     }
     TextMetrics {
@@ -38,53 +42,64 @@ ColumnLayout {
         property list<string> activityNames
         property list<int> activityIds
         property bool filledBadge
+        // A day warning in place of the list and its seal.
+        property string warning
         signal infoClicked
         Layout.fillWidth: true
-        implicitHeight: Math.max(row.implicitHeight, 56) + 2 * Theme.gap
+        implicitHeight: Math.max(row.implicitHeight, lists.sealHeight) + 2 * Theme.gap
         radius: Theme.radius
-        color: Theme.card
-        border.color: Theme.line
-        RowLayout {
+        color: warning.length > 0 ? Theme.warningTint : Theme.card
+        border.color: warning.length > 0 ? Theme.bad : Theme.line
+        // The seal beside the list, or above it where a seal of large text
+        // would leave the list too narrow.
+        GridLayout {
             id: row
+            readonly property bool stacked: lists.sealWidth > 0.3 * width
             anchors.fill: parent
             anchors.margins: Theme.gap
-            spacing: Theme.gap
-            // The seal with its info button below, leaving the list the
-            // rest of the width.
-            ColumnLayout {
+            columns: stacked ? 1 : 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap / 2
+            // The seal with its info button below (or beside it, stacked).
+            GridLayout {
                 Layout.alignment: Qt.AlignTop
-                spacing: 0
-                // 宜 is a filled seal, 忌 an outlined one: they differ by more
-                // than colour. A seal widens for a word longer than one character.
+                columns: row.stacked ? 2 : 1
+                rowSpacing: 0
+                columnSpacing: Theme.gap / 2
+                // The good list's seal is filled and round, the bad list's
+                // outlined and square: they differ by more than colour. A seal
+                // widens for a word longer than one character.
                 Rectangle {
                     Layout.preferredWidth: lists.sealWidth
-                    Layout.preferredHeight: 48
-                    radius: item.filledBadge ? 24 : 8
+                    Layout.preferredHeight: lists.sealHeight
+                    radius: item.filledBadge ? height / 2 : 8
                     color: item.filledBadge ? item.tint : "transparent"
                     border.color: item.tint
                     border.width: 2
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: item.badge
                     Text {
                         anchors.centerIn: parent
                         text: item.badge
-                        font.family: Theme.serifFamily
-                        font.pixelSize: item.badge.length > 1 ? 15 : 26
-                        font.bold: true
+                        font: suitableWord.font
                         color: item.filledBadge ? "white" : item.tint
+                        Accessible.ignored: true
                     }
                 }
                 InfoButton {
                     objectName: item.listName + "Info"
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.alignment: row.stacked ? Qt.AlignVCenter : Qt.AlignHCenter
                     term: item.badge
                     onClicked: item.infoClicked()
                 }
             }
-            // The activities as chips; the day warning, which has none, as text.
+            // The activities as chips, each asking why; an empty list as the
+            // word list's quiet mark.
             ActivityChips {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                visible: item.activityIds.length > 0
                 objectName: item.listName + "Chips"
+                visible: item.warning.length === 0 && item.activityIds.length > 0
                 names: item.activityNames
                 ids: item.activityIds
                 onExplain: activity => lists.explain(activity)
@@ -92,9 +107,17 @@ ColumnLayout {
             WordFlow {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                visible: item.activityIds.length === 0
                 objectName: item.listName
+                visible: item.warning.length === 0 && item.activityIds.length === 0
                 words: item.terms
+            }
+            DayWarning {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                objectName: item.listName + "Warning"
+                visible: item.warning.length > 0
+                text: item.warning
+                pixelSize: Theme.bodySize + 1
             }
         }
     }
@@ -102,8 +125,11 @@ ColumnLayout {
     BadgedList {
         listName: "suitable"
         badge: qsTranslate("Term", "宜")
-        tint: Theme.jade
-        filledBadge: true
+        // Under a warning the seal turns to the outlined one of what is bad:
+        // the day suits nothing.
+        tint: lists.warned ? Theme.bad : Theme.good
+        filledBadge: !lists.warned
+        warning: lists.page ? lists.page.daywarning : ""
         terms: lists.page ? lists.page.suitableTerms : []
         activityNames: lists.page ? lists.page.suitableNames : []
         activityIds: lists.page ? lists.page.suitableIds : []
@@ -112,7 +138,7 @@ ColumnLayout {
     BadgedList {
         listName: "notsuitable"
         badge: qsTranslate("Term", "忌")
-        tint: Theme.cinnabar
+        tint: Theme.bad
         filledBadge: false
         terms: lists.page ? lists.page.notsuitableTerms : []
         activityNames: lists.page ? lists.page.notsuitableNames : []
@@ -121,7 +147,7 @@ ColumnLayout {
     }
     SectionCard {
         heading: qsTranslate("Term", "吉神宜趨")
-        accent: Theme.jade
+        accent: Theme.good
         showInfo: true
         onInfoClicked: lists.tooltips.GoodGodTooltip()
         WordFlow {
@@ -132,7 +158,7 @@ ColumnLayout {
     }
     SectionCard {
         heading: qsTranslate("Term", "凶神宜忌")
-        accent: Theme.cinnabar
+        accent: Theme.bad
         showInfo: true
         onInfoClicked: lists.tooltips.BadGodTooltip()
         WordFlow {

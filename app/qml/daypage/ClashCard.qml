@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: row.implicitHeight + 2 * Theme.gap
     radius: Theme.radius
     color: Theme.card
-    border.color: warned ? Theme.cinnabar : Theme.line
+    border.color: warned ? Theme.bad : Theme.line
     border.width: warned ? 2 : 1
 
     RowLayout {
@@ -36,7 +36,7 @@ Rectangle {
                     text: modelData
                     font.pixelSize: Theme.bodySize
                     font.bold: true
-                    color: Theme.cinnabar
+                    color: Theme.bad
                     wrapMode: Text.Wrap
                 }
             }
@@ -50,14 +50,11 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
         }
-        Button {
+        ThemeButton {
             objectName: "peopleButton"
             Layout.alignment: Qt.AlignVCenter
-            Layout.preferredHeight: Theme.touch
-            Layout.minimumWidth: Theme.touch
             text: qsTranslate("Term", "親友")
             Accessible.name: qsTranslate("Term", "編輯親友名單")
-            font.pixelSize: Theme.bodySize
             onClicked: card.editPeople()
         }
     }

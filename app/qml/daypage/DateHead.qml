@@ -3,10 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Almanac
 
-// The date head: Gregorian month and weekday, the day number between the
-// previous- and next-day buttons, the animal of the day, the pillars and the
-// lunar date, each of these two with its info button, the save control and
-// the share button.
+// The date head: Gregorian month and weekday between the previous- and
+// next-day buttons (faded at the ends of the app's days), the animal of the
+// day with its caption, the day number, the labelled pillars and the lunar
+// date, each of these two with its info button, then the way back to today
+// (on another day), the save control and the share button. Tab goes through
+// them in this order.
 Rectangle {
     id: head
     property DayPageElements page
@@ -32,34 +34,42 @@ Rectangle {
         color: Theme.cinnabar
     }
 
-    // In the save control's row, at the right edge.
-    AbstractButton {
-        id: shareButton
-        objectName: "sharebutton"
-        z: 1
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.gap
-        implicitHeight: Theme.touch
-        implicitWidth: Math.max(Theme.touch, shareRow.implicitWidth + 24)
-        text: qsTranslate("Term", "分享")
+    // A control of the last row: a picture beside its label.
+    component ActionButton: AbstractButton {
+        id: action
+        property url picture
+        implicitHeight: Math.max(Theme.touch, actionRow.implicitHeight + 8)
+        implicitWidth: Math.max(Theme.touch, actionRow.implicitWidth + 24)
+        Accessible.role: Accessible.Button
         Accessible.name: text
-        onClicked: if (Instances.socialman) Instances.socialman.CreateScreenshotandShare()
+        background: Rectangle {
+            radius: height / 2
+            color: action.pressed ? Theme.paper : "transparent"
+            border.color: Theme.line
+            border.width: action.picture.toString().length > 0 ? 0 : 1
+            FocusRing {
+                control: action
+                radius: height / 2
+            }
+        }
         contentItem: Item {
             RowLayout {
-                id: shareRow
+                id: actionRow
                 anchors.centerIn: parent
                 spacing: 6
                 Image {
-                    Layout.preferredWidth: 22
-                    Layout.preferredHeight: 22
-                    source: "qrc:/almanac/images/share.svg"
-                    sourceSize: Qt.size(44, 44)
+                    visible: action.picture.toString().length > 0
+                    Layout.preferredWidth: Theme.iconSize
+                    Layout.preferredHeight: Theme.iconSize
+                    source: action.picture
+                    sourceSize: Qt.size(2 * Theme.iconSize, 2 * Theme.iconSize)
+                    Accessible.ignored: true
                 }
                 Label {
-                    text: shareButton.text
+                    text: action.text
                     font.pixelSize: Theme.bodySize
                     color: Theme.cinnabar
+                    Accessible.ignored: true
                 }
             }
         }
@@ -74,8 +84,10 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             RoundButton44 {
+                objectName: "prevDayButton"
                 glyph: "‹"
                 text: qsTranslate("Term", "前一日")
+                enabled: head.page ? head.page.hasprevday : false
                 onClicked: head.controller.moveprevday()
             }
             ColumnLayout {
@@ -85,9 +97,8 @@ Rectangle {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: head.page ? head.page.westerndate : ""
-                    font.pixelSize: 22
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 14
+                    font.pixelSize: Theme.size(20)
+                    wrapMode: Text.WordWrap
                     font.bold: true
                     color: Theme.ink
                 }
@@ -96,49 +107,113 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: head.page ? head.page.westerndate2 : ""
                     font.pixelSize: Theme.bodySize
+                    wrapMode: Text.Wrap
                     color: Theme.softInk
                 }
             }
             RoundButton44 {
+                objectName: "nextDayButton"
                 glyph: "›"
                 text: qsTranslate("Term", "後一日")
+                enabled: head.page ? head.page.hasnextday : false
                 onClicked: head.controller.movenextday()
             }
         }
 
-        RowLayout {
+        // The animal, the day number and the pillars on three lines in a row
+        // where they fit; otherwise the pillars go under the other two, on
+        // one line that wraps.
+        GridLayout {
+            id: middle
             Layout.fillWidth: true
-            spacing: Theme.gap
-            Image {
-                Layout.preferredWidth: 88
-                Layout.preferredHeight: 88
-                source: head.page ? head.page.animalimage : ""
-                sourceSize: Qt.size(176, 176)
-                fillMode: Image.PreserveAspectFit
+            columnSpacing: Theme.gap
+            rowSpacing: 4
+            // The day number may shrink to three fifths beside the other two.
+            columns: width >= animal.implicitWidth + 0.6 * widestNumber.width + threeLines.implicitWidth + 2 * columnSpacing ? 3 : 2
+            TextMetrics {
+                id: widestNumber
+                text: "28"
+                font: dayNumber.font
+            }
+            ColumnLayout {
+                id: animal
+                Layout.alignment: Qt.AlignTop
+                spacing: 2
+                Image {
+                    objectName: "animalimage"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: Theme.pictureSize
+                    Layout.preferredHeight: Theme.pictureSize
+                    source: head.page ? head.page.animalimage : ""
+                    sourceSize: Qt.size(2 * Theme.pictureSize, 2 * Theme.pictureSize)
+                    fillMode: Image.PreserveAspectFit
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: caption.text
+                }
+                // Says whose animal the picture is: the day's, not the year's.
+                Label {
+                    id: caption
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.maximumWidth: Math.max(Theme.pictureSize, implicitWidth)
+                    horizontalAlignment: Text.AlignHCenter
+                    text: head.page ? head.page.animalcaption : ""
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.softInk
+                    Accessible.ignored: true
+                }
             }
             Label {
+                id: dayNumber
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 objectName: "westerndate3"
                 text: head.page ? head.page.westerndate3 : ""
                 font.family: Theme.serifFamily
-                font.pixelSize: 104
+                font.pixelSize: Theme.displaySize
+                // Already large: on a narrow head it gives way to the rest.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.titleSize
                 font.bold: true
+                // The fixed red of a Sunday, or black.
                 color: head.page ? head.page.westerndate3Color : Theme.ink
             }
             ColumnLayout {
-                Layout.preferredWidth: 88
+                id: pillars
+                Layout.columnSpan: middle.columns === 3 ? 1 : 2
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: 0
-                // Three lines, each shrunk to the column when it is longer.
                 Label {
-                    Layout.fillWidth: true
+                    id: pillarsLabel
+                    objectName: "pillarsLabel"
+                    Layout.alignment: Qt.AlignHCenter
+                    // No wider than the pillars beside the day number.
+                    Layout.maximumWidth: middle.columns === 3 ? Math.max(threeLines.implicitWidth, Theme.size(60)) : middle.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTranslate("Term", "年月日柱")
+                    font.pixelSize: Theme.tinySize
+                    font.bold: true
+                    color: Theme.softInk
+                }
+                Label {
+                    id: threeLines
+                    visible: middle.columns === 3
+                    Layout.alignment: Qt.AlignHCenter
                     horizontalAlignment: Text.AlignHCenter
                     text: head.page ? head.page.skyearthdate : ""
                     font.family: Theme.serifFamily
                     font.pixelSize: Theme.bodySize + 1
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 11
                     lineHeight: 1.25
+                    color: Theme.ink
+                }
+                Label {
+                    visible: middle.columns === 2
+                    Layout.maximumWidth: middle.width
+                    Layout.alignment: Qt.AlignHCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: head.page ? head.page.shareskyearthdate : ""
+                    font: threeLines.font
                     color: Theme.ink
                 }
                 InfoButton {
@@ -150,22 +225,26 @@ Rectangle {
         }
 
         RowLayout {
+            id: lunarRow
             Layout.fillWidth: true
             spacing: 0
-            // As wide as the info button, so the date stays centred.
+            // As wide as the info button, so the date stays centred; given up
+            // where the date would otherwise break onto a second line.
             Item {
-                Layout.preferredWidth: Theme.touch
+                Layout.preferredWidth: lunarLine.implicitWidth + 2 * lunarInfo.implicitWidth > lunarRow.width ? 0 : lunarInfo.implicitWidth
             }
             Label {
+                id: lunarLine
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: head.page ? head.page.chinesedate : ""
                 font.family: Theme.serifFamily
-                font.pixelSize: 22
+                font.pixelSize: Theme.titleSize
                 color: Theme.cinnabar
                 wrapMode: Text.Wrap
             }
             InfoButton {
+                id: lunarInfo
                 Layout.alignment: Qt.AlignVCenter
                 term: qsTranslate("Term", "農曆")
                 onClicked: head.tooltips.ChineseDateTooltip()
@@ -223,32 +302,45 @@ Rectangle {
             }
         }
 
-        AbstractButton {
-            id: saveButton
-            objectName: "saveButton"
-            Layout.alignment: Qt.AlignHCenter
-            implicitHeight: Theme.touch
-            implicitWidth: saveRow.implicitWidth + 24
-            Accessible.name: saveText.text
-            onClicked: if (Instances.favc) Instances.favc.saveFavourite()
-            contentItem: Item {
-                RowLayout {
-                    id: saveRow
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Image {
-                        Layout.preferredWidth: 22
-                        Layout.preferredHeight: 22
-                        source: head.page ? head.page.CalDetailFavIcon : ""
-                        sourceSize: Qt.size(44, 44)
-                    }
-                    Label {
-                        id: saveText
-                        text: head.page ? head.page.CalDetailFavText : ""
-                        font.pixelSize: Theme.bodySize
-                        color: Theme.cinnabar
-                    }
-                }
+        // Today (on another day), save and share: in a row where the three
+        // fit, else one under the other.
+        GridLayout {
+            id: actions
+            Layout.fillWidth: true
+            // As wide as the head, whether or not a button fills its column.
+            Layout.maximumWidth: Number.POSITIVE_INFINITY
+            columnSpacing: Theme.gap / 2
+            rowSpacing: 4
+            columns: width >= todayButton.implicitWidth + saveButton.implicitWidth + shareButton.implicitWidth + 2 * columnSpacing ? 3 : 1
+            ActionButton {
+                id: todayButton
+                objectName: "todayButton"
+                Layout.alignment: actions.columns === 3 ? Qt.AlignLeft : Qt.AlignHCenter
+                Layout.preferredWidth: implicitWidth
+                // Kept in place while hidden, so the row does not jump.
+                opacity: head.page && head.page.todayoffered ? 1 : 0
+                enabled: opacity > 0
+                Accessible.ignored: !enabled
+                text: qsTranslate("Term", "今天")
+                onClicked: head.controller.showtoday()
+            }
+            ActionButton {
+                id: saveButton
+                objectName: "saveButton"
+                Layout.fillWidth: actions.columns === 3
+                Layout.maximumWidth: implicitWidth
+                Layout.alignment: Qt.AlignHCenter
+                picture: head.page ? head.page.CalDetailFavIcon : ""
+                text: head.page ? head.page.CalDetailFavText : ""
+                onClicked: if (Instances.favc) Instances.favc.saveFavourite()
+            }
+            ActionButton {
+                id: shareButton
+                objectName: "sharebutton"
+                Layout.alignment: actions.columns === 3 ? Qt.AlignRight : Qt.AlignHCenter
+                picture: "qrc:/almanac/images/share.svg"
+                text: qsTranslate("Term", "分享")
+                onClicked: if (Instances.socialman) Instances.socialman.CreateScreenshotandShare()
             }
         }
     }

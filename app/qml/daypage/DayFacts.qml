@@ -3,12 +3,14 @@ import Almanac
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The day facts, one row each.
+// The day facts, one row each: the officer, the clash, the gods'
+// directions, the foetus god, the mansion, NaYin, Peng Zu and the Western
+// sign, under a heading that says so.
 SectionCard {
     id: facts
     property DayPageElements page
     property ToolTipController tooltips
-    heading: qsTranslate("Term", "每日宜忌")
+    heading: qsTranslate("Term", "本日資料")
     accent: Theme.gold
 
     component Divider: Rectangle {

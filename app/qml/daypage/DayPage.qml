@@ -4,12 +4,16 @@ import QtQuick.Layouts
 import Almanac
 
 // The day page ("CalendarDetail"): everything the almanac says about one day
-// on one scrolling page.
+// on one scrolling page, no wider than reads well and centred on a wide
+// window. The hint that more follows is a bar under the page, never over it.
+// Keys: Page Up and Page Down scroll, Home opens today; Tab walks the
+// controls in the page's order and scrolls each into view.
 Rectangle {
     id: root
     property ChineseCalendarController controller
     property ToolTipController tooltips
     readonly property DayPageElements page: controller ? controller.page : null
+    readonly property bool keysFree: visible && controller !== null && !controller.modalpoped
     property alias scrollRect: scroll
     property alias contentPanel: content
     property alias target: topMarker
@@ -19,88 +23,147 @@ Rectangle {
 
     color: Theme.paper
 
-    Flickable {
-        id: scroll
+    // Scrolls the view by `pages` views, within the page.
+    function scrollPages(pages: real) {
+        const bottom = Math.max(0, scroll.contentHeight - scroll.height);
+        scroll.contentY = Math.max(0, Math.min(bottom, scroll.contentY + pages * (scroll.height - 2 * Theme.gap)));
+    }
+    // Brings a control that took the keyboard's focus into view.
+    function reveal(item: Item) {
+        let inside = item;
+        while (inside && inside !== content)
+            inside = inside.parent;
+        if (!inside)
+            return;
+        const top = item.mapToItem(scroll.contentItem, 0, 0).y - Theme.gap;
+        const bottom = top + item.height + 2 * Theme.gap;
+        if (top < scroll.contentY)
+            scroll.contentY = Math.max(0, top);
+        else if (bottom > scroll.contentY + scroll.height)
+            scroll.contentY = Math.min(bottom - scroll.height, Math.max(0, scroll.contentHeight - scroll.height));
+    }
+    Connections {
+        target: root.Window
+        function onActiveFocusItemChanged() {
+            if (root.Window.activeFocusItem)
+                root.reveal(root.Window.activeFocusItem);
+        }
+    }
+    Shortcut {
+        sequences: [StandardKey.MoveToPreviousPage]
+        enabled: root.keysFree
+        onActivated: root.scrollPages(-1)
+    }
+    Shortcut {
+        sequences: [StandardKey.MoveToNextPage]
+        enabled: root.keysFree
+        onActivated: root.scrollPages(1)
+    }
+    Shortcut {
+        sequence: "Home"
+        enabled: root.keysFree
+        onActivated: root.controller.showtoday()
+    }
+
+    ColumnLayout {
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 2 * Theme.gap
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        // 1 at the top, 0 at the bottom.
-        onContentYChanged: if (root.controller && contentHeight > height)
-            root.controller.ScrollbarCallback(1 - contentY / (contentHeight - height))
-        ScrollIndicator.vertical: ScrollIndicator {}
+        spacing: 0
 
-        ColumnLayout {
-            id: content
-            x: Theme.gap
-            y: Theme.gap
-            width: scroll.width - 2 * Theme.gap
-            spacing: Theme.gap
+        Flickable {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: width
+            contentHeight: content.implicitHeight + 2 * Theme.gap
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            // 1 at the top, 0 at the bottom.
+            onContentYChanged: if (root.controller && contentHeight > height)
+                root.controller.ScrollbarCallback(1 - contentY / (contentHeight - height))
+            ScrollIndicator.vertical: ScrollIndicator {}
 
+            ColumnLayout {
+                id: content
+                width: Math.min(scroll.width - 2 * Theme.gap, Theme.pageWidth)
+                x: (scroll.width - width) / 2
+                y: Theme.gap
+                spacing: Theme.gap
+
+                DateHead {
+                    page: root.page
+                    controller: root.controller
+                    tooltips: root.tooltips
+                    onUncertainClicked: root.explainUncertain(root.page.uncertainText)
+                }
+                ClashCard {
+                    page: root.page
+                    onEditPeople: peopleWindow.open()
+                }
+                ActivityLists {
+                    page: root.page
+                    tooltips: root.tooltips
+                    onExplain: activity => root.controller.explainActivity(activity)
+                }
+                DayFacts {
+                    page: root.page
+                    tooltips: root.tooltips
+                }
+                SolarTerms {
+                    page: root.page
+                    tooltips: root.tooltips
+                }
+                DoubleHours {
+                    id: hours
+                    page: root.page
+                }
+            }
+            // The markers that SnapTo and SnapToButtom scroll to, outside the
+            // column so that they add no gap of their own: the page's top and
+            // the double hours' card.
             Item {
                 id: topMarker
-                Layout.fillWidth: true
-                Layout.preferredHeight: 0
-            }
-            DateHead {
-                page: root.page
-                controller: root.controller
-                tooltips: root.tooltips
-                onUncertainClicked: root.explainUncertain(root.page.uncertainText)
-            }
-            ClashCard {
-                page: root.page
-                onEditPeople: peopleWindow.open()
-            }
-            ActivityLists {
-                page: root.page
-                tooltips: root.tooltips
-                onExplain: activity => root.controller.explainActivity(activity)
-            }
-            DayFacts {
-                page: root.page
-                tooltips: root.tooltips
-            }
-            SolarTerms {
-                page: root.page
-                tooltips: root.tooltips
+                y: 0
             }
             Item {
                 id: bottomMarker
-                Layout.fillWidth: true
-                Layout.preferredHeight: 0
-            }
-            DoubleHours {
-                page: root.page
+                y: content.y + hours.y
             }
         }
-    }
 
-    AbstractButton {
-        id: moreHint
-        objectName: "scrollformore"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap
-        // Only while there is more below: a view tall enough for the whole
-        // page never scrolls, so its position never reaches the bottom.
-        visible: root.controller ? root.controller.scrollformore && scroll.contentHeight > scroll.height : false
-        implicitWidth: hintText.implicitWidth + 32
-        implicitHeight: Theme.touch
-        onClicked: root.controller.SnapToButtom()
-        background: Rectangle {
-            radius: height / 2
-            color: Theme.ink
-            opacity: 0.75
-        }
-        contentItem: Text {
-            id: hintText
-            text: qsTranslate("Term", "向下看更多") + "  ▾"
-            color: "white"
-            font.pixelSize: Theme.smallSize
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        AbstractButton {
+            id: moreHint
+            objectName: "scrollformore"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(Theme.touch, hintText.implicitHeight + 12)
+            // Only while there is more below: a view tall enough for the whole
+            // page never scrolls, so its position never reaches the bottom.
+            visible: root.controller ? root.controller.scrollformore && scroll.contentHeight > root.height : false
+            text: qsTranslate("Term", "向下看更多")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: root.controller.SnapToButtom()
+            background: Rectangle {
+                color: moreHint.pressed ? Theme.line : Theme.paper
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    height: 1
+                    color: Theme.line
+                }
+                FocusRing {
+                    control: moreHint
+                    anchors.margins: 2
+                }
+            }
+            contentItem: Text {
+                id: hintText
+                text: moreHint.text + "  ▾"
+                color: Theme.softInk
+                font.pixelSize: Theme.smallSize
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 
@@ -118,8 +181,8 @@ Rectangle {
     ShareNotice {
         objectName: "sharenotice"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: moreHint.top
-        anchors.bottomMargin: Theme.gap
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.touch + Theme.gap
         text: Instances.socialman ? Instances.socialman.sharenotice : ""
     }
 }

@@ -16,6 +16,8 @@ Popup {
     width: Math.min(parent ? parent.width - 32 : 360, 440)
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     modal: true
+    // The keyboard starts on its filled button.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 20
     visible: window.opened
@@ -24,6 +26,9 @@ Popup {
         color: Theme.card
         border.color: Theme.line
     }
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+    }
 
     contentItem: ColumnLayout {
         spacing: 14
@@ -31,7 +36,7 @@ Popup {
             objectName: "explanationTitle"
             Layout.fillWidth: true
             text: popup.window.titleText
-            font.pixelSize: 22
+            font.pixelSize: Theme.titleSize
             font.bold: true
             color: Theme.cinnabar
             horizontalAlignment: Text.AlignHCenter
@@ -56,14 +61,13 @@ Popup {
                 wrapMode: Text.Wrap
             }
         }
-        Button {
+        ThemeButton {
             objectName: "explanationClose"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: Theme.touch
             Layout.minimumWidth: 120
+            primary: true
+            focus: true
             text: qsTranslate("Term", "關閉")
-            font.pixelSize: Theme.bodySize
-            highlighted: true
             onClicked: popup.dismissed()
         }
     }

@@ -1,9 +1,10 @@
 import QtQuick
 import Almanac
 
-// The mark of one double hour. A lucky hour is a filled red seal, an unlucky
-// one an outlined dark square and a neutral one plain text, so the three
-// differ by shape as well as colour; the seal widens for a longer word.
+// The mark of one double hour, in the page's pair of good and bad: a lucky
+// hour is a filled green round seal like 宜, an unlucky one an outlined red
+// square like 忌, and a neutral one plain text, so the three differ by shape
+// as well as colour; the seal widens for a longer word.
 Item {
     id: mark
     property string text
@@ -12,15 +13,15 @@ Item {
     property real maxWidth: 72
     readonly property bool lucky: kind === DayPageElements.LuckyHour
     readonly property bool unlucky: kind === DayPageElements.UnluckyHour
-    implicitWidth: Math.max(34, Math.min(word.implicitWidth + 12, maxWidth))
-    implicitHeight: 34
+    implicitWidth: Math.max(implicitHeight, Math.min(word.implicitWidth + 12, maxWidth))
+    implicitHeight: Math.max(34, word.implicitHeight + 8)
 
     Rectangle {
         anchors.fill: parent
         visible: mark.lucky || mark.unlucky
         radius: mark.lucky ? height / 2 : 4
-        color: mark.lucky ? Theme.cinnabar : "transparent"
-        border.color: mark.lucky ? Theme.cinnabar : Theme.slate
+        color: mark.lucky ? Theme.good : "transparent"
+        border.color: mark.lucky ? Theme.good : Theme.bad
         border.width: 2
     }
     Text {
@@ -32,8 +33,8 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
         font.family: Theme.serifFamily
-        font.pixelSize: text.length > 1 ? 14 : 18
+        font.pixelSize: text.length > 1 ? Theme.smallSize : Theme.size(18)
         font.bold: mark.lucky || mark.unlucky
-        color: mark.lucky ? "white" : mark.unlucky ? Theme.slate : Theme.softInk
+        color: mark.lucky ? "white" : mark.unlucky ? Theme.bad : Theme.softInk
     }
 }

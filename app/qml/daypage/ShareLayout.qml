@@ -22,11 +22,13 @@ Rectangle {
         wrapMode: Text.Wrap
     }
 
-    // A list after its heading, broken only between words.
+    // A list after its heading, broken only between words; a day warning in
+    // its place as on the page.
     component ListLine: RowLayout {
         id: line
         property string heading
         property var words: []
+        property string warning
         Layout.fillWidth: true
         spacing: 0
         Label {
@@ -37,9 +39,16 @@ Rectangle {
         }
         WordFlow {
             Layout.fillWidth: true
+            visible: line.warning.length === 0
             spacing: 5
             pixelSize: Theme.smallSize
             words: line.words
+        }
+        DayWarning {
+            Layout.fillWidth: true
+            visible: line.warning.length > 0
+            pixelSize: Theme.smallSize
+            text: line.warning
         }
     }
 
@@ -75,10 +84,10 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.gap
             Image {
-                Layout.preferredWidth: 72
-                Layout.preferredHeight: 72
+                Layout.preferredWidth: Theme.size(72)
+                Layout.preferredHeight: Theme.size(72)
                 source: panel.page ? panel.page.shareanimalimage : ""
-                sourceSize: Qt.size(144, 144)
+                sourceSize: Qt.size(2 * Theme.size(72), 2 * Theme.size(72))
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -102,12 +111,16 @@ Rectangle {
             Label {
                 text: panel.page ? panel.page.sharewesterndate3 : ""
                 font.family: Theme.serifFamily
-                font.pixelSize: 64
+                font.pixelSize: Theme.size(64)
                 font.bold: true
                 color: panel.page ? panel.page.sharewesterndate3Color : Theme.ink
             }
         }
-        ListLine { heading: qsTranslate("Term", "宜"); words: panel.page ? panel.page.sharesuitableTerms : [] }
+        ListLine {
+            heading: qsTranslate("Term", "宜")
+            words: panel.page ? panel.page.sharesuitableTerms : []
+            warning: panel.page ? panel.page.sharedaywarning : ""
+        }
         ListLine { heading: qsTranslate("Term", "忌"); words: panel.page ? panel.page.sharenotsuitableTerms : [] }
         ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.page ? panel.page.shareGoodGodTerms : [] }
         ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.page ? panel.page.shareBadGodTerms : [] }

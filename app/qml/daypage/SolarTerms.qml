@@ -9,7 +9,7 @@ SectionCard {
     property DayPageElements page
     property ToolTipController tooltips
     heading: qsTranslate("Term", "節氣")
-    accent: Theme.jade
+    accent: Theme.gold
 
     FactRow {
         label: qsTranslate("Term", "上一節氣")

@@ -128,6 +128,7 @@ Rectangle {
             Button {
                 Layout.preferredHeight: Theme.touch
                 text: qsTranslate("Term", "復原")
+                Accessible.name: text
                 flat: true
                 font.pixelSize: Theme.bodySize
                 font.bold: true

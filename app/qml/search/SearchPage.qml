@@ -111,8 +111,8 @@ Rectangle {
                         // As wide as its word: one character, or a word of
                         // another language.
                         Layout.preferredWidth: Math.max(40, sealWord.implicitWidth + 20)
-                        Layout.preferredHeight: 40
-                        radius: suitable ? 20 : 8
+                        Layout.preferredHeight: Math.max(40, sealWord.implicitHeight + 12)
+                        radius: suitable ? height / 2 : 8
                         color: suitable ? Theme.jade : "transparent"
                         border.color: suitable ? Theme.jade : Theme.cinnabar
                         border.width: 2
@@ -122,7 +122,7 @@ Rectangle {
                             anchors.centerIn: parent
                             text: page.controller ? page.controller.issuitableword : ""
                             font.family: Theme.serifFamily
-                            font.pixelSize: text.length > 1 ? Theme.smallSize : 22
+                            font.pixelSize: text.length > 1 ? Theme.smallSize : Theme.size(22)
                             font.bold: true
                             color: parent.suitable ? "white" : Theme.cinnabar
                         }
@@ -178,6 +178,7 @@ Rectangle {
                         objectName: "unsuitableSwitch"
                         Layout.preferredHeight: Theme.touch
                         text: qsTranslate("Term", "不宜的日子")
+                        Accessible.name: text
                         font.pixelSize: Theme.smallSize
                         checked: page.controller ? !page.controller.issuitable : false
                         onToggled: checked ? page.controller.IsOn() : page.controller.IsOff()
@@ -187,6 +188,7 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredHeight: Theme.touch
                         text: qsTranslate("Term", "搜尋")
+                        Accessible.name: text
                         font.pixelSize: Theme.bodySize
                         font.bold: true
                         highlighted: true
@@ -245,6 +247,7 @@ Rectangle {
                     id: byDate
                     Layout.preferredHeight: Theme.touch
                     text: qsTranslate("Term", "按日期")
+                    Accessible.name: text
                     font.pixelSize: Theme.smallSize
                     checkable: true
                     flat: !checked
@@ -256,6 +259,7 @@ Rectangle {
                     objectName: "sortByScore"
                     Layout.preferredHeight: Theme.touch
                     text: qsTranslate("Term", "按分數")
+                    Accessible.name: text
                     font.pixelSize: Theme.smallSize
                     checkable: true
                     flat: !checked

@@ -3,14 +3,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Almanac
 
-// Switches between the full-screen windows.
+// Switches between the full-screen windows. A label too long for its tab
+// shrinks a little, then wraps between words, and the bar grows with it.
 Rectangle {
     id: bar
     required property WindowManager windowManager
-    implicitHeight: 60
+    implicitHeight: Math.max(60, tabs.implicitHeight)
     color: Theme.card
 
     RowLayout {
+        id: tabs
         anchors.fill: parent
         spacing: 0
         Repeater {
@@ -30,6 +32,10 @@ Rectangle {
                 Layout.fillHeight: true
                 objectName: "tab" + modelData.name
                 text: modelData.label
+                implicitHeight: contentItem.implicitHeight + 16
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
+                Accessible.selected: shown
                 onClicked: bar.windowManager.openWindow(modelData.name)
                 background: Rectangle {
                     color: tab.pressed ? Theme.paper : Theme.card
@@ -42,11 +48,18 @@ Rectangle {
                         color: Theme.cinnabar
                         visible: tab.shown
                     }
+                    FocusRing {
+                        control: tab
+                        anchors.margins: 3
+                    }
                 }
                 contentItem: Text {
                     text: tab.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(0.6 * Theme.bodySize)
+                    wrapMode: Text.WordWrap
                     font.pixelSize: Theme.bodySize
                     font.bold: tab.shown
                     color: tab.shown ? Theme.cinnabar : Theme.softInk

@@ -15,7 +15,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             text: qsTranslate("Term", "黃曆")
             font.family: Theme.serifFamily
-            font.pixelSize: 56
+            font.pixelSize: Theme.size(56)
             font.bold: true
             color: Theme.cinnabar
         }

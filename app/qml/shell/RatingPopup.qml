@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Almanac
 
-// The rating prompt, shown while its ModalWindow is open. It stays until
+// The rating prompt, shown while its ModalWindow is open, over a dark scrim
+// and with the accept button as the clear first choice. It stays until
 // answered: the page's pop-up flag follows the answer, not a stray tap.
 Popup {
     id: popup
@@ -14,6 +15,8 @@ Popup {
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 48 : 360, 380)
     modal: true
+    // The keyboard starts on its filled button.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 20
     visible: window.opened
@@ -22,13 +25,16 @@ Popup {
         color: Theme.card
         border.color: Theme.line
     }
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+    }
 
     contentItem: ColumnLayout {
         spacing: 16
         Label {
             Layout.fillWidth: true
             text: popup.window.titleText
-            font.pixelSize: 22
+            font.pixelSize: Theme.titleSize
             font.bold: true
             color: Theme.cinnabar
             horizontalAlignment: Text.AlignHCenter
@@ -41,23 +47,27 @@ Popup {
             color: Theme.ink
             wrapMode: Text.Wrap
         }
+        // The primary choice first for the keyboard, and on the right, where
+        // a phone puts the confirming button.
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.gap
-            Button {
+            layoutDirection: Qt.RightToLeft
+            ThemeButton {
+                objectName: "ratingAccept"
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.touch
-                text: qsTranslate("Term", "下次再說")
-                font.pixelSize: Theme.bodySize
-                onClicked: popup.declined()
-            }
-            Button {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Theme.touch
+                Layout.preferredWidth: 1
+                primary: true
                 text: qsTranslate("Term", "好評支持")
-                font.pixelSize: Theme.bodySize
-                highlighted: true
+                focus: true
                 onClicked: popup.accepted()
+            }
+            ThemeButton {
+                objectName: "ratingDecline"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTranslate("Term", "下次再說")
+                onClicked: popup.declined()
             }
         }
     }

@@ -23,19 +23,21 @@ Popup {
         color: Theme.card
         border.color: Theme.line
     }
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+    }
 
-    component Choice: Button {
+    component Choice: ThemeButton {
         Layout.fillWidth: true
-        Layout.preferredHeight: Theme.touch
-        font.pixelSize: Theme.bodySize
     }
 
     contentItem: ColumnLayout {
         spacing: Theme.gap
         Label {
+            id: title
             Layout.fillWidth: true
             text: ShareChoiceDialog.heading
-            font.pixelSize: 22
+            font.pixelSize: Theme.titleSize
             font.bold: true
             color: Theme.cinnabar
             horizontalAlignment: Text.AlignHCenter
@@ -45,13 +47,15 @@ Popup {
             visible: ShareChoiceDialog.ispicture
             Layout.preferredHeight: 220
             source: ShareChoiceDialog.picture
+            Accessible.role: Accessible.Graphic
+            Accessible.name: title.text
             // The file keeps its name from share to share.
             cache: false
             fillMode: Image.PreserveAspectFit
         }
         Choice {
             text: qsTranslate("Term", "複製圖片")
-            highlighted: true
+            primary: true
             visible: ShareChoiceDialog.ispicture
             onClicked: ShareChoiceDialog.copyPicture()
         }
@@ -61,12 +65,11 @@ Popup {
         }
         Choice {
             text: ShareChoiceDialog.openlabel
-            highlighted: !ShareChoiceDialog.ispicture
+            primary: !ShareChoiceDialog.ispicture
             onClicked: ShareChoiceDialog.openPicture()
         }
         Choice {
             text: qsTranslate("Term", "取消")
-            flat: true
             onClicked: ShareChoiceDialog.cancel()
         }
     }

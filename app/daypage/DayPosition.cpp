@@ -1,0 +1,15 @@
+#include "daypage/DayPosition.h"
+
+#include "CalendarDomain.h"
+
+DayPosition DayPosition::of(LocalDateTime shown, LocalDateTime now) {
+    DayPosition position;
+    // The same tests as the day buttons make.
+    position.hasPreviousDay = shown.date() > CalendarDomain::firstDay;
+    position.hasNextDay = shown < CalendarDomain::lastDay;
+    position.showsToday = shown.date() == now.date();
+    position.todayInRange = CalendarDomain::contains(now);
+    if (position.showsToday)
+        position.currentHour = doubleHourOf(now.hour());
+    return position;
+}
