@@ -2117,5 +2117,193 @@ then press &quot;Search&quot;.</translation>
         <source>合計 %1 分，本可列入宜，但遇下列日忌，不列入宜：</source>
         <translation>Total %1: it would be Suitable, but the day warnings below keep it out of Suitable:</translation>
     </message>
+    <message>
+        <source>青龍</source>
+        <translation>Azure Dragon</translation>
+    </message>
+    <message>
+        <source>明堂</source>
+        <translation>Bright Hall</translation>
+    </message>
+    <message>
+        <source>天刑</source>
+        <translation>Heavenly Punishment</translation>
+    </message>
+    <message>
+        <source>朱雀</source>
+        <translation>Vermilion Bird</translation>
+    </message>
+    <message>
+        <source>金匱</source>
+        <translation>Golden Casket</translation>
+    </message>
+    <message>
+        <source>白虎</source>
+        <translation>White Tiger</translation>
+    </message>
+    <message>
+        <source>玉堂</source>
+        <translation>Jade Hall</translation>
+    </message>
+    <message>
+        <source>天牢</source>
+        <translation>Heavenly Prison</translation>
+    </message>
+    <message>
+        <source>玄武</source>
+        <translation>Black Tortoise</translation>
+    </message>
+    <message>
+        <source>司命</source>
+        <translation>Controller of Fate</translation>
+    </message>
+    <message>
+        <source>勾陳</source>
+        <translation>Hook Array</translation>
+    </message>
+    <message>
+        <source>黃道</source>
+        <translation>Yellow Path</translation>
+    </message>
+    <message>
+        <source>黑道</source>
+        <translation>Black Path</translation>
+    </message>
+    <message>
+        <source>一白</source>
+        <translation>One White</translation>
+    </message>
+    <message>
+        <source>二黑</source>
+        <translation>Two Black</translation>
+    </message>
+    <message>
+        <source>三碧</source>
+        <translation>Three Jade</translation>
+    </message>
+    <message>
+        <source>四綠</source>
+        <translation>Four Green</translation>
+    </message>
+    <message>
+        <source>五黃</source>
+        <translation>Five Yellow</translation>
+    </message>
+    <message>
+        <source>六白</source>
+        <translation>Six White</translation>
+    </message>
+    <message>
+        <source>七赤</source>
+        <translation>Seven Red</translation>
+    </message>
+    <message>
+        <source>八白</source>
+        <translation>Eight White</translation>
+    </message>
+    <message>
+        <source>九紫</source>
+        <translation>Nine Purple</translation>
+    </message>
+    <message>
+        <source>一九</source>
+        <translation>first nine</translation>
+    </message>
+    <message>
+        <source>二九</source>
+        <translation>second nine</translation>
+    </message>
+    <message>
+        <source>三九</source>
+        <translation>third nine</translation>
+    </message>
+    <message>
+        <source>四九</source>
+        <translation>fourth nine</translation>
+    </message>
+    <message>
+        <source>五九</source>
+        <translation>fifth nine</translation>
+    </message>
+    <message>
+        <source>六九</source>
+        <translation>sixth nine</translation>
+    </message>
+    <message>
+        <source>七九</source>
+        <translation>seventh nine</translation>
+    </message>
+    <message>
+        <source>八九</source>
+        <translation>eighth nine</translation>
+    </message>
+    <message>
+        <source>九九</source>
+        <translation>ninth nine</translation>
+    </message>
+    <message>
+        <source>初伏</source>
+        <translation>first dog days</translation>
+    </message>
+    <message>
+        <source>中伏</source>
+        <translation>middle dog days</translation>
+    </message>
+    <message>
+        <source>末伏</source>
+        <translation>last dog days</translation>
+    </message>
+    <message>
+        <source>入梅</source>
+        <translation>plum rains</translation>
+    </message>
+    <message>
+        <source>正北</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <source>東北偏北</source>
+        <translation>north-northeast</translation>
+    </message>
+    <message>
+        <source>東北偏東</source>
+        <translation>east-northeast</translation>
+    </message>
+    <message>
+        <source>正東</source>
+        <translation>east</translation>
+    </message>
+    <message>
+        <source>東南偏東</source>
+        <translation>east-southeast</translation>
+    </message>
+    <message>
+        <source>東南偏南</source>
+        <translation>south-southeast</translation>
+    </message>
+    <message>
+        <source>正南</source>
+        <translation>south</translation>
+    </message>
+    <message>
+        <source>西南偏南</source>
+        <translation>south-southwest</translation>
+    </message>
+    <message>
+        <source>西南偏西</source>
+        <translation>west-southwest</translation>
+    </message>
+    <message>
+        <source>正西</source>
+        <translation>west</translation>
+    </message>
+    <message>
+        <source>西北偏西</source>
+        <translation>west-northwest</translation>
+    </message>
+    <message>
+        <source>西北偏北</source>
+        <translation>north-northwest</translation>
+    </message>
 </context>
 </TS>

@@ -2115,5 +2115,193 @@
         <source>寒食</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>青龍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天刑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>朱雀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>金匱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白虎</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玉堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天牢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玄武</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>司命</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>勾陳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黃道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二黑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三碧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四綠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五黃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七赤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>八白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>九紫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>八九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>九九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初伏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中伏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>末伏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入梅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正北</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東北偏北</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東北偏東</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正東</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東南偏東</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東南偏南</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正南</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西南偏南</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西南偏西</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正西</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西北偏西</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西北偏北</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
