@@ -215,7 +215,8 @@ public:
     // ---- Date-picking facts ------------------------------------------------------
 
     // The rules of TwelveGods.h, NineStar.h, SeasonPeriods.h, XunKong.h and
-    // TaiSui.h applied to the current date (ChineseCalendarConvertDatePicker.cpp).
+    // TaiSui.h applied to the current date, and the pentad of Pentads.h
+    // (ChineseCalendarConvertDatePicker.cpp).
 
     // The day's god of the twelve, by the month and day pillars.
     static const twelvegods::God& getdaygod12();
@@ -228,6 +229,9 @@ public:
     static std::string_view getninestarday();
     // 三伏, 數九 or 入梅 with the day's number in it, if the day is in one.
     static std::optional<seasonperiods::Period> getseasonperiod();
+    // The pentad (候) of the current date, "獺祭魚"; empty when the pentads'
+    // table cannot be read.
+    static std::string_view getpentad();
     // The two void branches of the day pillar's decade, "戌亥".
     static std::string getxunkong();
     // The direction of the year's 太歲, "東南偏東".

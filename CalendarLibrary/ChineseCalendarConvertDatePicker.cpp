@@ -4,6 +4,7 @@
 
 #include "BirthYear.h"
 #include "NineStar.h"
+#include "Pentads.h"
 #include "TaiSui.h"
 #include "XunKong.h"
 
@@ -32,6 +33,10 @@ std::string_view CCC::getninestarday() {
 
 std::optional<seasonperiods::Period> CCC::getseasonperiod() {
     return seasonperiods::periodOn(currentdate, solarTermIndex);
+}
+
+std::string_view CCC::getpentad() {
+    return Pentads::nameOn(currentdate);
 }
 
 std::string CCC::getxunkong() {

@@ -8,6 +8,7 @@
 #include "Festivals.h"
 #include "HourFortune.h"
 #include "NineStar.h"
+#include "Pentads.h"
 #include "ScoreTerm.h"
 #include "SeasonPeriods.h"
 #include "Spirit.h"
@@ -87,6 +88,7 @@ std::vector<std::string_view> collect() {
     list.wordsOf(seasonperiods::k_dog_days);
     list.phrase(seasonperiods::k_plum_rains);
     list.wordsOf(taisui::k_directions);
+    list.wordsOf(Pentads::names);
     return std::move(list.terms);
 }
 

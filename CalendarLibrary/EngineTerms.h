@@ -8,10 +8,11 @@
 // day warnings, the day facts' name tables, the activities, the hour marks,
 // the day-stem and day-branch terms of the score explanations, the
 // festivals and the date-picking facts (the twelve gods, nine stars, counted
-// periods and 太歲's directions). The screens look a list up word by word and a pillar character by
-// character, so the list holds single words: the spirit and activity names
-// split at their spaces, the day warnings whole, as they are shown. The
-// translation files are kept complete from it.
+// periods, 太歲's directions and the pentads). The screens look a list up
+// word by word and a pillar character by character, so the list holds single
+// words: the spirit and activity names split at their spaces, the day
+// warnings whole, as they are shown. The translation files are kept complete
+// from it.
 //
 //   EngineTerms::all().front()   // "未有節氣資料"
 namespace EngineTerms {

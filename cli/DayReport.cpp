@@ -384,6 +384,20 @@ void seasonPeriodGroup(const ReportOutput& out) {
                     : std::string("(none)"));
 }
 
+// The day's pentad; null ("(none)") when the pentads' table cannot be read.
+void pentadGroup(const ReportOutput& out) {
+    const std::string_view pentad = CCC::getpentad();
+    if (out.json) {
+        out.json->key("pentad");
+        if (pentad.empty())
+            out.json->null();
+        else
+            out.json->value(pentad);
+        return;
+    }
+    out.line("Pentad", pentad.empty() ? "(none)" : pentad);
+}
+
 void xunkongTaisuiGroup(const ReportOutput& out) {
     textMember(out, "xunkong", "Xunkong", CCC::getxunkong());
     textMember(out, "taisui_direction", "Tai Sui", std::string(CCC::gettaisuidirection()));
@@ -412,6 +426,7 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     twelveGodsGroup,
     nineStarGroup,
     seasonPeriodGroup,
+    pentadGroup,
     xunkongTaisuiGroup,
 };
 

@@ -2305,5 +2305,293 @@ then press &quot;Search&quot;.</translation>
         <source>西北偏北</source>
         <translation>north-northwest</translation>
     </message>
+    <message>
+        <source>雁北鄉</source>
+        <translation>Wild geese turn north</translation>
+    </message>
+    <message>
+        <source>鵲始巢</source>
+        <translation>Magpies begin to nest</translation>
+    </message>
+    <message>
+        <source>雉始雊</source>
+        <translation>Pheasants begin to call</translation>
+    </message>
+    <message>
+        <source>雞始乳</source>
+        <translation>Hens begin to brood</translation>
+    </message>
+    <message>
+        <source>征鳥厲疾</source>
+        <translation>Hawks fly high and fierce</translation>
+    </message>
+    <message>
+        <source>水澤腹堅</source>
+        <translation>Ponds freeze through</translation>
+    </message>
+    <message>
+        <source>東風解凍</source>
+        <translation>East wind melts the ice</translation>
+    </message>
+    <message>
+        <source>蟄蟲始振</source>
+        <translation>Hibernating insects stir</translation>
+    </message>
+    <message>
+        <source>魚陟負冰</source>
+        <translation>Fish rise to the ice</translation>
+    </message>
+    <message>
+        <source>獺祭魚</source>
+        <translation>Otters lay out fish</translation>
+    </message>
+    <message>
+        <source>候雁北</source>
+        <translation>Wild geese fly north</translation>
+    </message>
+    <message>
+        <source>草木萌動</source>
+        <translation>Plants begin to sprout</translation>
+    </message>
+    <message>
+        <source>桃始華</source>
+        <translation>Peach trees begin to bloom</translation>
+    </message>
+    <message>
+        <source>倉庚鳴</source>
+        <translation>Orioles sing</translation>
+    </message>
+    <message>
+        <source>鷹化為鳩</source>
+        <translation>Hawks become doves</translation>
+    </message>
+    <message>
+        <source>玄鳥至</source>
+        <translation>Swallows arrive</translation>
+    </message>
+    <message>
+        <source>雷乃發聲</source>
+        <translation>Thunder is heard</translation>
+    </message>
+    <message>
+        <source>始電</source>
+        <translation>Lightning begins</translation>
+    </message>
+    <message>
+        <source>桐始華</source>
+        <translation>Paulownias begin to bloom</translation>
+    </message>
+    <message>
+        <source>田鼠化為鴽</source>
+        <translation>Field mice become quails</translation>
+    </message>
+    <message>
+        <source>虹始見</source>
+        <translation>Rainbows first appear</translation>
+    </message>
+    <message>
+        <source>萍始生</source>
+        <translation>Duckweed begins to grow</translation>
+    </message>
+    <message>
+        <source>鳴鳩拂其羽</source>
+        <translation>Turtledoves preen their feathers</translation>
+    </message>
+    <message>
+        <source>戴勝降于桑</source>
+        <translation>Hoopoes alight on mulberries</translation>
+    </message>
+    <message>
+        <source>螻蟈鳴</source>
+        <translation>Mole crickets chirp</translation>
+    </message>
+    <message>
+        <source>蚯蚓出</source>
+        <translation>Earthworms come out</translation>
+    </message>
+    <message>
+        <source>王瓜生</source>
+        <translation>Snake gourds grow</translation>
+    </message>
+    <message>
+        <source>苦菜秀</source>
+        <translation>Sow thistles flower</translation>
+    </message>
+    <message>
+        <source>靡草死</source>
+        <translation>Fine grasses wither</translation>
+    </message>
+    <message>
+        <source>麥秋至</source>
+        <translation>Wheat ripens</translation>
+    </message>
+    <message>
+        <source>螳螂生</source>
+        <translation>Mantises hatch</translation>
+    </message>
+    <message>
+        <source>鵙始鳴</source>
+        <translation>Shrikes begin to call</translation>
+    </message>
+    <message>
+        <source>反舌無聲</source>
+        <translation>Mockingbirds fall silent</translation>
+    </message>
+    <message>
+        <source>鹿角解</source>
+        <translation>Deer shed their antlers</translation>
+    </message>
+    <message>
+        <source>蜩始鳴</source>
+        <translation>Cicadas begin to sing</translation>
+    </message>
+    <message>
+        <source>半夏生</source>
+        <translation>Crow-dipper sprouts</translation>
+    </message>
+    <message>
+        <source>溫風至</source>
+        <translation>Warm winds arrive</translation>
+    </message>
+    <message>
+        <source>蟋蟀居壁</source>
+        <translation>Crickets keep to the walls</translation>
+    </message>
+    <message>
+        <source>鷹始摯</source>
+        <translation>Hawks begin to strike</translation>
+    </message>
+    <message>
+        <source>腐草為螢</source>
+        <translation>Fireflies rise from rotting grass</translation>
+    </message>
+    <message>
+        <source>土潤溽暑</source>
+        <translation>Damp earth, sultry heat</translation>
+    </message>
+    <message>
+        <source>大雨時行</source>
+        <translation>Heavy rains come in turn</translation>
+    </message>
+    <message>
+        <source>涼風至</source>
+        <translation>Cool winds arrive</translation>
+    </message>
+    <message>
+        <source>白露降</source>
+        <translation>White dew falls</translation>
+    </message>
+    <message>
+        <source>寒蟬鳴</source>
+        <translation>Autumn cicadas sing</translation>
+    </message>
+    <message>
+        <source>鷹乃祭鳥</source>
+        <translation>Hawks lay out their prey</translation>
+    </message>
+    <message>
+        <source>天地始肅</source>
+        <translation>Heaven and earth turn austere</translation>
+    </message>
+    <message>
+        <source>禾乃登</source>
+        <translation>Grain is harvested</translation>
+    </message>
+    <message>
+        <source>鴻雁來</source>
+        <translation>Wild geese come</translation>
+    </message>
+    <message>
+        <source>玄鳥歸</source>
+        <translation>Swallows leave</translation>
+    </message>
+    <message>
+        <source>群鳥養羞</source>
+        <translation>Birds store food</translation>
+    </message>
+    <message>
+        <source>雷始收聲</source>
+        <translation>Thunder falls silent</translation>
+    </message>
+    <message>
+        <source>蟄蟲坯戶</source>
+        <translation>Insects seal their burrows</translation>
+    </message>
+    <message>
+        <source>水始涸</source>
+        <translation>Waters begin to dry</translation>
+    </message>
+    <message>
+        <source>鴻雁來賓</source>
+        <translation>Wild geese come as guests</translation>
+    </message>
+    <message>
+        <source>雀入大水為蛤</source>
+        <translation>Sparrows enter the sea as clams</translation>
+    </message>
+    <message>
+        <source>菊有黃華</source>
+        <translation>Chrysanthemums bloom yellow</translation>
+    </message>
+    <message>
+        <source>豺乃祭獸</source>
+        <translation>Jackals lay out their kill</translation>
+    </message>
+    <message>
+        <source>草木黃落</source>
+        <translation>Leaves yellow and fall</translation>
+    </message>
+    <message>
+        <source>蟄蟲咸俯</source>
+        <translation>Insects all go to ground</translation>
+    </message>
+    <message>
+        <source>水始冰</source>
+        <translation>Water begins to freeze</translation>
+    </message>
+    <message>
+        <source>地始凍</source>
+        <translation>The ground begins to freeze</translation>
+    </message>
+    <message>
+        <source>雉入大水為蜃</source>
+        <translation>Pheasants enter the sea as clams</translation>
+    </message>
+    <message>
+        <source>虹藏不見</source>
+        <translation>Rainbows hide</translation>
+    </message>
+    <message>
+        <source>天氣上升地氣下降</source>
+        <translation>Heaven&apos;s air rises, earth&apos;s air sinks</translation>
+    </message>
+    <message>
+        <source>閉塞而成冬</source>
+        <translation>All closes up into winter</translation>
+    </message>
+    <message>
+        <source>鶡鴠不鳴</source>
+        <translation>Flying squirrels fall silent</translation>
+    </message>
+    <message>
+        <source>虎始交</source>
+        <translation>Tigers begin to mate</translation>
+    </message>
+    <message>
+        <source>荔挺出</source>
+        <translation>Iris shoots come up</translation>
+    </message>
+    <message>
+        <source>蚯蚓結</source>
+        <translation>Earthworms curl up</translation>
+    </message>
+    <message>
+        <source>麋角解</source>
+        <translation>Elk shed their antlers</translation>
+    </message>
+    <message>
+        <source>水泉動</source>
+        <translation>Springs begin to flow</translation>
+    </message>
 </context>
 </TS>

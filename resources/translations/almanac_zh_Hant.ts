@@ -2303,5 +2303,293 @@
         <source>西北偏北</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>雁北鄉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鵲始巢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雉始雊</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雞始乳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>征鳥厲疾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水澤腹堅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東風解凍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蟄蟲始振</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>魚陟負冰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>獺祭魚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>候雁北</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>草木萌動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桃始華</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倉庚鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鷹化為鳩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玄鳥至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雷乃發聲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>始電</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桐始華</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>田鼠化為鴽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虹始見</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>萍始生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鳴鳩拂其羽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>戴勝降于桑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>螻蟈鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蚯蚓出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>王瓜生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>苦菜秀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>靡草死</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麥秋至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>螳螂生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鵙始鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反舌無聲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鹿角解</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜩始鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半夏生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>溫風至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蟋蟀居壁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鷹始摯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>腐草為螢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>土潤溽暑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大雨時行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>涼風至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白露降</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寒蟬鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鷹乃祭鳥</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天地始肅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禾乃登</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鴻雁來</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玄鳥歸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>群鳥養羞</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雷始收聲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蟄蟲坯戶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水始涸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鴻雁來賓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雀入大水為蛤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菊有黃華</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>豺乃祭獸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>草木黃落</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蟄蟲咸俯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水始冰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地始凍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雉入大水為蜃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虹藏不見</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天氣上升地氣下降</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉塞而成冬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鶡鴠不鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虎始交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>荔挺出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蚯蚓結</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麋角解</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水泉動</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "ChineseCalendarConvert.h"
+#include "EngineFixture.h"
 #include "EngineHooks.h"
 #include "NineStar.h"
+#include "Pentads.h"
 #include "TwelveGods.h"
 #include "XunKong.h"
 
@@ -10,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-// The twelve gods, 旬空, 太歲, the nine stars and the counted periods, over
-// the committed table resources/solarterm.
+// The twelve gods, 旬空, 太歲, the nine stars, the counted periods and the
+// pentads, over the committed tables resources/solarterm and resources/pentad.
 //
 // The 三伏 days of 2023-2025 are those the China Meteorological Administration
 // announced for those summers. The other known days were worked from the
@@ -257,6 +259,79 @@ TEST_F(DatePickerFactsTest, EveryYearCountsWholePeriods) {
         EXPECT_EQ(periodOn(first.addDays(80)), "九九9") << y;
         EXPECT_EQ(periodOn(first.addDays(81)), "") << y;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The pentad begins on the day of its instant, however late in the day:
+// 1900-01-01 04:23 and 2100-12-31 23:24 both start 水泉動.
+TEST_F(DatePickerFactsTest, PentadOfKnownDaysAndBothEnds) {
+    struct Case {
+        LocalDateTime date;
+        std::string_view pentad;
+    };
+    const Case cases[] = {
+        {LocalDateTime::fromCivil(1900, 1, 1, 0), "水泉動"},
+        {on(1900, 1, 6), "雁北鄉"}, // 小寒 02:03
+        {on(2023, 12, 31), "麋角解"},
+        {LocalDateTime::fromCivil(2024, 1, 1, 0), "水泉動"}, // begins 07:04
+        {on(2024, 2, 4), "東風解凍"},                        // 立春 16:27
+        {on(2024, 2, 8), "東風解凍"},
+        {on(2024, 2, 9), "蟄蟲始振"},
+        {on(2024, 2, 14), "魚陟負冰"},
+        {on(2100, 12, 30), "麋角解"},
+        {on(2100, 12, 31), "水泉動"},
+    };
+    for (const Case& c : cases) {
+        CCC::setDate(c.date);
+        EXPECT_EQ(CCC::getpentad(), c.pentad) << c.date.toIsoString();
+    }
+}
+
+TEST_F(DatePickerFactsTest, EveryTermStartsItsFirstPentadOnItsDay) {
+    for (int y = 1900; y <= 2100; ++y)
+        for (int m = 1; m <= 12; ++m) {
+            const LocalDateTime term = CCC::getthismonthfirstsolartermdate(on(y, m, 1));
+            CCC::setDate(term);
+            const int k = 2 * m - 2;
+            EXPECT_EQ(CCC::getpentad(), Pentads::names[std::size_t(3 * k)]) << y << "-" << m;
+        }
+}
+
+class PentadTableTest : public EngineFixture {};
+
+TEST_F(PentadTableTest, AFaultyTableFailsWholeAndIsLogged) {
+    const std::string good = "70\t2024\t12\t26\t10\t0\t0\n\n  71\t2024\t12\t31\t8\t0\t0\r\n";
+    const auto table = Pentads::parse(good, "pentad");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(Pentads::pentadOn(on(2024, 12, 31, 0), *table), 71);
+    EXPECT_EQ(Pentads::pentadOn(on(2024, 12, 30), *table), 70);
+    EXPECT_EQ(Pentads::pentadOn(on(2024, 12, 25), *table), std::nullopt);
+    const char* faulty[] = {
+        "72\t2024\t12\t26\t10\t0\t0\n",                            // no pentad 72
+        "70\t2024\t12\t26\t10\t0\n",                               // six fields
+        "70\t2024\t2\t30\t10\t0\t0\n",                             // no such date
+        "70\t2024\t12\t26\t10\t0\t-1\n",                           // a sign
+        "71\t2024\t12\t31\t8\t0\t0\n70\t2024\t12\t26\t10\t0\t0\n", // out of order
+    };
+    for (const char* text : faulty) {
+        log.clear();
+        EXPECT_FALSE(Pentads::parse(text, "pentad")) << text;
+        EXPECT_EQ(logged(LogLevel::Error, "Failed to load pentad table pentad, line "), 1) << text;
+    }
+}
+
+TEST_F(PentadTableTest, AMissingTableGivesNoPentadAndIsReadAgainLater) {
+    resources["solarterm"] = yearOfTerms(2024);
+    CCC::setDate(on(2024, 2, 10));
+    EXPECT_EQ(CCC::getpentad(), "");
+    EXPECT_EQ(CCC::getpentad(), "");
+    EXPECT_EQ(logged(LogLevel::Error, "Failed to read pentad table"), 1);
+    resources["pentad"] = "7\t2024\t2\t9\t14\t49\t8\n";
+    EXPECT_EQ(CCC::getpentad(), "蟄蟲始振");
+    EXPECT_EQ(reads["pentad"], 3);
 }
 
 } // namespace

@@ -64,7 +64,8 @@ std::vector<std::string> shownTerms() {
         pillar(text);
     for (const std::string_view text :
          {CCC::getdaygod12().name, twelvegods::ecliptic(CCC::getdaygod12()), CCC::getninestaryear(),
-          CCC::getninestarmonth(), CCC::getninestarday(), CCC::gettaisuidirection()})
+          CCC::getninestarmonth(), CCC::getninestarday(), CCC::getpentad(),
+          CCC::gettaisuidirection()})
         if (!text.empty())
             whole(std::string(text));
     if (const auto period = CCC::getseasonperiod())

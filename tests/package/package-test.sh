@@ -30,6 +30,7 @@ case "$check" in
 files)
     expected="./usr/bin/almanac
 ./usr/bin/almanac-cli
+./usr/share/almanac/pentad
 ./usr/share/almanac/solarterm
 ./usr/share/almanac/translations/almanac_en.qm
 ./usr/share/almanac/translations/almanac_zh_Hant.qm
