@@ -4,6 +4,7 @@
 #include "localization/TermLookup.h"
 
 #include "CalendarDomain.h"
+#include "ChineseCalendarConvert.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,8 @@ QVariant MonthCellModel::data(const QModelIndex& index, int role) const {
         return cell.accessibleName;
     case FestivalRole:
         return cell.festival;
+    case YellowPathRole:
+        return cell.yellowPath;
     default:
         return {};
     }
@@ -55,7 +58,8 @@ QHash<int, QByteArray> MonthCellModel::roleNames() const {
             {PickableRole, "pickable"},
             {NumberColorRole, "numberColor"},
             {AccessibleNameRole, "accessibleName"},
-            {FestivalRole, "festival"}};
+            {FestivalRole, "festival"},
+            {YellowPathRole, "yellowPath"}};
 }
 
 LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
@@ -66,6 +70,8 @@ LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
 
 void MonthCellModel::fill(const MonthCellInputs& inputs) {
     const QString savedWord = TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"));
+    const QString yellowWord = TermLookup::translate(QString::fromUtf8(
+        twelvegods::k_yellow_path.data(), qsizetype(twelvegods::k_yellow_path.size())));
     LocalDateTime day = firstCellDay(inputs.year, inputs.month);
     for (MonthCell& cell : cells_) {
         cell.day = day;
@@ -83,12 +89,16 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
         cell.lunarLabel = DayTexts::monthCellLabel(day);
         // monthCellLabel has set the engine to the day when it is in range.
         cell.festival = CalendarDomain::contains(day) ? DayTexts::festival() : QString();
+        cell.yellowPath =
+            CalendarDomain::contains(day) && ChineseCalendarConvert::getdaygod12().yellow;
         cell.saved = inputs.savedDates && inputs.savedDates->Checkfavourite(day);
         cell.accessibleName = DayTexts::gregorianDate(day);
         if (!cell.lunarLabel.isEmpty())
             cell.accessibleName += u' ' + cell.lunarLabel;
         if (!cell.festival.isEmpty())
             cell.accessibleName += u' ' + cell.festival;
+        if (cell.yellowPath)
+            cell.accessibleName += u' ' + yellowWord;
         if (cell.saved)
             cell.accessibleName += u' ' + savedWord;
         day = day.addDays(1);

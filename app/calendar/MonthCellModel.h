@@ -20,7 +20,9 @@ struct MonthCell {
     // The day's festival, translated; empty when none. The cell only marks
     // it; the name is for screen readers and the day page.
     QString festival;
-    // The date, the lunar label, the festival and whether the day is saved,
+    // The day's god of the twelve is of the 黃道: a small mark of its own.
+    bool yellowPath = false;
+    // The date, the lunar label, the festival, 黃道 and whether the day is saved,
     // for screen readers.
     QString accessibleName;
     bool saved = false;
@@ -66,6 +68,7 @@ public:
         NumberColorRole,
         AccessibleNameRole,
         FestivalRole,
+        YellowPathRole,
     };
 
     static constexpr int cellCount = 42;

@@ -2593,5 +2593,49 @@ then press &quot;Search&quot;.</translation>
         <source>水泉動</source>
         <translation>Springs begin to flow</translation>
     </message>
+    <message>
+        <source>擇吉參考</source>
+        <translation>Date-picking</translation>
+    </message>
+    <message>
+        <source>收起</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>展開</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>九星</source>
+        <translation>Nine stars</translation>
+    </message>
+    <message>
+        <source>時令</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>七十二候</source>
+        <translation>Pentad</translation>
+    </message>
+    <message>
+        <source>旬空</source>
+        <translation>Xunkong</translation>
+    </message>
+    <message>
+        <source>太歲方位</source>
+        <translation>Tai Sui</translation>
+    </message>
+    <message>
+        <source>擇吉參考tooltip</source>
+        <translation>What a date-picker looks at besides the day&apos;s lists. The twelve gods follow the month branch for the day, and the day branch for each double hour: Azure Dragon, Bright Hall, Golden Casket, Heavenly Virtue, Jade Hall and Controller of Fate make the Yellow Path, the other six the Black Path. The nine stars are counted for the year, the month and the day; the day&apos;s star runs forward from the Jia-Zi day nearest the Winter Solstice and backward from the one nearest the Summer Solstice. The dog days start on the third and the fourth Geng day from the Summer Solstice and on the first Geng day from Start of Autumn; the nines count spans of nine days from the Winter Solstice; the plum rains run from the first Bing day from Grain in Ear to the first Wei day from Minor Heat. The seventy-two pentads split each solar term into three of about five days. Xunkong are the two branches that the day pillar&apos;s decade leaves out. Tai Sui&apos;s direction is where the year&apos;s ruling god stands, the year counted from Start of Spring. They are for reference: what the day suits and avoids still comes from the activity scores.</translation>
+    </message>
+    <message>
+        <source>年%1 月%2 日%3</source>
+        <translation>year %1, month %2, day %3</translation>
+    </message>
+    <message>
+        <source>%1第%2天</source>
+        <translation>%1, day %2</translation>
+    </message>
 </context>
 </TS>

@@ -2593,5 +2593,49 @@
         <source>水泉動</source>
         <translation>水泉动</translation>
     </message>
+    <message>
+        <source>擇吉參考</source>
+        <translation>择吉参考</translation>
+    </message>
+    <message>
+        <source>收起</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>展開</source>
+        <translation>展开</translation>
+    </message>
+    <message>
+        <source>九星</source>
+        <translation>九星</translation>
+    </message>
+    <message>
+        <source>時令</source>
+        <translation>时令</translation>
+    </message>
+    <message>
+        <source>七十二候</source>
+        <translation>七十二候</translation>
+    </message>
+    <message>
+        <source>旬空</source>
+        <translation>旬空</translation>
+    </message>
+    <message>
+        <source>太歲方位</source>
+        <translation>太岁方位</translation>
+    </message>
+    <message>
+        <source>擇吉參考tooltip</source>
+        <translation>择日时常参看日子宜忌以外的几项。十二值神：日神按月支排，时辰的神按日支排；青龙、明堂、金匮、天德、玉堂、司命为黄道，其余六神为黑道。九星（紫白）分年、月、日三层；日星从冬至最近的甲子日起顺数，从夏至最近的甲子日起逆数。三伏从夏至起第三、第四个庚日和立秋起第一个庚日开始；数九从冬至起每九天为一九；入梅从芒种起第一个丙日开始，到小暑起第一个未日出梅。七十二候把每个节气分成三候，每候约五天。旬空是日柱所在一旬缺的两个地支。太岁方位是当年太岁所在的方向，年份从立春算起。这些只作参考，当日的宜忌仍以各项活动的评分为准。</translation>
+    </message>
+    <message>
+        <source>年%1 月%2 日%3</source>
+        <translation>年%1 月%2 日%3</translation>
+    </message>
+    <message>
+        <source>%1第%2天</source>
+        <translation>%1第%2天</translation>
+    </message>
 </context>
 </TS>

@@ -2591,5 +2591,49 @@
         <source>水泉動</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>擇吉參考</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收起</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>展開</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>九星</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七十二候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旬空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>太歲方位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擇吉參考tooltip</source>
+        <translation>擇日時常參看日子宜忌以外的幾項。十二值神：日神按月支排，時辰的神按日支排；青龍、明堂、金匱、天德、玉堂、司命為黃道，其餘六神為黑道。九星（紫白）分年、月、日三層；日星從冬至最近的甲子日起順數，從夏至最近的甲子日起逆數。三伏從夏至起第三、第四個庚日和立秋起第一個庚日開始；數九從冬至起每九天為一九；入梅從芒種起第一個丙日開始，到小暑起第一個未日出梅。七十二候把每個節氣分成三候，每候約五天。旬空是日柱所在一旬缺的兩個地支。太歲方位是當年太歲所在的方向，年份從立春算起。這些只作參考，當日的宜忌仍以各項活動的評分為準。</translation>
+    </message>
+    <message>
+        <source>年%1 月%2 日%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1第%2天</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

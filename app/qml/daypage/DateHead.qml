@@ -114,15 +114,32 @@ Rectangle {
                 sourceSize: Qt.size(176, 176)
                 fillMode: Image.PreserveAspectFit
             }
-            Label {
+            ColumnLayout {
                 Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                objectName: "westerndate3"
-                text: head.page ? head.page.westerndate3 : ""
-                font.family: Theme.serifFamily
-                font.pixelSize: 104
-                font.bold: true
-                color: head.page ? head.page.westerndate3Color : Theme.ink
+                spacing: 0
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "westerndate3"
+                    text: head.page ? head.page.westerndate3 : ""
+                    font.family: Theme.serifFamily
+                    font.pixelSize: 104
+                    font.bold: true
+                    color: head.page ? head.page.westerndate3Color : Theme.ink
+                }
+                // The day's god of the twelve: seal red on a 黃道 day, slate on a 黑道 one.
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "dayGod"
+                    text: head.page ? head.page.dayGod : ""
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.bodySize
+                    font.bold: head.page ? head.page.dayGodYellow : false
+                    color: head.page && head.page.dayGodYellow ? Theme.cinnabar : Theme.slate
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                }
             }
             ColumnLayout {
                 Layout.preferredWidth: 88

@@ -71,6 +71,10 @@ Rectangle {
             DoubleHours {
                 page: root.page
             }
+            DatePickingFacts {
+                page: root.page
+                tooltips: root.tooltips
+            }
         }
     }
 
