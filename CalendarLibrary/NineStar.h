@@ -7,17 +7,20 @@
 #include <string_view>
 
 // The nine stars (九星, 紫白) of the year, the month and the day, by the
-// 紫白 rules of 協紀辨方書 (卷二, 年月日紫白).
+// 紫白 rules of 協紀辨方書 (年月日時紫白).
 //
 // Year: 上元 甲子 (1864) is 一白 and each year counts one star back, the year
 // as the year pillar counts it (from 立春). Month: the 寅 month starts at 八白
 // in a 子午卯酉 year, 五黃 in a 辰戌丑未 year and 二黑 in a 寅申巳亥 year, and
-// each month counts one star back. Day: from the 甲子 day nearest 冬至 the
-// stars count forward from 一白, one a day; from the 甲子 day nearest 夏至
-// they count back from 九紫. Both runs go on unbroken until the next
-// solstice's 甲子, so a run lasts 180 days, or 240 where the solstices fall so
-// that the nearer 甲子 is three cycles away instead of two (the 閏 of the
-// book). Of two 甲子 days equally near a solstice the earlier one turns.
+// each month counts one star back. Day: the book starts the 甲子 days after
+// 冬至, 雨水 and 穀雨 at 一白, 七赤 and 四綠, counting forward, and those after
+// 夏至, 處暑 and 霜降 at 九紫, 三碧 and 六白, counting back; those six starts
+// are where an unbroken count lands every sixty days, so the count here turns
+// only at the solstices, as the common almanacs place it: forward from 一白
+// at the 甲子 day nearest 冬至, back from 九紫 at the 甲子 day nearest 夏至. A
+// run lasts 180 days, or 240 where the nearer 甲子 of the next solstice is
+// three cycles on instead of two, and then the star jumps at the turn. Of two
+// 甲子 days equally near a solstice the earlier one turns.
 //
 //   ninestar::name(ninestar::yearStar(2024))    // "三碧"
 //   ninestar::name(ninestar::monthStar({0, 4}, {2, 2}))  // 甲辰 year, 丙寅 month: "五黃"

@@ -18,8 +18,8 @@
 // - 數九: nine nines of days from the day of 冬至, 一九 to 九九; the winter's
 //   count runs into the next Gregorian year.
 // - 入梅: from the first 丙 day from 芒種 until the first 未 day from 小暑,
-//   the day of 出梅, which is no longer in it (神樞經: 芒種後逢丙入梅,
-//   小暑後逢未出梅).
+//   the day of 出梅, which is no longer in it (the almanacs' 通書 rule:
+//   芒種後逢丙入梅, 小暑後逢未出梅).
 //
 // "From a term" counts the term's own calendar day. 三伏 and 入梅 can meet in
 // July; 三伏 is then the one named.

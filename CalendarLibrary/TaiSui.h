@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The direction of 太歲, the year's ruling god, which stands on the year
-// branch (協紀辨方書 卷三, 太歲): each branch is a compass point, 子 the north,
+// branch (協紀辨方書, 太歲): each branch is a compass point, 子 the north,
 // 卯 the east, 午 the south, 酉 the west, the others between them. The year
 // is that of the year pillar, so it turns at 立春.
 //

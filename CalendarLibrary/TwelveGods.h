@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The twelve gods of the day and of the double hours (黃道黑道十二神), as
-// 協紀辨方書 (卷四, 黃道黑道) lists them: 青龍 leads and the other eleven
+// 協紀辨方書 (黃道, 黑道) lists them: 青龍 leads and the other eleven
 // follow it branch by branch; six are 黃道 and six 黑道. For a day the month
 // branch places 青龍, for a double hour the day branch, by one table: 青龍
 // stands on 子 under 寅 and 申, and two branches on for each branch after.

@@ -7,7 +7,7 @@
 // 旬空 (空亡) of a pillar: each decade of the sixty (旬) pairs its ten stems
 // with ten branches, and the two branches it leaves out are void. The 甲子
 // decade leaves 戌 and 亥, the 甲戌 decade 申 and 酉, and so on, as 三命通會
-// (卷二, 論空亡) gives them.
+// (論空亡) gives them.
 //
 //   xunkong::voidBranches({0, 0})   // {10, 11}: 戌亥
 //   xunkong::voidBranches({9, 11})  // 癸亥 of the 甲寅 decade: {0, 1}, 子丑
