@@ -3,6 +3,7 @@
 #include "ChineseLunarTable.h"
 #include "EngineHooks.h"
 #include "MainThread.h"
+#include "Pentads.h"
 
 #include <algorithm>
 
@@ -286,4 +287,5 @@ void ChineseCalendarConvert::resetForTests() {
     lunar_month = 1;
     lunar_month_num_of_day = 30;
     currentdate = LocalDateTime();
+    Pentads::resetForTests();
 }

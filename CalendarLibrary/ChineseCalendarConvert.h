@@ -3,10 +3,13 @@
 #include "Activity.h"
 #include "LocalDateTime.h"
 #include "ScoreTerm.h"
+#include "SeasonPeriods.h"
 #include "SolarTermTable.h"
 #include "StemBranch.h"
+#include "TwelveGods.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -208,6 +211,31 @@ public:
     // The traditional festival of the current date ("春節", "清明"), or
     // empty; ChineseCalendarConvertFestival.cpp.
     static std::string_view getfestival();
+
+    // ---- Date-picking facts ------------------------------------------------------
+
+    // The rules of TwelveGods.h, NineStar.h, SeasonPeriods.h, XunKong.h and
+    // TaiSui.h applied to the current date, and the pentad of Pentads.h
+    // (ChineseCalendarConvertDatePicker.cpp).
+
+    // The day's god of the twelve, by the month and day pillars.
+    static const twelvegods::God& getdaygod12();
+    // The god of double hour `hourBranch` (0 子 ... 11 亥) of the current day.
+    static const twelvegods::God& gethourgod12(int hourBranch);
+    // The nine stars of the year, month and day ("三碧"); the day's is empty
+    // when the table lacks the solstices around it.
+    static std::string_view getninestaryear();
+    static std::string_view getninestarmonth();
+    static std::string_view getninestarday();
+    // 三伏, 數九 or 入梅 with the day's number in it, if the day is in one.
+    static std::optional<seasonperiods::Period> getseasonperiod();
+    // The pentad (候) of the current date, "獺祭魚"; empty when the pentads'
+    // table cannot be read.
+    static std::string_view getpentad();
+    // The two void branches of the day pillar's decade, "戌亥".
+    static std::string getxunkong();
+    // The direction of the year's 太歲, "東南偏東".
+    static std::string_view gettaisuidirection();
 
     // ---- Hour fortunes of the current day and hour pillars ----------------------
 

@@ -7,8 +7,13 @@
 #include "DayWarnings.h"
 #include "Festivals.h"
 #include "HourFortune.h"
+#include "NineStar.h"
+#include "Pentads.h"
 #include "ScoreTerm.h"
+#include "SeasonPeriods.h"
 #include "Spirit.h"
+#include "TaiSui.h"
+#include "TwelveGods.h"
 #include "WesternCalendarConvert.h"
 
 #include <algorithm>
@@ -75,6 +80,15 @@ std::vector<std::string_view> collect() {
         list.phrase(f.name);
     for (const festivals::TermFestival& f : festivals::k_term_festivals)
         list.phrase(f.name);
+    for (const twelvegods::God& god : twelvegods::k_gods)
+        list.phrase(god.name);
+    list.wordsOf(std::array{twelvegods::k_yellow_path, twelvegods::k_black_path});
+    list.wordsOf(ninestar::k_names);
+    list.wordsOf(seasonperiods::k_nines);
+    list.wordsOf(seasonperiods::k_dog_days);
+    list.phrase(seasonperiods::k_plum_rains);
+    list.wordsOf(taisui::k_directions);
+    list.wordsOf(Pentads::names);
     return std::move(list.terms);
 }
 

@@ -371,6 +371,106 @@ void uncertainGroup(const ReportOutput& out) {
     }
 }
 
+// ---- Date-picking facts ----------------------------------------------------------------
+
+// {name, ecliptic} of one of the twelve gods.
+void godJson(JsonWriter& json, const twelvegods::God& god) {
+    json.beginObject().key("name").value(god.name);
+    json.key("ecliptic").value(twelvegods::ecliptic(god)).endObject();
+}
+
+// The hours' gods follow from the day branch alone, so each array is
+// written once for each branch and copied after that.
+std::string_view hourGodsJson(StemBranch day) {
+    static std::array<std::string, StemBranch::branches> made;
+    std::string& hours = made[std::size_t(day.branch)];
+    if (hours.empty()) {
+        JsonWriter json(hours);
+        json.beginArray();
+        for (int b = 0; b < StemBranch::branches; ++b)
+            godJson(json, CCC::gethourgod12(b));
+        json.endArray();
+    }
+    return hours;
+}
+
+void twelveGodsGroup(const ReportOutput& out) {
+    const twelvegods::God& god = CCC::getdaygod12();
+    if (out.json) {
+        out.json->key("gods12").beginObject().key("day");
+        godJson(*out.json, god);
+        out.json->key("hours").rawValue(hourGodsJson(CCC::day));
+        out.json->endObject();
+        return;
+    }
+    std::string hours;
+    for (int b = 0; b < StemBranch::branches; ++b)
+        hours.append(b ? " " : "")
+            .append(CCC::earth[std::size_t(b)])
+            .append(CCC::gethourgod12(b).name);
+    out.line("Twelve gods", std::string(god.name) + " (" + std::string(twelvegods::ecliptic(god)) +
+                                "), hours " + hours);
+}
+
+void nineStarGroup(const ReportOutput& out) {
+    const std::string_view year = CCC::getninestaryear(), month = CCC::getninestarmonth(),
+                           day = CCC::getninestarday();
+    if (out.json) {
+        out.json->key("nine_star").beginObject();
+        out.json->key("year").value(year).key("month").value(month).key("day");
+        // The day's star needs the solstices around it, which a partial table may lack.
+        if (day.empty())
+            out.json->null();
+        else
+            out.json->value(day);
+        out.json->endObject();
+        return;
+    }
+    out.line("Nine stars", "year " + std::string(year) + ", month " + std::string(month) +
+                               ", day " +
+                               (day.empty() ? std::string("(unknown)") : std::string(day)));
+}
+
+// 三伏, 數九 or 入梅 with the day's number in it, or null ("(none)").
+void seasonPeriodGroup(const ReportOutput& out) {
+    const auto period = CCC::getseasonperiod();
+    if (out.json) {
+        out.json->key("season_period");
+        if (period)
+            out.json->beginObject()
+                .key("name")
+                .value(period->name)
+                .key("day")
+                .value(period->day)
+                .endObject();
+        else
+            out.json->null();
+        return;
+    }
+    out.line("Season period",
+             period ? std::string(period->name) + " day " + std::to_string(period->day)
+                    : std::string("(none)"));
+}
+
+// The day's pentad; null ("(none)") when the pentads' table cannot be read.
+void pentadGroup(const ReportOutput& out) {
+    const std::string_view pentad = CCC::getpentad();
+    if (out.json) {
+        out.json->key("pentad");
+        if (pentad.empty())
+            out.json->null();
+        else
+            out.json->value(pentad);
+        return;
+    }
+    out.line("Pentad", pentad.empty() ? "(none)" : pentad);
+}
+
+void xunkongTaisuiGroup(const ReportOutput& out) {
+    textMember(out, "xunkong", "Xunkong", CCC::getxunkong());
+    textMember(out, "taisui_direction", "Tai Sui", std::string(CCC::gettaisuidirection()));
+}
+
 // The groups in report order. New groups go at the end.
 constexpr void (*k_groups[])(const ReportOutput&) = {
     dateGroup,
@@ -392,6 +492,11 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     spiritsGroup,
     festivalGroup,
     uncertainGroup,
+    twelveGodsGroup,
+    nineStarGroup,
+    seasonPeriodGroup,
+    pentadGroup,
+    xunkongTaisuiGroup,
 };
 
 void setEngines(LocalDateTime t) {

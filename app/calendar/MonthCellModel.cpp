@@ -5,6 +5,7 @@
 #include "localization/TermLookup.h"
 
 #include "CalendarDomain.h"
+#include "ChineseCalendarConvert.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +43,8 @@ QVariant MonthCellModel::data(const QModelIndex& index, int role) const {
         return cell.festival;
     case UncertainTextRole:
         return cell.uncertainText;
+    case YellowPathRole:
+        return cell.yellowPath;
     default:
         return {};
     }
@@ -59,7 +62,8 @@ QHash<int, QByteArray> MonthCellModel::roleNames() const {
             {NumberColorRole, "numberColor"},
             {AccessibleNameRole, "accessibleName"},
             {FestivalRole, "festival"},
-            {UncertainTextRole, "uncertainText"}};
+            {UncertainTextRole, "uncertainText"},
+            {YellowPathRole, "yellowPath"}};
 }
 
 LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
@@ -71,6 +75,8 @@ LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
 void MonthCellModel::fill(const MonthCellInputs& inputs) {
     const QString savedWord = TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"));
     const QString uncertainWord = UncertainDayTexts::title();
+    const QString yellowWord = TermLookup::translate(QString::fromUtf8(
+        twelvegods::k_yellow_path.data(), qsizetype(twelvegods::k_yellow_path.size())));
     LocalDateTime day = firstCellDay(inputs.year, inputs.month);
     for (MonthCell& cell : cells_) {
         cell.day = day;
@@ -88,6 +94,8 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
         cell.lunarLabel = DayTexts::monthCellLabel(day);
         // monthCellLabel has set the engine to the day when it is in range.
         cell.festival = CalendarDomain::contains(day) ? DayTexts::festival() : QString();
+        cell.yellowPath =
+            CalendarDomain::contains(day) && ChineseCalendarConvert::getdaygod12().yellow;
         cell.saved = inputs.savedDates && inputs.savedDates->Checkfavourite(day);
         // Only days of the calendar's domain: the marks name the table's days.
         cell.uncertainText =
@@ -99,6 +107,8 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
             cell.accessibleName += u' ' + cell.lunarLabel;
         if (!cell.festival.isEmpty())
             cell.accessibleName += u' ' + cell.festival;
+        if (cell.yellowPath)
+            cell.accessibleName += u' ' + yellowWord;
         if (cell.saved)
             cell.accessibleName += u' ' + savedWord;
         if (!cell.uncertainText.isEmpty())

@@ -20,7 +20,9 @@ struct MonthCell {
     // The day's festival, translated; empty when none. The cell only marks
     // it; the name is for screen readers and the day page.
     QString festival;
-    // The date, the lunar label, the festival and whether the day is saved,
+    // The day's god of the twelve is of the 黃道: a small mark of its own.
+    bool yellowPath = false;
+    // The date, the lunar label, the festival, 黃道 and whether the day is saved,
     // for screen readers.
     QString accessibleName;
     // Why almanacs may differ on the day; empty on a plain day.
@@ -69,6 +71,7 @@ public:
         AccessibleNameRole,
         FestivalRole,
         UncertainTextRole,
+        YellowPathRole,
     };
 
     static constexpr int cellCount = 42;

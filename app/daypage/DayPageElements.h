@@ -91,6 +91,19 @@ class DayPageElements : public QObject {
     Q_PROPERTY(QString clashSummary MEMBER clashSummary NOTIFY changed)
     // Why almanacs may differ on the day, behind its sign; empty on a plain day.
     Q_PROPERTY(QString uncertainText MEMBER uncertainText NOTIFY changed)
+    // The day's god of the twelve with its 黃道 or 黑道, shown by the date,
+    // and the god of each double hour, in its cell; the rest of the
+    // date-picking facts fill their own section, one text a row (the season
+    // period and the day's star empty when the day has none).
+    Q_PROPERTY(QString dayGod MEMBER dayGod NOTIFY changed)
+    Q_PROPERTY(bool dayGodYellow MEMBER dayGodYellow NOTIFY changed)
+    Q_PROPERTY(QStringList HourGod MEMBER HourGod NOTIFY changed)
+    Q_PROPERTY(QList<bool> HourGodYellow MEMBER HourGodYellow NOTIFY changed)
+    Q_PROPERTY(QString nineStars MEMBER nineStars NOTIFY changed)
+    Q_PROPERTY(QString seasonPeriod MEMBER seasonPeriod NOTIFY changed)
+    Q_PROPERTY(QString pentad MEMBER pentad NOTIFY changed)
+    Q_PROPERTY(QString xunkong MEMBER xunkong NOTIFY changed)
+    Q_PROPERTY(QString taisui MEMBER taisui NOTIFY changed)
     // Saved-date control.
     Q_PROPERTY(QUrl CalDetailFavIcon MEMBER CalDetailFavIcon NOTIFY changed)
     Q_PROPERTY(QString CalDetailFavText MEMBER CalDetailFavText NOTIFY changed)
@@ -150,6 +163,11 @@ public:
     QString clashSummary;
 
     QString uncertainText;
+    QString dayGod;
+    bool dayGodYellow = false;
+    QStringList HourGod;
+    QList<bool> HourGodYellow;
+    QString nineStars, seasonPeriod, pentad, xunkong, taisui;
 
     QUrl CalDetailFavIcon;
     QString CalDetailFavText;

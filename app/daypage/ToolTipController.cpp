@@ -27,6 +27,7 @@ constexpr std::array<Explanation, ToolTipController::ItemCount> k_explanations =
     {QT_TRANSLATE_NOOP("Term", "上個節氣"), QT_TRANSLATE_NOOP("Term", "上個節氣tooltip")},
     {QT_TRANSLATE_NOOP("Term", "下個節氣"), QT_TRANSLATE_NOOP("Term", "下個節氣tooltip")},
     {QT_TRANSLATE_NOOP("Term", "星座"), QT_TRANSLATE_NOOP("Term", "星座tooltip")},
+    {QT_TRANSLATE_NOOP("Term", "擇吉參考"), QT_TRANSLATE_NOOP("Term", "擇吉參考tooltip")},
 }};
 
 } // namespace

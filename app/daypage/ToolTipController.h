@@ -43,6 +43,7 @@ public:
         LastSolar,
         NextSolar,
         Constell,
+        DatePicking,
         ItemCount
     };
     static const std::array<Explanation, ItemCount>& explanations();
@@ -67,6 +68,7 @@ public:
     Q_INVOKABLE void lastsolarTooltip() { show(LastSolar); }
     Q_INVOKABLE void nextsolarTooltip() { show(NextSolar); }
     Q_INVOKABLE void constellTooltip() { show(Constell); }
+    Q_INVOKABLE void datePickingTooltip() { show(DatePicking); }
 
 signals:
     void tooltipmodalChanged();

@@ -133,6 +133,7 @@ void DayPageComposer::compose(LocalDateTime day) {
     page_.constell = translated(WesternCalendarConvert::getConstellationWord());
     composeDoubleHours();
     page_.uncertainText = UncertainDayTexts::explanation(day);
+    composeDatePicking();
     copyShareTwins();
 }
 
@@ -250,6 +251,35 @@ void DayPageComposer::composeDoubleHours() {
         page_.TimeName[k] = PhraseJoin::join(
             {pillar(Engine::getHourword()), page_.TimeSpan[k], page_.TimeGood[k]}, u", ", u" ");
     }
+}
+
+void DayPageComposer::composeDatePicking() {
+    using Engine = ChineseCalendarConvert;
+    const auto godText = [](const twelvegods::God& god) {
+        return term(std::string(god.name));
+    };
+    const twelvegods::God& day = Engine::getdaygod12();
+    page_.dayGod =
+        PhraseJoin::join({godText(day), term(std::string(twelvegods::ecliptic(day)))}, u" ");
+    page_.dayGodYellow = day.yellow;
+    page_.HourGod.resize(k_double_hours);
+    page_.HourGodYellow.resize(k_double_hours);
+    for (int k = 0; k < k_double_hours; ++k) {
+        page_.HourGod[k] = godText(Engine::gethourgod12(k));
+        page_.HourGodYellow[k] = Engine::gethourgod12(k).yellow;
+    }
+    const std::string dayStar(Engine::getninestarday());
+    page_.nineStars = TermLookup::label(QT_TRANSLATE_NOOP("Term", "年%1 月%2 日%3"))
+                          .arg(term(std::string(Engine::getninestaryear())),
+                               term(std::string(Engine::getninestarmonth())),
+                               dayStar.empty() ? u"—"_s : term(dayStar));
+    const auto period = Engine::getseasonperiod();
+    page_.seasonPeriod = period ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1第%2天"))
+                                      .arg(term(std::string(period->name)), number(period->day))
+                                : QString();
+    page_.pentad = translated(std::string(Engine::getpentad()));
+    page_.xunkong = pillar(Engine::getxunkong());
+    page_.taisui = term(std::string(Engine::gettaisuidirection()));
 }
 
 void DayPageComposer::composeSolarTerms() {

@@ -2205,5 +2205,525 @@ then press &quot;Search&quot;.</translation>
         <source>說明</source>
         <translation>explanation</translation>
     </message>
+    <message>
+        <source>擇吉參考</source>
+        <translation>Date-picking</translation>
+    </message>
+    <message>
+        <source>收起</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>展開</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>九星</source>
+        <translation>Nine stars</translation>
+    </message>
+    <message>
+        <source>時令</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>七十二候</source>
+        <translation>Pentad</translation>
+    </message>
+    <message>
+        <source>旬空</source>
+        <translation>Xunkong</translation>
+    </message>
+    <message>
+        <source>太歲方位</source>
+        <translation>Tai Sui</translation>
+    </message>
+    <message>
+        <source>擇吉參考tooltip</source>
+        <translation>What a date-picker looks at besides the day&apos;s lists. The twelve gods follow the month branch for the day, and the day branch for each double hour: Azure Dragon, Bright Hall, Golden Casket, Heavenly Virtue, Jade Hall and Controller of Fate make the Yellow Path, the other six the Black Path. The nine stars are counted for the year, the month and the day; the day&apos;s star runs forward from the Jia-Zi day nearest the Winter Solstice and backward from the one nearest the Summer Solstice. The dog days start on the third and the fourth Geng day from the Summer Solstice and on the first Geng day from Start of Autumn; the nines count spans of nine days from the Winter Solstice; the plum rains run from the first Bing day from Grain in Ear to the first Wei day from Minor Heat. The seventy-two pentads split each solar term into three of about five days. Xunkong are the two branches that the day pillar&apos;s decade leaves out. Tai Sui&apos;s direction is where the year&apos;s ruling god stands, the year counted from Start of Spring. They are for reference: what the day suits and avoids still comes from the activity scores.</translation>
+    </message>
+    <message>
+        <source>年%1 月%2 日%3</source>
+        <translation>year %1, month %2, day %3</translation>
+    </message>
+    <message>
+        <source>%1第%2天</source>
+        <translation>%1, day %2</translation>
+    </message>
+    <message>
+        <source>青龍</source>
+        <translation>Azure Dragon</translation>
+    </message>
+    <message>
+        <source>明堂</source>
+        <translation>Bright Hall</translation>
+    </message>
+    <message>
+        <source>天刑</source>
+        <translation>Heavenly Punishment</translation>
+    </message>
+    <message>
+        <source>朱雀</source>
+        <translation>Vermilion Bird</translation>
+    </message>
+    <message>
+        <source>金匱</source>
+        <translation>Golden Casket</translation>
+    </message>
+    <message>
+        <source>白虎</source>
+        <translation>White Tiger</translation>
+    </message>
+    <message>
+        <source>玉堂</source>
+        <translation>Jade Hall</translation>
+    </message>
+    <message>
+        <source>天牢</source>
+        <translation>Heavenly Prison</translation>
+    </message>
+    <message>
+        <source>玄武</source>
+        <translation>Black Tortoise</translation>
+    </message>
+    <message>
+        <source>司命</source>
+        <translation>Controller of Fate</translation>
+    </message>
+    <message>
+        <source>勾陳</source>
+        <translation>Hook Array</translation>
+    </message>
+    <message>
+        <source>黃道</source>
+        <translation>Yellow Path</translation>
+    </message>
+    <message>
+        <source>黑道</source>
+        <translation>Black Path</translation>
+    </message>
+    <message>
+        <source>一白</source>
+        <translation>One White</translation>
+    </message>
+    <message>
+        <source>二黑</source>
+        <translation>Two Black</translation>
+    </message>
+    <message>
+        <source>三碧</source>
+        <translation>Three Jade</translation>
+    </message>
+    <message>
+        <source>四綠</source>
+        <translation>Four Green</translation>
+    </message>
+    <message>
+        <source>五黃</source>
+        <translation>Five Yellow</translation>
+    </message>
+    <message>
+        <source>六白</source>
+        <translation>Six White</translation>
+    </message>
+    <message>
+        <source>七赤</source>
+        <translation>Seven Red</translation>
+    </message>
+    <message>
+        <source>八白</source>
+        <translation>Eight White</translation>
+    </message>
+    <message>
+        <source>九紫</source>
+        <translation>Nine Purple</translation>
+    </message>
+    <message>
+        <source>一九</source>
+        <translation>first nine</translation>
+    </message>
+    <message>
+        <source>二九</source>
+        <translation>second nine</translation>
+    </message>
+    <message>
+        <source>三九</source>
+        <translation>third nine</translation>
+    </message>
+    <message>
+        <source>四九</source>
+        <translation>fourth nine</translation>
+    </message>
+    <message>
+        <source>五九</source>
+        <translation>fifth nine</translation>
+    </message>
+    <message>
+        <source>六九</source>
+        <translation>sixth nine</translation>
+    </message>
+    <message>
+        <source>七九</source>
+        <translation>seventh nine</translation>
+    </message>
+    <message>
+        <source>八九</source>
+        <translation>eighth nine</translation>
+    </message>
+    <message>
+        <source>九九</source>
+        <translation>ninth nine</translation>
+    </message>
+    <message>
+        <source>初伏</source>
+        <translation>first dog days</translation>
+    </message>
+    <message>
+        <source>中伏</source>
+        <translation>middle dog days</translation>
+    </message>
+    <message>
+        <source>末伏</source>
+        <translation>last dog days</translation>
+    </message>
+    <message>
+        <source>入梅</source>
+        <translation>plum rains</translation>
+    </message>
+    <message>
+        <source>正北</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <source>東北偏北</source>
+        <translation>north-northeast</translation>
+    </message>
+    <message>
+        <source>東北偏東</source>
+        <translation>east-northeast</translation>
+    </message>
+    <message>
+        <source>正東</source>
+        <translation>east</translation>
+    </message>
+    <message>
+        <source>東南偏東</source>
+        <translation>east-southeast</translation>
+    </message>
+    <message>
+        <source>東南偏南</source>
+        <translation>south-southeast</translation>
+    </message>
+    <message>
+        <source>正南</source>
+        <translation>south</translation>
+    </message>
+    <message>
+        <source>西南偏南</source>
+        <translation>south-southwest</translation>
+    </message>
+    <message>
+        <source>西南偏西</source>
+        <translation>west-southwest</translation>
+    </message>
+    <message>
+        <source>正西</source>
+        <translation>west</translation>
+    </message>
+    <message>
+        <source>西北偏西</source>
+        <translation>west-northwest</translation>
+    </message>
+    <message>
+        <source>西北偏北</source>
+        <translation>north-northwest</translation>
+    </message>
+    <message>
+        <source>雁北鄉</source>
+        <translation>Wild geese turn north</translation>
+    </message>
+    <message>
+        <source>鵲始巢</source>
+        <translation>Magpies begin to nest</translation>
+    </message>
+    <message>
+        <source>雉始雊</source>
+        <translation>Pheasants begin to call</translation>
+    </message>
+    <message>
+        <source>雞始乳</source>
+        <translation>Hens begin to brood</translation>
+    </message>
+    <message>
+        <source>征鳥厲疾</source>
+        <translation>Hawks fly high and fierce</translation>
+    </message>
+    <message>
+        <source>水澤腹堅</source>
+        <translation>Ponds freeze through</translation>
+    </message>
+    <message>
+        <source>東風解凍</source>
+        <translation>East wind melts the ice</translation>
+    </message>
+    <message>
+        <source>蟄蟲始振</source>
+        <translation>Hibernating insects stir</translation>
+    </message>
+    <message>
+        <source>魚陟負冰</source>
+        <translation>Fish rise to the ice</translation>
+    </message>
+    <message>
+        <source>獺祭魚</source>
+        <translation>Otters lay out fish</translation>
+    </message>
+    <message>
+        <source>候雁北</source>
+        <translation>Wild geese fly north</translation>
+    </message>
+    <message>
+        <source>草木萌動</source>
+        <translation>Plants begin to sprout</translation>
+    </message>
+    <message>
+        <source>桃始華</source>
+        <translation>Peach trees begin to bloom</translation>
+    </message>
+    <message>
+        <source>倉庚鳴</source>
+        <translation>Orioles sing</translation>
+    </message>
+    <message>
+        <source>鷹化為鳩</source>
+        <translation>Hawks become doves</translation>
+    </message>
+    <message>
+        <source>玄鳥至</source>
+        <translation>Swallows arrive</translation>
+    </message>
+    <message>
+        <source>雷乃發聲</source>
+        <translation>Thunder is heard</translation>
+    </message>
+    <message>
+        <source>始電</source>
+        <translation>Lightning begins</translation>
+    </message>
+    <message>
+        <source>桐始華</source>
+        <translation>Paulownias begin to bloom</translation>
+    </message>
+    <message>
+        <source>田鼠化為鴽</source>
+        <translation>Field mice become quails</translation>
+    </message>
+    <message>
+        <source>虹始見</source>
+        <translation>Rainbows first appear</translation>
+    </message>
+    <message>
+        <source>萍始生</source>
+        <translation>Duckweed begins to grow</translation>
+    </message>
+    <message>
+        <source>鳴鳩拂其羽</source>
+        <translation>Turtledoves preen their feathers</translation>
+    </message>
+    <message>
+        <source>戴勝降于桑</source>
+        <translation>Hoopoes alight on mulberries</translation>
+    </message>
+    <message>
+        <source>螻蟈鳴</source>
+        <translation>Mole crickets chirp</translation>
+    </message>
+    <message>
+        <source>蚯蚓出</source>
+        <translation>Earthworms come out</translation>
+    </message>
+    <message>
+        <source>王瓜生</source>
+        <translation>Snake gourds grow</translation>
+    </message>
+    <message>
+        <source>苦菜秀</source>
+        <translation>Sow thistles flower</translation>
+    </message>
+    <message>
+        <source>靡草死</source>
+        <translation>Fine grasses wither</translation>
+    </message>
+    <message>
+        <source>麥秋至</source>
+        <translation>Wheat ripens</translation>
+    </message>
+    <message>
+        <source>螳螂生</source>
+        <translation>Mantises hatch</translation>
+    </message>
+    <message>
+        <source>鵙始鳴</source>
+        <translation>Shrikes begin to call</translation>
+    </message>
+    <message>
+        <source>反舌無聲</source>
+        <translation>Mockingbirds fall silent</translation>
+    </message>
+    <message>
+        <source>鹿角解</source>
+        <translation>Deer shed their antlers</translation>
+    </message>
+    <message>
+        <source>蜩始鳴</source>
+        <translation>Cicadas begin to sing</translation>
+    </message>
+    <message>
+        <source>半夏生</source>
+        <translation>Crow-dipper sprouts</translation>
+    </message>
+    <message>
+        <source>溫風至</source>
+        <translation>Warm winds arrive</translation>
+    </message>
+    <message>
+        <source>蟋蟀居壁</source>
+        <translation>Crickets keep to the walls</translation>
+    </message>
+    <message>
+        <source>鷹始摯</source>
+        <translation>Hawks begin to strike</translation>
+    </message>
+    <message>
+        <source>腐草為螢</source>
+        <translation>Fireflies rise from rotting grass</translation>
+    </message>
+    <message>
+        <source>土潤溽暑</source>
+        <translation>Damp earth, sultry heat</translation>
+    </message>
+    <message>
+        <source>大雨時行</source>
+        <translation>Heavy rains come in turn</translation>
+    </message>
+    <message>
+        <source>涼風至</source>
+        <translation>Cool winds arrive</translation>
+    </message>
+    <message>
+        <source>白露降</source>
+        <translation>White dew falls</translation>
+    </message>
+    <message>
+        <source>寒蟬鳴</source>
+        <translation>Autumn cicadas sing</translation>
+    </message>
+    <message>
+        <source>鷹乃祭鳥</source>
+        <translation>Hawks lay out their prey</translation>
+    </message>
+    <message>
+        <source>天地始肅</source>
+        <translation>Heaven and earth turn austere</translation>
+    </message>
+    <message>
+        <source>禾乃登</source>
+        <translation>Grain is harvested</translation>
+    </message>
+    <message>
+        <source>鴻雁來</source>
+        <translation>Wild geese come</translation>
+    </message>
+    <message>
+        <source>玄鳥歸</source>
+        <translation>Swallows leave</translation>
+    </message>
+    <message>
+        <source>群鳥養羞</source>
+        <translation>Birds store food</translation>
+    </message>
+    <message>
+        <source>雷始收聲</source>
+        <translation>Thunder falls silent</translation>
+    </message>
+    <message>
+        <source>蟄蟲坯戶</source>
+        <translation>Insects seal their burrows</translation>
+    </message>
+    <message>
+        <source>水始涸</source>
+        <translation>Waters begin to dry</translation>
+    </message>
+    <message>
+        <source>鴻雁來賓</source>
+        <translation>Wild geese come as guests</translation>
+    </message>
+    <message>
+        <source>雀入大水為蛤</source>
+        <translation>Sparrows enter the sea as clams</translation>
+    </message>
+    <message>
+        <source>菊有黃華</source>
+        <translation>Chrysanthemums bloom yellow</translation>
+    </message>
+    <message>
+        <source>豺乃祭獸</source>
+        <translation>Jackals lay out their kill</translation>
+    </message>
+    <message>
+        <source>草木黃落</source>
+        <translation>Leaves yellow and fall</translation>
+    </message>
+    <message>
+        <source>蟄蟲咸俯</source>
+        <translation>Insects all go to ground</translation>
+    </message>
+    <message>
+        <source>水始冰</source>
+        <translation>Water begins to freeze</translation>
+    </message>
+    <message>
+        <source>地始凍</source>
+        <translation>The ground begins to freeze</translation>
+    </message>
+    <message>
+        <source>雉入大水為蜃</source>
+        <translation>Pheasants enter the sea as clams</translation>
+    </message>
+    <message>
+        <source>虹藏不見</source>
+        <translation>Rainbows hide</translation>
+    </message>
+    <message>
+        <source>天氣上升地氣下降</source>
+        <translation>Heaven&apos;s air rises, earth&apos;s air sinks</translation>
+    </message>
+    <message>
+        <source>閉塞而成冬</source>
+        <translation>All closes up into winter</translation>
+    </message>
+    <message>
+        <source>鶡鴠不鳴</source>
+        <translation>Flying squirrels fall silent</translation>
+    </message>
+    <message>
+        <source>虎始交</source>
+        <translation>Tigers begin to mate</translation>
+    </message>
+    <message>
+        <source>荔挺出</source>
+        <translation>Iris shoots come up</translation>
+    </message>
+    <message>
+        <source>蚯蚓結</source>
+        <translation>Earthworms curl up</translation>
+    </message>
+    <message>
+        <source>麋角解</source>
+        <translation>Elk shed their antlers</translation>
+    </message>
+    <message>
+        <source>水泉動</source>
+        <translation>Springs begin to flow</translation>
+    </message>
 </context>
 </TS>

@@ -2203,5 +2203,525 @@
         <source>說明</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>擇吉參考</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收起</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>展開</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>九星</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七十二候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旬空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>太歲方位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擇吉參考tooltip</source>
+        <translation>擇日時常參看日子宜忌以外的幾項。十二值神：日神按月支排，時辰的神按日支排；青龍、明堂、金匱、天德、玉堂、司命為黃道，其餘六神為黑道。九星（紫白）分年、月、日三層；日星從冬至最近的甲子日起順數，從夏至最近的甲子日起逆數。三伏從夏至起第三、第四個庚日和立秋起第一個庚日開始；數九從冬至起每九天為一九；入梅從芒種起第一個丙日開始，到小暑起第一個未日出梅。七十二候把每個節氣分成三候，每候約五天。旬空是日柱所在一旬缺的兩個地支。太歲方位是當年太歲所在的方向，年份從立春算起。這些只作參考，當日的宜忌仍以各項活動的評分為準。</translation>
+    </message>
+    <message>
+        <source>年%1 月%2 日%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1第%2天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青龍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天刑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>朱雀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>金匱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白虎</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玉堂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天牢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玄武</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>司命</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>勾陳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黃道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二黑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三碧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四綠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五黃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七赤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>八白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>九紫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>八九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>九九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初伏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中伏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>末伏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入梅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正北</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東北偏北</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東北偏東</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正東</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東南偏東</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東南偏南</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正南</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西南偏南</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西南偏西</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正西</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西北偏西</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西北偏北</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雁北鄉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鵲始巢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雉始雊</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雞始乳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>征鳥厲疾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水澤腹堅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>東風解凍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蟄蟲始振</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>魚陟負冰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>獺祭魚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>候雁北</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>草木萌動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桃始華</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倉庚鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鷹化為鳩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玄鳥至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雷乃發聲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>始電</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桐始華</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>田鼠化為鴽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虹始見</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>萍始生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鳴鳩拂其羽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>戴勝降于桑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>螻蟈鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蚯蚓出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>王瓜生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>苦菜秀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>靡草死</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麥秋至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>螳螂生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鵙始鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反舌無聲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鹿角解</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜩始鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半夏生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>溫風至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蟋蟀居壁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鷹始摯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>腐草為螢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>土潤溽暑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大雨時行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>涼風至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白露降</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寒蟬鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鷹乃祭鳥</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天地始肅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禾乃登</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鴻雁來</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>玄鳥歸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>群鳥養羞</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雷始收聲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蟄蟲坯戶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水始涸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鴻雁來賓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雀入大水為蛤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菊有黃華</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>豺乃祭獸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>草木黃落</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蟄蟲咸俯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水始冰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地始凍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>雉入大水為蜃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虹藏不見</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天氣上升地氣下降</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉塞而成冬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鶡鴠不鳴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虎始交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>荔挺出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蚯蚓結</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麋角解</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水泉動</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

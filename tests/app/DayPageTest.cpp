@@ -33,6 +33,8 @@ private slots:
     void chineseDateNamesBothAnimalsBeforeNewYear_data();
     void chineseDateNamesBothAnimalsBeforeNewYear();
     void dayFactsOfAJiaChenDay();
+    void datePickingFactsOfTwoDays_data();
+    void datePickingFactsOfTwoDays();
     void doubleHoursRunFromZiToHai_data();
     void doubleHoursRunFromZiToHai();
     void sundayIsRedOnPageAndTwin();
@@ -119,6 +121,44 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
 
     // The 戊戌 day of 立春 2024: wood, as the NaYin table's balance has it.
     QCOMPARE(show(civil(2024, 2, 4)).naing, u"戊戌己亥平地木"_s);
+}
+
+void DayPageTest::datePickingFactsOfTwoDays_data() {
+    QTest::addColumn<LocalDateTime>("day");
+    QTest::addColumn<QString>("dayGod");
+    QTest::addColumn<bool>("yellow");
+    QTest::addColumn<QString>("hourGods");
+    QTest::addColumn<QStringList>("section");
+    // 寅 month, 辰 day: 青龍 on 子 for the day, on 辰 for the hours; the
+    // 50th day from 冬至 2023-12-22.
+    QTest::newRow("2024-02-10") << civil(2024, 2, 10) << u"金匱黃道"_s << true
+                                << u"天牢|玄武|司命|勾陳|青龍|明堂|天刑|朱雀|金匱|天德|白虎|玉堂"_s
+                                << QStringList{u"年三碧 月五黃 日五黃"_s, u"六九第6天"_s,
+                                               u"蟄蟲始振"_s, u"寅卯"_s, u"東南偏東"_s};
+    // 未 month, 辰 day; 初伏 begins on this 庚 day; 小暑 2024-07-06 + 5 days.
+    QTest::newRow("2024-07-15") << civil(2024, 7, 15) << u"白虎黑道"_s << false
+                                << u"天牢|玄武|司命|勾陳|青龍|明堂|天刑|朱雀|金匱|天德|白虎|玉堂"_s
+                                << QStringList{u"年三碧 月九紫 日二黑"_s, u"初伏第1天"_s,
+                                               u"蟋蟀居壁"_s, u"申酉"_s, u"東南偏東"_s};
+}
+
+// The date-picking facts, through the term lookup like every text of the
+// page: the day's god by the date, the hours' gods, the section's rows.
+void DayPageTest::datePickingFactsOfTwoDays() {
+    QFETCH(LocalDateTime, day);
+    QFETCH(QString, dayGod);
+    QFETCH(bool, yellow);
+    QFETCH(QString, hourGods);
+    QFETCH(QStringList, section);
+    const DayPageElements& p = show(day);
+    QCOMPARE(p.dayGod, dayGod);
+    QCOMPARE(p.dayGodYellow, yellow);
+    QCOMPARE(p.HourGod.join(u'|'), hourGods);
+    QCOMPARE(p.HourGodYellow, (QList<bool>{false, false, true, false, true, true, false, false,
+                                           true, true, false, true}));
+    QCOMPARE((QStringList{p.nineStars, p.seasonPeriod, p.pentad, p.xunkong, p.taisui}), section);
+    // A day outside every counted period leaves its row empty.
+    QCOMPARE(show(civil(2024, 10, 1)).seasonPeriod, QString());
 }
 
 void DayPageTest::doubleHoursRunFromZiToHai_data() {
@@ -284,6 +324,12 @@ void DayPageTest::pageReadsInEachLanguage_data() {
         u"Lucky|Lucky|Lucky|Neutral|Neutral|Lucky|Unlucky|Lucky|Lucky|"
         u"Neutral|Unlucky|Neutral"_s);
     row("en", "CalDetailFavText", u"Save"_s);
+    row("en", "dayGod", u"Golden_Casket Yellow_Path"_s);
+    row("en", "nineStars", u"year Three_Jade, month Five_Yellow, day Five_Yellow"_s);
+    row("en", "seasonPeriod", u"sixth_nine, day 6"_s);
+    row("en", "pentad", u"Hibernating insects stir"_s);
+    row("en", "xunkong", u"YinMao"_s);
+    row("en", "taisui", u"east-southeast"_s);
     row("zh_CN", "westerndate", u"2024年2月"_s);
     row("zh_CN", "westerndate2", u"星期六"_s);
     row("zh_CN", "chinesedate", u"甲辰年(龙)正月初一"_s);
@@ -293,6 +339,9 @@ void DayPageTest::pageReadsInEachLanguage_data() {
     row("zh_CN", "HappyGod", u"喜神东北\n财神东北\n福神北"_s);
     row("zh_CN", "lastsolar", u"立春 2/4/2024 4:27:08 PM(5天)"_s);
     row("zh_CN", "CalDetailFavText", u"保存"_s);
+    row("zh_CN", "dayGod", u"金匮黄道"_s);
+    row("zh_CN", "nineStars", u"年三碧 月五黄 日五黄"_s);
+    row("zh_CN", "pentad", u"蛰虫始振"_s);
     row("zh_TW", "westerndate", u"2024年2月"_s);
     row("zh_TW", "chinesedate", u"甲辰年(龍)正月初一"_s);
     row("zh_TW", "skyearthdate", u"甲辰年\n丙寅月\n甲辰日"_s);

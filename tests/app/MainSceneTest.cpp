@@ -474,6 +474,20 @@ private slots:
         QVERIFY(!calendar->isVisible());
     }
 
+    // The date-picking section starts collapsed under its heading and opens
+    // at its toggle; the day's god stands by the date.
+    void datePickingSectionOpensAtItsToggle() {
+        ChineseCalendarController::ccc->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        QTRY_COMPARE(item(u"dayGod"_s)->property("text").toString(), u"金匱黃道"_s);
+        QQuickItem* rows = item(u"datePickingRows"_s);
+        QVERIFY(!rows->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(item(u"datePickingToggle"_s), "clicked"));
+        QTRY_VERIFY(rows->isVisible());
+        QVERIFY(shownItem(u"text"_s, u"蟄蟲始振"_s, rows));
+        QVERIFY(QMetaObject::invokeMethod(item(u"datePickingToggle"_s), "clicked"));
+        QTRY_VERIFY(!rows->isVisible());
+    }
+
     // The calendar tab, a tapped day, and the day page of that day.
     void calendarTabOpensTheTappedDay() {
         KeepRatingCount keep;

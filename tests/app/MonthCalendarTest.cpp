@@ -214,8 +214,12 @@ void MonthCalendarTest::cellsAreAWellBehavedModel() {
     QCOMPARE(cells.data(tenth, MonthCellModel::LunarLabelRole), QVariant(u"正月"_s));
     QCOMPARE(cells.data(tenth, MonthCellModel::TodayRole), QVariant(true));
     QCOMPARE(cells.data(tenth, MonthCellModel::AccessibleNameRole),
-             QVariant(u"2024年2月10日 正月 春節"_s));
+             QVariant(u"2024年2月10日 正月 春節 黃道"_s));
     QCOMPARE(cells.data(tenth, MonthCellModel::FestivalRole), QVariant(u"春節"_s));
+    // In the 寅 month 青龍 stands on 子: the 辰 day is 金匱 (黃道), the 午 day
+    // of the 12th 白虎 (黑道).
+    QCOMPARE(cells.data(tenth, MonthCellModel::YellowPathRole), QVariant(true));
+    QCOMPARE(cells.data(cells.index(15), MonthCellModel::YellowPathRole), QVariant(false));
     QCOMPARE(cells.data(cells.index(14), MonthCellModel::FestivalRole), QVariant(QString()));
     QCOMPARE(cells.roleNames().value(MonthCellModel::LunarLabelRole), "lunarLabel");
 }
@@ -508,7 +512,13 @@ void MonthCalendarTest::cellsShowTheGridsDaysAndTheirTemplates() {
     QCOMPARE(numberColour(7), QColor(Qt::white));
     QCOMPARE(numberColour(14), QColor::fromRgbF(166 / 255.f, 4 / 255.f, 24 / 255.f, 1));
     QCOMPARE(numberColour(15), QColor::fromRgbF(0, 0, 0, 1));
-    QCOMPARE(cells.at(7)->property("accessibleName").toString(), u"2024年2月4日 立春"_s);
+    QCOMPARE(cells.at(7)->property("accessibleName").toString(), u"2024年2月4日 立春 黃道"_s);
+    // 4 February is 青龍, a 黃道 day; the 12th is 白虎, a 黑道 one.
+    const auto yellowMark = [&](int index) {
+        return itemsNamed(cells.at(index), u"yellowPathMark"_s).value(0);
+    };
+    QVERIFY(yellowMark(7) && yellowMark(7)->isVisible());
+    QVERIFY(yellowMark(15) && !yellowMark(15)->isVisible());
 
     // A mouse click picks a day as a tap does.
     QSignalSpy picked(view.rootObject(), SIGNAL(dayPicked(int, int, int)));

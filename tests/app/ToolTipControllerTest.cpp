@@ -45,14 +45,23 @@ void ToolTipControllerTest::eachOperationShowsItsTerm_data() {
     QTest::addColumn<QByteArray>("operation");
     QTest::addColumn<QString>("title");
     const QList<std::pair<const char*, const char*>> operations = {
-        {"ChineseDateTooltip", "農曆"},   {"SkyEarthTooltip", "干支"},
-        {"SuitableTooltip", "宜"},        {"NotSuitableTooltip", "忌"},
-        {"GoodGodTooltip", "吉神"},       {"BadGodTooltip", "凶神"},
-        {"ChungTooltip", "沖"},           {"ConstructTooltip", "十二建除"},
-        {"HappyGodTooltip", "喜神"},      {"BadyTooltip", "每日胎神"},
-        {"starTooltip", "廿八星宿"},      {"naingTooltip", "納音五行"},
-        {"banjoeTooltip", "彭祖百忌"},    {"lastsolarTooltip", "上個節氣"},
-        {"nextsolarTooltip", "下個節氣"}, {"constellTooltip", "星座"},
+        {"ChineseDateTooltip", "農曆"},
+        {"SkyEarthTooltip", "干支"},
+        {"SuitableTooltip", "宜"},
+        {"NotSuitableTooltip", "忌"},
+        {"GoodGodTooltip", "吉神"},
+        {"BadGodTooltip", "凶神"},
+        {"ChungTooltip", "沖"},
+        {"ConstructTooltip", "十二建除"},
+        {"HappyGodTooltip", "喜神"},
+        {"BadyTooltip", "每日胎神"},
+        {"starTooltip", "廿八星宿"},
+        {"naingTooltip", "納音五行"},
+        {"banjoeTooltip", "彭祖百忌"},
+        {"lastsolarTooltip", "上個節氣"},
+        {"nextsolarTooltip", "下個節氣"},
+        {"constellTooltip", "星座"},
+        {"datePickingTooltip", "擇吉參考"},
     };
     QCOMPARE(operations.size(), qsizetype(ToolTipController::explanations().size()));
     for (const auto& [operation, title] : operations)

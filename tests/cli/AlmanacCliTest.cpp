@@ -86,7 +86,19 @@ TEST(AlmanacCli, DayAsJson) {
         R"("suitable":"開市 交易 立契 補垣 塞穴 填坑 ","unsuitable":"赴任 結婚姻 納釆問名 祭祀 ",)"
         R"("warning":null,"good_spirits":"天巫 ","bad_spirits":"天狗 九空 厭對 ",)"
         R"("festival":"春節",)"
-        R"("uncertain":null})"
+        R"("uncertain":null,)"
+        // 寅 month places 青龍 on 子, the 辰 day on 辰.
+        R"("gods12":{"day":{"name":"金匱","ecliptic":"黃道"},)"
+        R"("hours":[{"name":"天牢","ecliptic":"黑道"},{"name":"玄武","ecliptic":"黑道"},)"
+        R"({"name":"司命","ecliptic":"黃道"},{"name":"勾陳","ecliptic":"黑道"},)"
+        R"({"name":"青龍","ecliptic":"黃道"},{"name":"明堂","ecliptic":"黃道"},)"
+        R"({"name":"天刑","ecliptic":"黑道"},{"name":"朱雀","ecliptic":"黑道"},)"
+        R"({"name":"金匱","ecliptic":"黃道"},{"name":"天德","ecliptic":"黃道"},)"
+        R"({"name":"白虎","ecliptic":"黑道"},{"name":"玉堂","ecliptic":"黃道"}]},)"
+        // 40 days on from the 甲子 of 2024-01-01; the 50th day from 冬至 2023-12-22.
+        R"("nine_star":{"year":"三碧","month":"五黃","day":"五黃"},)"
+        R"("season_period":{"name":"六九","day":6},"pentad":"蟄蟲始振","xunkong":"寅卯",)"
+        R"("taisui_direction":"東南偏東"})"
         "\n");
 }
 
@@ -124,7 +136,14 @@ TEST(AlmanacCli, DayAsText) {
                      "Unsuitable: (none)\n"
                      "Good spirits: 天喜 三合\n"
                      "Bad spirits: 月厭 歲破\n"
-                     "Festival: (none)\n");
+                     "Festival: (none)\n"
+                     "Twelve gods: 司命 (黃道), hours 子天牢 丑玄武 寅司命 卯勾陳 辰青龍 巳明堂 "
+                     "午天刑 未朱雀 申金匱 酉天德 戌白虎 亥玉堂\n"
+                     "Nine stars: year 三碧, month 五黃, day 八白\n"
+                     "Season period: 五九 day 9\n"
+                     "Pentad: 東風解凍\n"
+                     "Xunkong: 辰巳\n"
+                     "Tai Sui: 東南偏東\n");
 }
 
 TEST(AlmanacCli, TimeOfDayMovesTheYearAndMonthPillarsAtTheTerm) {
@@ -228,9 +247,24 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
             R"(豎柱 上樑 安門向 入學 種植 開渠 開池 掘井 解除 ",)"
             R"("unsuitable":"開倉 出貨 放債 打獵 抓魚 ","warning":null,)"
             R"("good_spirits":"四相 月恩 ","bad_spirits":"往亡 五虛 ","festival":null,)"
-            R"("uncertain":null})"),
+            R"("uncertain":null,)"),
         std::string::npos)
         << out.front();
+    // The date-picking facts at both ends: 數九 from 冬至 1899 and from 冬至 2100.
+    EXPECT_NE(out.front().find(R"("gods12":{"day":{"name":"天刑","ecliptic":"黑道"},)"),
+              std::string::npos);
+    EXPECT_NE(out.front().find(
+                  R"("nine_star":{"year":"二黑","month":"一白","day":"二黑"},)"
+                  R"("season_period":{"name":"二九","day":2},"pentad":"水泉動","xunkong":"申酉",)"
+                  R"("taisui_direction":"西北偏北"})"),
+              std::string::npos);
+    EXPECT_NE(out.back().find(R"("gods12":{"day":{"name":"勾陳","ecliptic":"黑道"},)"),
+              std::string::npos);
+    EXPECT_NE(out.back().find(
+                  R"("nine_star":{"year":"八白","month":"一白","day":"二黑"},)"
+                  R"("season_period":{"name":"二九","day":1},"pentad":"水泉動","xunkong":"寅卯",)"
+                  R"("taisui_direction":"西南偏西"})"),
+              std::string::npos);
     // The lunar mansions at both ends of the domain.
     EXPECT_NE(out.front().find(R"("mansion":"心")"), std::string::npos);
     EXPECT_NE(out.back().find(R"("mansion":"亢")"), std::string::npos);
@@ -244,9 +278,12 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
 }
 
 // The last member of a day's JSON object: "uncertain" and its value.
+// The "uncertain" member of a day's JSON, up to the key after it.
 std::string uncertainMember(const std::string& json) {
     const auto at = json.find(R"("uncertain":)");
-    return at == std::string::npos ? std::string() : json.substr(at, json.size() - at - 1);
+    const auto next = json.find(R"(,"gods12":)", at);
+    return at == std::string::npos || next == std::string::npos ? std::string()
+                                                                 : json.substr(at, next - at);
 }
 
 TEST(AlmanacCli, UncertainNamesTheInstantThatLeavesTheDayOpen) {
@@ -456,6 +493,8 @@ tableFolder(const std::string& name,
     edit(folder / "solarterm", table);
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder / "solarterm")))
         std::ofstream(folder / "solarterm", std::ios::binary) << table;
+    std::filesystem::copy_file(std::filesystem::path(ALMANAC_REAL_RESOURCES) / "pentad",
+                               folder / "pentad");
     return folder.string();
 }
 

@@ -62,7 +62,17 @@ std::vector<std::string> shownTerms() {
     for (const std::string& text :
          {CCC::getYearword(), CCC::getMonthword(), CCC::getDayword(), CCC::gethitanimalword()})
         pillar(text);
+    for (const std::string_view text :
+         {CCC::getdaygod12().name, twelvegods::ecliptic(CCC::getdaygod12()), CCC::getninestaryear(),
+          CCC::getninestarmonth(), CCC::getninestarday(), CCC::getpentad(),
+          CCC::gettaisuidirection()})
+        if (!text.empty())
+            whole(std::string(text));
+    if (const auto period = CCC::getseasonperiod())
+        whole(std::string(period->name));
+    pillar(CCC::getxunkong());
     for (int clock = 0; clock < 24; clock += 2) {
+        whole(std::string(CCC::gethourgod12(clock / 2).name));
         CCC::getHourword2(clock);
         pillar(CCC::getHourword());
         whole(CCC::getTimeResult());

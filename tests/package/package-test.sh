@@ -32,6 +32,7 @@ files)
 ./usr/bin/almanac-cli
 ./usr/share/almanac/lunar_table_differences
 ./usr/share/almanac/newmoon_near_midnight
+./usr/share/almanac/pentad
 ./usr/share/almanac/solarterm
 ./usr/share/almanac/solarterm_near_midnight
 ./usr/share/almanac/translations/almanac_en.qm

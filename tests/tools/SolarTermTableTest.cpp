@@ -91,5 +91,55 @@ TEST_F(SolarTermTable, NearMidnightListHoldsTheTableLinesCloseToMidnight) {
             << r.year << " term " << r.index;
 }
 
+// The whole pentads' table takes three times the terms' run to generate, so
+// the generator is checked on both ends of the range and two years between;
+// the structure below covers every line.
+TEST(PentadTable, CommittedTableIsWhatTheGeneratorWritesAtBothEndsAndBetween) {
+    const std::string committed = readResource("pentad");
+    const std::string head = tableText(pentads(firstTableYear, firstTableYear + 2));
+    const std::string tail = tableText(pentads(lastTableYear - 2, lastTableYear));
+    const std::string middle = tableText(pentads(2024, 2025));
+    EXPECT_EQ(committed.substr(0, head.size()), head)
+        << "resources/pentad is stale: build the target solarterm-table";
+    ASSERT_GE(committed.size(), tail.size());
+    EXPECT_EQ(committed.substr(committed.size() - tail.size()), tail);
+    EXPECT_NE(committed.find(middle), std::string::npos);
+}
+
+TEST(PentadTable, SeventyTwoAYearInTimeOrderAndEveryThirdIsItsTerm) {
+    const std::vector<Row> rows = parse(readResource("pentad"));
+    const std::vector<Row> terms = parse(readResource("solarterm"));
+    ASSERT_EQ(rows.size(), std::size_t(lastTableYear - firstTableYear + 1) * pentadsPerYear);
+    LocalDateTime previous;
+    int lateLastPentads = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const int cycleYear = firstTableYear + int(i) / pentadsPerYear;
+        EXPECT_EQ(r.index, int(i) % pentadsPerYear);
+        // Only the last pentad, from 280 degrees, can fall in the January after.
+        if (r.year != cycleYear) {
+            EXPECT_TRUE(r.index == 71 && r.year == cycleYear + 1 && r.month == 1 && r.day <= 2)
+                << cycleYear << " pentad " << r.index;
+            ++lateLastPentads;
+        }
+        const auto t = LocalDateTime::fromCivil(r.year, r.month, r.day, r.hour, r.minute, r.second);
+        EXPECT_LT(previous, t) << cycleYear << " pentad " << r.index;
+        // About five days apart: 4.6 near perihelion, 5.4 near aphelion.
+        if (i > 0)
+            EXPECT_NEAR(double(t.ticks() - previous.ticks()) / double(LocalDateTime::ticksPerDay),
+                        5.0, 0.5)
+                << cycleYear << " pentad " << r.index;
+        previous = t;
+        if (r.index % 3 == 0) {
+            const Row& term = terms[i / 3];
+            EXPECT_TRUE(term.year == r.year && term.index == r.index / 3 && term.month == r.month &&
+                        term.day == r.day && term.hour == r.hour && term.minute == r.minute &&
+                        term.second == r.second)
+                << cycleYear << " pentad " << r.index;
+        }
+    }
+    EXPECT_GT(lateLastPentads, 0) << "a pentad in the January after is what the year field is for";
+}
+
 } // namespace
 } // namespace solarterm

@@ -27,15 +27,43 @@ double termLongitude(int index) noexcept {
     return normalized((285.0 + 15.0 * index) * radiansPerDegree);
 }
 
+namespace {
+
 // Secant steps from a guess a mean term spacing accurate; the longitude is
 // smooth and nearly linear over a day, so a handful of steps suffice.
+double crossing(double target, double guess) noexcept {
+    const double f0 = remaining(target, guess);
+    return secantZero([target](double t) { return remaining(target, t); }, guess, f0,
+                      guess + f0 / k_mean_rate);
+}
+
+} // namespace
+
 double termInstant(int year, int index) noexcept {
-    const double target = termLongitude(index);
-    const double t0 =
-        julianDate(year, 1, 1) + k_first_term_day + index * k_tropical_year_days / termsPerYear;
-    const double f0 = remaining(target, t0);
-    return secantZero([target](double t) { return remaining(target, t); }, t0, f0,
-                      t0 + f0 / k_mean_rate);
+    return crossing(termLongitude(index), julianDate(year, 1, 1) + k_first_term_day +
+                                              index * k_tropical_year_days / termsPerYear);
+}
+
+// A pentad that starts a term takes the term's own instant, so that the two
+// tables never disagree on it by a rounding.
+double pentadInstant(int year, int index) noexcept {
+    if (index % 3 == 0)
+        return termInstant(year, index / 3);
+    const double target = normalized((285.0 + 5.0 * index) * radiansPerDegree);
+    return crossing(target, julianDate(year, 1, 1) + k_first_term_day +
+                                index * k_tropical_year_days / pentadsPerYear);
+}
+
+std::vector<SolarTerm> pentads(int firstYear, int lastYear) {
+    std::vector<SolarTerm> out;
+    out.reserve(std::size_t(lastYear - firstYear + 1) * pentadsPerYear);
+    for (int year = firstYear; year <= lastYear; ++year)
+        for (int index = 0; index < pentadsPerYear; ++index) {
+            const double jd = pentadInstant(year, index);
+            const LocalDateTime at = chinaStandardTime(jd);
+            out.push_back({index, at.year(), jd, at});
+        }
+    return out;
 }
 
 std::vector<SolarTerm> solarTerms(int firstYear, int lastYear) {

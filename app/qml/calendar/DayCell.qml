@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Almanac
 
 // One day of the month grid, bound to its row of the cells model: the day
-// number, the lunar label (ChiText), the mark of a festival and the heart of
-// a saved day (Hearticon).
+// number, the lunar label (ChiText), the mark of a festival, the mark of a
+// 黃道 day and the heart of a saved day (Hearticon).
 // Today's cell and the selected cell have looks of their own; days of the
 // neighbouring months are faint. A tap picks the day; a finger that moves
 // on (a swipe turning the month) picks nothing.
@@ -23,6 +23,7 @@ Control {
     required property string accessibleName
     required property string festival
     required property string uncertainText
+    required property bool yellowPath
 
     readonly property bool pressed: tap.pressed
     signal clicked()
@@ -100,6 +101,17 @@ Control {
             rotation: 45
             color: cell.today ? Theme.gold : Theme.cinnabar
             visible: cell.festival.length > 0
+        }
+        // A 黃道 day: a small gold dot at the number's bottom left.
+        Rectangle {
+            objectName: "yellowPathMark"
+            x: todayMark.x - width / 2 + 1
+            y: todayMark.y + todayMark.height - height
+            width: 6
+            height: 6
+            radius: 3
+            color: cell.today ? "white" : Theme.gold
+            visible: cell.yellowPath
         }
         // At the number's top right, where it reads as the mark of this day
         // however tall the cell.

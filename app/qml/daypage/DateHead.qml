@@ -162,20 +162,36 @@ Rectangle {
                     Accessible.ignored: true
                 }
             }
-            Label {
-                id: dayNumber
+            ColumnLayout {
                 Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                objectName: "westerndate3"
-                text: head.page ? head.page.westerndate3 : ""
-                font.family: Theme.serifFamily
-                font.pixelSize: Theme.displaySize
-                // Already large: on a narrow head it gives way to the rest.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.titleSize
-                font.bold: true
-                // The fixed red of a Sunday, or black.
-                color: head.page ? head.page.westerndate3Color : Theme.ink
+                spacing: 0
+                Label {
+                    id: dayNumber
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "westerndate3"
+                    text: head.page ? head.page.westerndate3 : ""
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.displaySize
+                    // Already large: on a narrow head it gives way to the rest.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.titleSize
+                    font.bold: true
+                    // The fixed red of a Sunday, or black.
+                    color: head.page ? head.page.westerndate3Color : Theme.ink
+                }
+                // The day's god of the twelve: red on a 黃道 day, slate on a 黑道 one.
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "dayGod"
+                    text: head.page ? head.page.dayGod : ""
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.bodySize
+                    font.bold: head.page ? head.page.dayGodYellow : false
+                    color: head.page && head.page.dayGodYellow ? Theme.cinnabar : Theme.slate
+                    wrapMode: Text.Wrap
+                }
             }
             ColumnLayout {
                 id: pillars

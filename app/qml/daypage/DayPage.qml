@@ -116,6 +116,10 @@ Rectangle {
                     id: hours
                     page: root.page
                 }
+                DatePickingFacts {
+                    page: root.page
+                    tooltips: root.tooltips
+                }
             }
             // The markers that SnapTo and SnapToButtom scroll to, outside the
             // column so that they add no gap of their own: the page's top and

@@ -3,9 +3,10 @@ import Almanac
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The twelve double hours from 子 to 亥, each with its clock span and its
-// mark; on today's page the double hour of now is outlined and marked 現在.
-// A cell reads to a screen reader as one item.
+// The twelve double hours from 子 to 亥, each with its clock span, its mark
+// and its god of the twelve (red on 黃道, slate on 黑道); on today's page the
+// double hour of now is outlined and marked 現在. A cell reads to a screen
+// reader as one item.
 SectionCard {
     id: hours
     property DayPageElements page
@@ -75,6 +76,19 @@ SectionCard {
                         text: hours.page && hours.page.TimeGood.length > index ? hours.page.TimeGood[index] : ""
                         kind: hours.page && hours.page.TimeKind.length > index ? hours.page.TimeKind[index] : DayPageElements.NeutralHour
                         Accessible.ignored: true
+                    }
+                    Text {
+                        readonly property bool yellow: hours.page && hours.page.HourGodYellow.length > index ? hours.page.HourGodYellow[index] : false
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, cell.width - 8)
+                        horizontalAlignment: Text.AlignHCenter
+                        objectName: "hourGod" + index
+                        text: hours.page && hours.page.HourGod.length > index ? hours.page.HourGod[index] : ""
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        font.pixelSize: Theme.smallSize
+                        font.bold: yellow
+                        color: yellow ? Theme.cinnabar : Theme.slate
                     }
                 }
             }

@@ -1,0 +1,83 @@
+import QtQuick
+import Almanac
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// What a date-picker looks up beyond the day's lists: the nine stars, the
+// counted period, the pentad, 旬空 and 太歲. Collapsed under its heading until
+// opened, so the page above keeps its order and length.
+SectionCard {
+    id: section
+    property DayPageElements page
+    property ToolTipController tooltips
+    property bool expanded: false
+    heading: qsTranslate("Term", "擇吉參考")
+    accent: Theme.gold
+    showInfo: true
+    onInfoClicked: section.tooltips.datePickingTooltip()
+
+    component Divider: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.line
+    }
+
+    AbstractButton {
+        id: toggle
+        objectName: "datePickingToggle"
+        Layout.fillWidth: true
+        implicitHeight: Math.max(Theme.touch, toggleText.implicitHeight + 8)
+        Accessible.role: Accessible.Button
+        Accessible.name: toggleText.text
+        onClicked: section.expanded = !section.expanded
+        background: Item {
+            FocusRing {
+                control: toggle
+            }
+        }
+        contentItem: Label {
+            id: toggleText
+            text: (section.expanded ? qsTranslate("Term", "收起") : qsTranslate("Term", "展開"))
+                  + (section.expanded ? "  ▴" : "  ▾")
+            color: Theme.cinnabar
+            font.pixelSize: Theme.bodySize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    ColumnLayout {
+        objectName: "datePickingRows"
+        Layout.fillWidth: true
+        visible: section.expanded
+        spacing: 6
+        FactRow {
+            label: qsTranslate("Term", "九星")
+            value: section.page ? section.page.nineStars : ""
+            showInfo: false
+        }
+        Divider {}
+        FactRow {
+            label: qsTranslate("Term", "時令")
+            value: section.page && section.page.seasonPeriod.length > 0 ? section.page.seasonPeriod : "—"
+            showInfo: false
+        }
+        Divider {}
+        FactRow {
+            label: qsTranslate("Term", "七十二候")
+            value: section.page ? section.page.pentad : ""
+            showInfo: false
+        }
+        Divider {}
+        FactRow {
+            label: qsTranslate("Term", "旬空")
+            value: section.page ? section.page.xunkong : ""
+            showInfo: false
+        }
+        Divider {}
+        FactRow {
+            label: qsTranslate("Term", "太歲方位")
+            value: section.page ? section.page.taisui : ""
+            showInfo: false
+        }
+    }
+}
