@@ -4,6 +4,7 @@
 #include "CalendarDomain.h"
 #include "DateArgument.h"
 #include "FuzzCheck.h"
+#include "TerminalText.h"
 
 #include <cstdio>
 
@@ -33,9 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             acceptedAsDate = acceptedAsDate || dateOnly;
         } else {
             const std::string& message = std::get<std::string>(parsed);
-            std::string quoted(1, '"');
-            quoted.append(text) += '"';
-            FUZZ_CHECK(message.find(quoted) != std::string::npos, "a refusal quotes the input");
+            FUZZ_CHECK(message.find(TerminalText::quoted(text)) != std::string::npos,
+                       "a refusal quotes the input as the terminal shows it");
             FUZZ_CHECK(!acceptedAsDate, "a date that is good alone is good with a time allowed");
         }
     }
