@@ -6,7 +6,9 @@
 #include "SolarLongitude.h"
 #include "TimeScales.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace solarterm {
@@ -70,11 +72,16 @@ std::vector<PhaseInstant> moonPhases(int firstYear, int lastYear) {
         for (Phase phase :
              {Phase::newMoon, Phase::firstQuarter, Phase::fullMoon, Phase::lastQuarter}) {
             const double jd = phaseInstant(lunation, phase);
-            const LocalDateTime china = chinaStandardTime(jd);
-            if (china.year() >= firstYear && china.year() <= lastYear)
-                phases.push_back({phase, jd, china});
+            phases.push_back({phase, jd, chinaStandardTime(jd)});
         }
-    return phases;
+    // The lunations reach a month past the years at each end, so a phase
+    // outside them is always there to keep.
+    const auto inYears = [&](const PhaseInstant& p) {
+        return p.chinaTime.year() >= firstYear && p.chinaTime.year() <= lastYear;
+    };
+    const auto begin = std::find_if(phases.begin(), phases.end(), inYears);
+    const auto end = std::find_if(phases.rbegin(), phases.rend(), inYears).base();
+    return {std::prev(begin), std::next(end)};
 }
 
 std::vector<NewMoon> newMoons(int firstYear, int lastYear) {

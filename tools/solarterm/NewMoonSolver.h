@@ -39,7 +39,8 @@ struct PhaseInstant {
 double phaseInstant(int lunation, Phase phase) noexcept;
 
 // Every principal phase whose China Standard Time falls in the years
-// first..last, in time order.
+// first..last, and the one just before and just after them, so that every
+// day of the years lies between two listed phases; in time order.
 std::vector<PhaseInstant> moonPhases(int firstYear, int lastYear);
 
 } // namespace solarterm
