@@ -2757,5 +2757,13 @@ then press &quot;Search&quot;.</translation>
         <source>殘月</source>
         <translation>Waning crescent</translation>
     </message>
+    <message>
+        <source>月相</source>
+        <translation>Moon phase</translation>
+    </message>
+    <message>
+        <source>%1 · 下一個%2 %3</source>
+        <translation>%1 · next %2 %3</translation>
+    </message>
 </context>
 </TS>

@@ -2757,5 +2757,13 @@
         <source>殘月</source>
         <translation>残月</translation>
     </message>
+    <message>
+        <source>月相</source>
+        <translation>月相</translation>
+    </message>
+    <message>
+        <source>%1 · 下一個%2 %3</source>
+        <translation>%1 · 下一个%2 %3</translation>
+    </message>
 </context>
 </TS>

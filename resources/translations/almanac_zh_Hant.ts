@@ -2755,5 +2755,13 @@
         <source>殘月</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>月相</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 下一個%2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
