@@ -16,9 +16,17 @@ using CCC = ChineseCalendarConvert;
 
 class MoonPhasesTest : public EngineFixture {};
 
-TEST(MoonPhases, NamesThePhaseOfTheDayAndTheNextPrincipalPhase) {
-    EngineHooks::setResourceReader(EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-    CCC::resetForTests();
+class MoonPhasesOfTheRealTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EngineHooks::setResourceReader(
+            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+        CCC::resetForTests();
+    }
+    void TearDown() override { CCC::resetForTests(); }
+};
+
+TEST_F(MoonPhasesOfTheRealTable, NamesThePhaseOfTheDayAndTheNextPrincipalPhase) {
     struct Case {
         LocalDateTime at;
         std::string_view name, next;
@@ -46,7 +54,6 @@ TEST(MoonPhases, NamesThePhaseOfTheDayAndTheNextPrincipalPhase) {
         EXPECT_EQ(day->nextName, c.next) << c.at.toIsoString();
         EXPECT_EQ(day->nextAt.toIsoString(), c.nextAt) << c.at.toIsoString();
     }
-    CCC::resetForTests();
 }
 
 TEST_F(MoonPhasesTest, EndsOfTheTableAndFaultyTablesGiveNoPhase) {
