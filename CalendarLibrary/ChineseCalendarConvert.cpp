@@ -3,6 +3,7 @@
 #include "ChineseLunarTable.h"
 #include "EngineHooks.h"
 #include "MainThread.h"
+#include "MoonPhases.h"
 #include "Pentads.h"
 
 #include <algorithm>
@@ -288,4 +289,5 @@ void ChineseCalendarConvert::resetForTests() {
     lunar_month_num_of_day = 30;
     currentdate = LocalDateTime();
     Pentads::resetForTests();
+    MoonPhases::resetForTests();
 }

@@ -2,6 +2,7 @@
 
 #include "Activity.h"
 #include "LocalDateTime.h"
+#include "MoonPhases.h"
 #include "ScoreTerm.h"
 #include "SeasonPeriods.h"
 #include "SolarTermTable.h"
@@ -215,8 +216,8 @@ public:
     // ---- Date-picking facts ------------------------------------------------------
 
     // The rules of TwelveGods.h, NineStar.h, SeasonPeriods.h, XunKong.h and
-    // TaiSui.h applied to the current date, and the pentad of Pentads.h
-    // (ChineseCalendarConvertDatePicker.cpp).
+    // TaiSui.h applied to the current date, the pentad of Pentads.h and the
+    // moon's phase of MoonPhases.h (ChineseCalendarConvertDatePicker.cpp).
 
     // The day's god of the twelve, by the month and day pillars.
     static const twelvegods::God& getdaygod12();
@@ -232,6 +233,9 @@ public:
     // The pentad (候) of the current date, "獺祭魚"; empty when the pentads'
     // table cannot be read.
     static std::string_view getpentad();
+    // The moon's phase of the current date and the next principal phase after
+    // its instant; nullopt when the phases' table cannot be read.
+    static std::optional<MoonPhases::Day> getmoonphase();
     // The two void branches of the day pillar's decade, "戌亥".
     static std::string getxunkong();
     // The direction of the year's 太歲, "東南偏東".

@@ -39,6 +39,10 @@ std::string_view CCC::getpentad() {
     return Pentads::nameOn(currentdate);
 }
 
+std::optional<MoonPhases::Day> CCC::getmoonphase() {
+    return MoonPhases::on(currentdate);
+}
+
 std::string CCC::getxunkong() {
     const auto branches = xunkong::voidBranches(day);
     return std::string(earth[std::size_t(branches[0])]) +

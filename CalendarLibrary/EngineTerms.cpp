@@ -7,6 +7,7 @@
 #include "DayWarnings.h"
 #include "Festivals.h"
 #include "HourFortune.h"
+#include "MoonPhases.h"
 #include "NineStar.h"
 #include "Pentads.h"
 #include "ScoreTerm.h"
@@ -89,6 +90,8 @@ std::vector<std::string_view> collect() {
     list.phrase(seasonperiods::k_plum_rains);
     list.wordsOf(taisui::k_directions);
     list.wordsOf(Pentads::names);
+    list.wordsOf(MoonPhases::principalNames);
+    list.wordsOf(MoonPhases::stretchNames);
     return std::move(list.terms);
 }
 

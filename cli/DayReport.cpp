@@ -466,6 +466,33 @@ void pentadGroup(const ReportOutput& out) {
     out.line("Pentad", pentad.empty() ? "(none)" : pentad);
 }
 
+// The moon's phase of the day and the next principal phase; null ("(none)")
+// when the phases' table cannot be read or does not reach the day.
+void moonPhaseGroup(const ReportOutput& out) {
+    const auto phase = CCC::getmoonphase();
+    if (out.json) {
+        out.json->key("moon_phase");
+        if (phase)
+            out.json->beginObject()
+                .key("name")
+                .value(phase->name)
+                .key("next")
+                .beginObject()
+                .key("name")
+                .value(phase->nextName)
+                .key("at")
+                .value(phase->nextAt.toIsoString())
+                .endObject()
+                .endObject();
+        else
+            out.json->null();
+        return;
+    }
+    out.line("Moon phase", phase ? std::string(phase->name) + ", next " +
+                                       std::string(phase->nextName) + " " + phase->nextAt.toString()
+                                 : std::string("(none)"));
+}
+
 void xunkongTaisuiGroup(const ReportOutput& out) {
     textMember(out, "xunkong", "Xunkong", CCC::getxunkong());
     textMember(out, "taisui_direction", "Tai Sui", std::string(CCC::gettaisuidirection()));
@@ -496,6 +523,7 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     nineStarGroup,
     seasonPeriodGroup,
     pentadGroup,
+    moonPhaseGroup,
     xunkongTaisuiGroup,
 };
 

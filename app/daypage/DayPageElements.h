@@ -102,6 +102,7 @@ class DayPageElements : public QObject {
     Q_PROPERTY(QString nineStars MEMBER nineStars NOTIFY changed)
     Q_PROPERTY(QString seasonPeriod MEMBER seasonPeriod NOTIFY changed)
     Q_PROPERTY(QString pentad MEMBER pentad NOTIFY changed)
+    Q_PROPERTY(QString moonPhase MEMBER moonPhase NOTIFY changed)
     Q_PROPERTY(QString xunkong MEMBER xunkong NOTIFY changed)
     Q_PROPERTY(QString taisui MEMBER taisui NOTIFY changed)
     // Saved-date control.
@@ -167,7 +168,7 @@ public:
     bool dayGodYellow = false;
     QStringList HourGod;
     QList<bool> HourGodYellow;
-    QString nineStars, seasonPeriod, pentad, xunkong, taisui;
+    QString nineStars, seasonPeriod, pentad, moonPhase, xunkong, taisui;
 
     QUrl CalDetailFavIcon;
     QString CalDetailFavText;

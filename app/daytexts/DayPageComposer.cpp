@@ -278,6 +278,12 @@ void DayPageComposer::composeDatePicking() {
                                       .arg(term(std::string(period->name)), number(period->day))
                                 : QString();
     page_.pentad = translated(std::string(Engine::getpentad()));
+    const auto moon = Engine::getmoonphase();
+    page_.moonPhase =
+        moon ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1 · 下一個%2 %3"))
+                   .arg(term(std::string(moon->name)), term(std::string(moon->nextName)),
+                        AppCulture::generalDateTime(moon->nextAt))
+             : QString();
     page_.xunkong = pillar(Engine::getxunkong());
     page_.taisui = term(std::string(Engine::gettaisuidirection()));
 }

@@ -23,7 +23,8 @@ private:
     void composeLists();
     void composeDayFacts();
     void composeDoubleHours();
-    // The twelve gods, nine stars, season period, pentad, 旬空 and 太歲.
+    // The twelve gods, nine stars, season period, pentad, moon phase, 旬空
+    // and 太歲.
     void composeDatePicking();
     void composeSolarTerms();
     void copyShareTwins();

@@ -2725,5 +2725,45 @@ then press &quot;Search&quot;.</translation>
         <source>水泉動</source>
         <translation>Springs begin to flow</translation>
     </message>
+    <message>
+        <source>新月</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>上弦</source>
+        <translation>First quarter</translation>
+    </message>
+    <message>
+        <source>滿月</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>下弦</source>
+        <translation>Last quarter</translation>
+    </message>
+    <message>
+        <source>蛾眉月</source>
+        <translation>Waxing crescent</translation>
+    </message>
+    <message>
+        <source>盈凸月</source>
+        <translation>Waxing gibbous</translation>
+    </message>
+    <message>
+        <source>虧凸月</source>
+        <translation>Waning gibbous</translation>
+    </message>
+    <message>
+        <source>殘月</source>
+        <translation>Waning crescent</translation>
+    </message>
+    <message>
+        <source>月相</source>
+        <translation>Moon phase</translation>
+    </message>
+    <message>
+        <source>%1 · 下一個%2 %3</source>
+        <translation>%1 · next %2 %3</translation>
+    </message>
 </context>
 </TS>

@@ -2725,5 +2725,45 @@
         <source>水泉動</source>
         <translation>水泉动</translation>
     </message>
+    <message>
+        <source>新月</source>
+        <translation>新月</translation>
+    </message>
+    <message>
+        <source>上弦</source>
+        <translation>上弦</translation>
+    </message>
+    <message>
+        <source>滿月</source>
+        <translation>满月</translation>
+    </message>
+    <message>
+        <source>下弦</source>
+        <translation>下弦</translation>
+    </message>
+    <message>
+        <source>蛾眉月</source>
+        <translation>蛾眉月</translation>
+    </message>
+    <message>
+        <source>盈凸月</source>
+        <translation>盈凸月</translation>
+    </message>
+    <message>
+        <source>虧凸月</source>
+        <translation>亏凸月</translation>
+    </message>
+    <message>
+        <source>殘月</source>
+        <translation>残月</translation>
+    </message>
+    <message>
+        <source>月相</source>
+        <translation>月相</translation>
+    </message>
+    <message>
+        <source>%1 · 下一個%2 %3</source>
+        <translation>%1 · 下一个%2 %3</translation>
+    </message>
 </context>
 </TS>

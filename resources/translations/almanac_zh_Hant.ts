@@ -2723,5 +2723,45 @@
         <source>水泉動</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>新月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上弦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滿月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下弦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛾眉月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盈凸月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虧凸月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>殘月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月相</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 下一個%2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -130,16 +130,26 @@ void DayPageTest::datePickingFactsOfTwoDays_data() {
     QTest::addColumn<QString>("hourGods");
     QTest::addColumn<QStringList>("section");
     // 寅 month, 辰 day: 青龍 on 子 for the day, on 辰 for the hours; the
-    // 50th day from 冬至 2023-12-22.
+    // 50th day from 冬至 2023-12-22; the new moon's day, shown from its
+    // midnight.
     QTest::newRow("2024-02-10") << civil(2024, 2, 10) << u"金匱黃道"_s << true
                                 << u"天牢|玄武|司命|勾陳|青龍|明堂|天刑|朱雀|金匱|天德|白虎|玉堂"_s
-                                << QStringList{u"年三碧 月五黃 日五黃"_s, u"六九第6天"_s,
-                                               u"蟄蟲始振"_s, u"寅卯"_s, u"東南偏東"_s};
-    // 未 month, 辰 day; 初伏 begins on this 庚 day; 小暑 2024-07-06 + 5 days.
+                                << QStringList{u"年三碧 月五黃 日五黃"_s,
+                                               u"六九第6天"_s,
+                                               u"蟄蟲始振"_s,
+                                               u"新月 · 下一個新月 2/10/2024 6:59:11 AM"_s,
+                                               u"寅卯"_s,
+                                               u"東南偏東"_s};
+    // 未 month, 辰 day; 初伏 begins on this 庚 day; 小暑 2024-07-06 + 5 days;
+    // the day after 上弦.
     QTest::newRow("2024-07-15") << civil(2024, 7, 15) << u"白虎黑道"_s << false
                                 << u"天牢|玄武|司命|勾陳|青龍|明堂|天刑|朱雀|金匱|天德|白虎|玉堂"_s
-                                << QStringList{u"年三碧 月九紫 日二黑"_s, u"初伏第1天"_s,
-                                               u"蟋蟀居壁"_s, u"申酉"_s, u"東南偏東"_s};
+                                << QStringList{u"年三碧 月九紫 日二黑"_s,
+                                               u"初伏第1天"_s,
+                                               u"蟋蟀居壁"_s,
+                                               u"盈凸月 · 下一個滿月 7/21/2024 6:17:09 PM"_s,
+                                               u"申酉"_s,
+                                               u"東南偏東"_s};
 }
 
 // The date-picking facts, through the term lookup like every text of the
@@ -156,7 +166,8 @@ void DayPageTest::datePickingFactsOfTwoDays() {
     QCOMPARE(p.HourGod.join(u'|'), hourGods);
     QCOMPARE(p.HourGodYellow, (QList<bool>{false, false, true, false, true, true, false, false,
                                            true, true, false, true}));
-    QCOMPARE((QStringList{p.nineStars, p.seasonPeriod, p.pentad, p.xunkong, p.taisui}), section);
+    QCOMPARE((QStringList{p.nineStars, p.seasonPeriod, p.pentad, p.moonPhase, p.xunkong, p.taisui}),
+             section);
     // A day outside every counted period leaves its row empty.
     QCOMPARE(show(civil(2024, 10, 1)).seasonPeriod, QString());
 }
@@ -328,6 +339,7 @@ void DayPageTest::pageReadsInEachLanguage_data() {
     row("en", "nineStars", u"year Three_Jade, month Five_Yellow, day Five_Yellow"_s);
     row("en", "seasonPeriod", u"sixth_nine, day 6"_s);
     row("en", "pentad", u"Hibernating insects stir"_s);
+    row("en", "moonPhase", u"New_moon · next First_quarter 2/16/2024 11:00:57 PM"_s);
     row("en", "xunkong", u"YinMao"_s);
     row("en", "taisui", u"east-southeast"_s);
     row("zh_CN", "westerndate", u"2024年2月"_s);
@@ -342,6 +354,7 @@ void DayPageTest::pageReadsInEachLanguage_data() {
     row("zh_CN", "dayGod", u"金匮黄道"_s);
     row("zh_CN", "nineStars", u"年三碧 月五黄 日五黄"_s);
     row("zh_CN", "pentad", u"蛰虫始振"_s);
+    row("zh_CN", "moonPhase", u"新月 · 下一个上弦 2/16/2024 11:00:57 PM"_s);
     row("zh_TW", "westerndate", u"2024年2月"_s);
     row("zh_TW", "chinesedate", u"甲辰年(龍)正月初一"_s);
     row("zh_TW", "skyearthdate", u"甲辰年\n丙寅月\n甲辰日"_s);

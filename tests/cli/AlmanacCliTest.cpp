@@ -97,7 +97,10 @@ TEST(AlmanacCli, DayAsJson) {
         R"({"name":"白虎","ecliptic":"黑道"},{"name":"玉堂","ecliptic":"黃道"}]},)"
         // 40 days on from the 甲子 of 2024-01-01; the 50th day from 冬至 2023-12-22.
         R"("nine_star":{"year":"三碧","month":"五黃","day":"五黃"},)"
-        R"("season_period":{"name":"六九","day":6},"pentad":"蟄蟲始振","xunkong":"寅卯",)"
+        R"("season_period":{"name":"六九","day":6},"pentad":"蟄蟲始振",)"
+        // The new moon's own day, asked at its midnight.
+        R"("moon_phase":{"name":"新月","next":{"name":"新月","at":"2024-02-10T06:59:11"}},)"
+        R"("xunkong":"寅卯",)"
         R"("taisui_direction":"東南偏東"})"
         "\n");
 }
@@ -142,6 +145,7 @@ TEST(AlmanacCli, DayAsText) {
                      "Nine stars: year 三碧, month 五黃, day 八白\n"
                      "Season period: 五九 day 9\n"
                      "Pentad: 東風解凍\n"
+                     "Moon phase: 殘月, next 新月 2/10/2024 6:59:11 AM\n"
                      "Xunkong: 辰巳\n"
                      "Tai Sui: 東南偏東\n");
 }
@@ -253,18 +257,25 @@ TEST(AlmanacCli, ExportsTheWholeDomainWithTheCommittedTable) {
     // The date-picking facts at both ends: 數九 from 冬至 1899 and from 冬至 2100.
     EXPECT_NE(out.front().find(R"("gods12":{"day":{"name":"天刑","ecliptic":"黑道"},)"),
               std::string::npos);
-    EXPECT_NE(out.front().find(
-                  R"("nine_star":{"year":"二黑","month":"一白","day":"二黑"},)"
-                  R"("season_period":{"name":"二九","day":2},"pentad":"水泉動","xunkong":"申酉",)"
-                  R"("taisui_direction":"西北偏北"})"),
-              std::string::npos);
+    EXPECT_NE(
+        out.front().find(
+            R"("nine_star":{"year":"二黑","month":"一白","day":"二黑"},)"
+            R"("season_period":{"name":"二九","day":2},"pentad":"水泉動",)"
+            // New moons fall on both ends of the domain.
+            R"("moon_phase":{"name":"新月","next":{"name":"新月","at":"1900-01-01T21:51:59"}},)"
+            R"("xunkong":"申酉",)"
+            R"("taisui_direction":"西北偏北"})"),
+        std::string::npos);
     EXPECT_NE(out.back().find(R"("gods12":{"day":{"name":"勾陳","ecliptic":"黑道"},)"),
               std::string::npos);
-    EXPECT_NE(out.back().find(
-                  R"("nine_star":{"year":"八白","month":"一白","day":"二黑"},)"
-                  R"("season_period":{"name":"二九","day":1},"pentad":"水泉動","xunkong":"寅卯",)"
-                  R"("taisui_direction":"西南偏西"})"),
-              std::string::npos);
+    EXPECT_NE(
+        out.back().find(
+            R"("nine_star":{"year":"八白","month":"一白","day":"二黑"},)"
+            R"("season_period":{"name":"二九","day":1},"pentad":"水泉動",)"
+            R"("moon_phase":{"name":"新月","next":{"name":"新月","at":"2100-12-31T07:56:26"}},)"
+            R"("xunkong":"寅卯",)"
+            R"("taisui_direction":"西南偏西"})"),
+        std::string::npos);
     // The lunar mansions at both ends of the domain.
     EXPECT_NE(out.front().find(R"("mansion":"心")"), std::string::npos);
     EXPECT_NE(out.back().find(R"("mansion":"亢")"), std::string::npos);
@@ -283,7 +294,7 @@ std::string uncertainMember(const std::string& json) {
     const auto at = json.find(R"("uncertain":)");
     const auto next = json.find(R"(,"gods12":)", at);
     return at == std::string::npos || next == std::string::npos ? std::string()
-                                                                 : json.substr(at, next - at);
+                                                                : json.substr(at, next - at);
 }
 
 TEST(AlmanacCli, UncertainNamesTheInstantThatLeavesTheDayOpen) {
@@ -493,8 +504,9 @@ tableFolder(const std::string& name,
     edit(folder / "solarterm", table);
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder / "solarterm")))
         std::ofstream(folder / "solarterm", std::ios::binary) << table;
-    std::filesystem::copy_file(std::filesystem::path(ALMANAC_REAL_RESOURCES) / "pentad",
-                               folder / "pentad");
+    for (const char* table : {"pentad", "moonphase"})
+        std::filesystem::copy_file(std::filesystem::path(ALMANAC_REAL_RESOURCES) / table,
+                                   folder / table);
     return folder.string();
 }
 

@@ -31,6 +31,7 @@ files)
     expected="./usr/bin/almanac
 ./usr/bin/almanac-cli
 ./usr/share/almanac/lunar_table_differences
+./usr/share/almanac/moonphase
 ./usr/share/almanac/newmoon_near_midnight
 ./usr/share/almanac/pentad
 ./usr/share/almanac/solarterm

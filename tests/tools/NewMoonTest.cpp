@@ -51,6 +51,67 @@ TEST_F(NewMoons, CommittedFilesAreWhatTheGeneratorWrites) {
         << "docs/LUNAR_MONTHS.md lacks the table that newmoon --markdown prints";
 }
 
+bool inYears(int year, int first, int last) {
+    return year >= first && year <= last;
+}
+
+// The phases of a stretch of years, as comparing the whole range would
+// take the solver four times the new moons' time.
+TEST(MoonPhases, CommittedFileIsWhatTheGeneratorWritesForItsYears) {
+    constexpr int k_first = 2020, k_last = 2031;
+    std::istringstream lines(readFile(std::string(SOLARTERM_RESOURCE_DIR) + "/moonphase"));
+    std::string committed;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream f(line);
+        int phase, year;
+        f >> phase >> year;
+        if (inYears(year, k_first, k_last))
+            committed += line + '\n';
+    }
+    std::vector<PhaseInstant> computed = moonPhases(k_first, k_last);
+    std::erase_if(computed, [](const PhaseInstant& p) {
+        return !inYears(p.chinaTime.year(), k_first, k_last);
+    });
+    EXPECT_TRUE(committed == moonPhaseText(computed))
+        << "resources/moonphase is stale: build the target newmoon-table";
+}
+
+// Read from the committed file over the whole range, where one phase on
+// either side lets every day of the years find the phases around it.
+TEST(MoonPhases, NewMoonsAreTheNewMoonListsAndPhasesFollowInOrderAQuarterMonthApart) {
+    const std::string resources = std::string(SOLARTERM_RESOURCE_DIR) + "/";
+    std::istringstream lines(readFile(resources + "moonphase"));
+    std::string newMoonLines;
+    int previousPhase = -1;
+    LocalDateTime first, previous;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream f(line);
+        int phase, y, m, d, hh, mm, ss;
+        ASSERT_TRUE(f >> phase >> y >> m >> d >> hh >> mm >> ss) << line;
+        ASSERT_TRUE(phase >= 0 && phase <= 3) << line;
+        if (phase == 0 && inYears(y, firstTableYear, lastTableYear))
+            newMoonLines += line.substr(line.find('\t') + 1) + '\n';
+        const LocalDateTime at = LocalDateTime::fromCivil(y, m, d, hh, mm, ss);
+        if (previousPhase >= 0) {
+            EXPECT_EQ(phase, (previousPhase + 1) % 4) << line;
+            // A quarter of the synodic month, 7.38 days on the mean, runs
+            // from about 6.5 to 8.3 days as the Moon's speed varies.
+            const double days =
+                double(at.ticks() - previous.ticks()) / double(LocalDateTime::ticksPerDay);
+            EXPECT_GT(days, 6.4) << line;
+            EXPECT_LT(days, 8.4) << line;
+        } else {
+            first = at;
+        }
+        previousPhase = phase;
+        previous = at;
+    }
+    EXPECT_TRUE(newMoonLines == readFile(resources + "newmoon"))
+        << "the new moons of resources/moonphase differ from resources/newmoon";
+    EXPECT_LT(first, LocalDateTime::fromCivil(firstTableYear, 1, 1));
+    EXPECT_GE(previous, LocalDateTime::fromCivil(lastTableYear + 1, 1, 1));
+}
+
 struct PublishedNewMoon {
     int year, month, day, hour, minute; // UTC, to the minute
     const char* what;

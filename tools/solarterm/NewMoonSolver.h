@@ -25,4 +25,22 @@ double newMoonInstant(int lunation) noexcept;
 // in time order.
 std::vector<NewMoon> newMoons(int firstYear, int lastYear);
 
+// The principal phases: the elongation at 0, 90, 180 and 270 degrees.
+enum class Phase { newMoon, firstQuarter, fullMoon, lastQuarter };
+
+struct PhaseInstant {
+    Phase phase;
+    double jdTT;
+    LocalDateTime chinaTime; // China Standard Time, rounded to the second
+};
+
+// The instant of `phase` in lunation `lunation`, numbered as newMoonInstant
+// numbers them; the new moon is newMoonInstant's to the last bit.
+double phaseInstant(int lunation, Phase phase) noexcept;
+
+// Every principal phase whose China Standard Time falls in the years
+// first..last, and the one just before and just after them, so that every
+// day of the years lies between two listed phases; in time order.
+std::vector<PhaseInstant> moonPhases(int firstYear, int lastYear);
+
 } // namespace solarterm

@@ -29,4 +29,11 @@ std::string newMoonNearMidnightText(std::span<const NewMoon> moons) {
     return text;
 }
 
+std::string moonPhaseText(std::span<const PhaseInstant> phases) {
+    std::string text;
+    for (const PhaseInstant& p : phases)
+        text += std::to_string(int(p.phase)) + '\t' + instantFields(p.chinaTime) + '\n';
+    return text;
+}
+
 } // namespace solarterm

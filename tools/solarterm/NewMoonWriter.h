@@ -25,4 +25,9 @@ std::string newMoonText(std::span<const NewMoon> moons);
 // The lines of the new moons within the margin of local midnight.
 std::string newMoonNearMidnightText(std::span<const NewMoon> moons);
 
+// The principal phases, one a line, as moonPhases gives them: the phase index (0 new moon, 1 first
+// quarter, 2 full moon, 3 last quarter) and the instant's six fields, as the
+// pentads' table puts its index before the instant.
+std::string moonPhaseText(std::span<const PhaseInstant> phases);
+
 } // namespace solarterm

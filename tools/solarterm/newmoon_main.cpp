@@ -2,9 +2,11 @@
 // lunar table against them.
 //
 //   newmoon                             print the new moons
-//   newmoon NEWMOON NEAR DIFFERENCES    write the new moons, those near
-//                                       midnight and the months where the
-//                                       lunar table differs from the sky
+//   newmoon NEWMOON NEAR DIFFERENCES PHASES
+//                                       write the new moons, those near
+//                                       midnight, the months where the
+//                                       lunar table differs from the sky and
+//                                       the four principal phases
 //   newmoon --markdown                  print those months as the Markdown
 //                                       table of docs/LUNAR_MONTHS.md
 //   newmoon --tt                        print the TT Julian date of each, for
@@ -30,8 +32,9 @@ bool isOption(int argc, char** argv, const char* option) {
 int main(int argc, char** argv) {
     const bool julianDates = isOption(argc, argv, "--tt");
     const bool markdown = isOption(argc, argv, "--markdown");
-    if (argc != 1 && argc != 4 && !julianDates && !markdown) {
-        std::cerr << "usage: newmoon [NEWMOON NEAR_MIDNIGHT DIFFERENCES | --markdown | --tt]\n";
+    if (argc != 1 && argc != 5 && !julianDates && !markdown) {
+        std::cerr
+            << "usage: newmoon [NEWMOON NEAR_MIDNIGHT DIFFERENCES PHASES | --markdown | --tt]\n";
         return 2;
     }
     const auto moons = solarterm::newMoons(solarterm::firstTableYear, solarterm::lastTableYear);
@@ -52,6 +55,9 @@ int main(int argc, char** argv) {
     const bool ok =
         solarterm::writeFile("newmoon", argv[1], solarterm::newMoonText(moons)) &&
         solarterm::writeFile("newmoon", argv[2], solarterm::newMoonNearMidnightText(moons)) &&
-        solarterm::writeFile("newmoon", argv[3], solarterm::differencesText(differences));
+        solarterm::writeFile("newmoon", argv[3], solarterm::differencesText(differences)) &&
+        solarterm::writeFile("newmoon", argv[4],
+                             solarterm::moonPhaseText(solarterm::moonPhases(
+                                 solarterm::firstTableYear, solarterm::lastTableYear)));
     return ok ? 0 : 1;
 }

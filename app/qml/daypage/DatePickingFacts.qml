@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // What a date-picker looks up beyond the day's lists: the nine stars, the
-// counted period, the pentad, 旬空 and 太歲. Collapsed under its heading until
+// counted period, the pentad, the moon's phase, 旬空 and 太歲. Collapsed under its heading until
 // opened, so the page above keeps its order and length.
 SectionCard {
     id: section
@@ -65,6 +65,12 @@ SectionCard {
         FactRow {
             label: qsTranslate("Term", "七十二候")
             value: section.page ? section.page.pentad : ""
+            showInfo: false
+        }
+        Divider {}
+        FactRow {
+            label: qsTranslate("Term", "月相")
+            value: section.page && section.page.moonPhase.length > 0 ? section.page.moonPhase : "—"
             showInfo: false
         }
         Divider {}
