@@ -1,30 +1,14 @@
 #include "Pentads.h"
 
 #include "EngineHooks.h"
+#include "TableText.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
-constexpr std::string_view k_white_space = " \t\r\n\f\v";
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(k_white_space);
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(k_white_space) - first + 1);
-}
-
-// Digits only, as the generator writes them.
-std::optional<int> plainNumber(std::string_view field) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || field.size() > 9 || field.front() == '-' || field.front() == '+' ||
-        ec != std::errc() || end != field.data() + field.size())
-        return std::nullopt;
-    return value;
-}
+using tabletext::plainNumber;
+using tabletext::trimmed;
 
 std::optional<Pentads::Table> loaded;
 // A table that cannot be read is logged once, not at every day a long export asks.
