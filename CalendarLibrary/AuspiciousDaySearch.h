@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Activity.h"
+#include "Day.h"
 #include "LocalDateTime.h"
 
 #include <string>
@@ -17,20 +18,20 @@
 //   days.front().monthWord  // "正月"
 //   days.front().dayWord    // "廿一"
 //
-// Each day is set on ChineseCalendarConvert at 00:00 and judged by qualifies()
-// on its score and on whether getdaywarning() finds a day warning; a day that
-// clashes with one of the query's birth years is passed over.
-// The engine is left on the last day tested, the last of the year or month;
-// nothing restores the date it had before.
+// Each day is reckoned at 00:00 by almanac::day() and judged by qualifies()
+// on its score and on whether it has a day warning; a day that clashes with
+// one of the query's birth years is passed over. A query may span years:
+// the month, when given, is then that month of each year.
 namespace AuspiciousDaySearch {
 
 struct Query {
-    int year = 0;  // within CalendarDomain
-    int month = 0; // 1-12, or 0 for the whole year
+    int year = 0;   // within CalendarDomain
+    int month = 0;  // 1-12, or 0 for the whole year
+    int toYear = 0; // the last year of a span, or 0 for `year` alone
     Activity activity = Activity::pray;
     bool suitable = true; // 宜; false searches 忌
     // Birth years of people whose clashing days are left out
-    // (ChineseCalendarConvert::clashesbirthyear).
+    // (almanac::Day::clashesBirthYear).
     std::vector<int> notClashing{};
 };
 
@@ -51,8 +52,19 @@ constexpr bool qualifies(bool suitable, int score, bool warned) noexcept {
     return suitable ? score > 1 && !warned : score < -1;
 }
 
-// The qualifying days in date order. A year outside CalendarDomain or a
-// month outside 0-12 finds nothing and leaves the engine's date alone.
+// The qualifying days in date order, by `tables`. A year outside
+// CalendarDomain, a span that ends before it starts or a month outside 0-12
+// finds nothing.
+std::vector<Day> run(const Query& query, const almanac::Tables& tables);
+// The same by the process's tables, for the search screen: it leaves
+// ChineseCalendarConvert on the last day tested (never one past the span),
+// and a query that finds nothing for being out of range leaves it alone.
 std::vector<Day> run(const Query& query);
+
+// Whether a day reckoned by almanac::day() qualifies for the query.
+bool matches(const Query& query, const almanac::Day& day) noexcept;
+
+// The query's day: its score, list and lunar words.
+Day found(const Query& query, const almanac::Day& day);
 
 } // namespace AuspiciousDaySearch

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChineseCalendarConvert.h"
+#include "Calendar.h"
 #include "StemBranch.h"
 
 // A person's year of birth as the year pillar counts years: from 立春 to the
@@ -13,7 +13,7 @@ namespace BirthYear {
 
 // The year pillar of the Gregorian year `year` from its 立春 on.
 constexpr StemBranch pillar(int year) noexcept {
-    return ChineseCalendarConvert::year_ref_date.stepped(year - ChineseCalendarConvert::year_ref);
+    return almanac::k_year_ref_pillar.stepped(year - almanac::k_year_ref);
 }
 
 // The Gregorian year whose 立春 began `yearPillar`, for a date of the

@@ -1,91 +1,52 @@
 #include "ChineseCalendarConvert.h"
 
+#include "Calendar.h"
+#include "CalendarNames.h"
 #include "ChineseLunarTable.h"
 #include "EngineHooks.h"
 #include "MainThread.h"
-#include "MoonPhases.h"
-#include "Pentads.h"
-
-#include <algorithm>
+#include "Tables.h"
 
 namespace {
 
-// A name by index; the empty text for an index the table does not have, so
-// that a state outside the calendar's domain reads as blank instead of
-// faulting.
-template <std::size_t N>
-std::string wordAt(const std::array<std::string_view, N>& table, int index) {
-    return index >= 0 && std::size_t(index) < N ? std::string(table[std::size_t(index)])
-                                                : std::string();
-}
-
 std::string pillarWord(StemBranch p) {
-    return wordAt(ChineseCalendarConvert::sky, p.stem) +
-           wordAt(ChineseCalendarConvert::earth, p.branch);
+    return almanac::names::pillar(p);
 }
-
-constexpr int absolute(int m) {
-    return m < 0 ? -m : m;
-}
-
-// Position in ChineseLunarTable::monthSpans of the month the walk of `index`
-// starts from. The walk from a later anchor visits the same months as the walk
-// from the table's first month, since each month's successor depends on that
-// month alone.
-constexpr std::size_t spanOf(int index, int month) {
-    const auto& spans = ChineseLunarTable::monthSpans;
-    for (std::size_t j = 0; j < spans.size(); ++j)
-        if (spans[j].index == index && spans[j].month == month)
-            return j;
-    return spans.size();
-}
-
-struct LunarAnchor {
-    LocalDateTime gregorian;
-    int index, month, day;
-    std::size_t span;
-};
-
-constexpr LunarAnchor k_anchor_1900{
-    LocalDateTime::fromCivil(ChineseCalendarConvert::baseYear, ChineseCalendarConvert::baseMonth,
-                             ChineseCalendarConvert::baseDate),
-    ChineseCalendarConvert::baseChineseYear, ChineseCalendarConvert::baseChineseMonth,
-    ChineseCalendarConvert::baseChineseDate,
-    spanOf(ChineseCalendarConvert::baseChineseYear, ChineseCalendarConvert::baseChineseMonth)};
-// 2000-01-01 is lunar index 100, month 11, day 25.
-constexpr LunarAnchor k_anchor_2000{
-    LocalDateTime::fromCivil(ChineseCalendarConvert::baseYear + 100, 1, 1),
-    ChineseCalendarConvert::baseChineseYear + 100, 11, 25,
-    spanOf(ChineseCalendarConvert::baseChineseYear + 100, 11)};
-static_assert(k_anchor_1900.span == 0);
-static_assert(k_anchor_2000.span < ChineseLunarTable::monthSpans.size());
-
-constexpr LocalDateTime k_day_ref =
-    LocalDateTime::fromCivil(ChineseCalendarConvert::year_ref, ChineseCalendarConvert::month_ref,
-                             ChineseCalendarConvert::day_ref);
-
-// Month-pillar stem offset by the Gregorian year of the last term, mod 5.
-constexpr std::array<int, 5> k_month_stem_by_year_mod5 = {4, 6, 8, 0, 2};
 
 } // namespace
 
 void ChineseCalendarConvert::init() {
     if (initcompleted)
         return;
-    if (!readSolarTermTextFile("solarterm"))
+    // The process's table, read (and checked) once for every user of it.
+    const auto table = almanac::Tables::sharedSolarTerms();
+    if (!table)
         return;
+    solarTermIndex = *table;
+    solar_term_source = table->toMap();
     initcompleted = true;
 }
 
 bool ChineseCalendarConvert::readSolarTermTextFile(const std::string& path) {
-    if (!SolarTermIndex::loadInto(path, solar_term_source, solarTermIndex))
+    solar_term_source.clear();
+    solarTermIndex = SolarTermIndex();
+    const auto text = EngineHooks::readResource(path);
+    if (!text) {
+        SolarTermTable::logMissing(path);
         return false;
-    if (const auto fault = SolarTermTable::checkWhole(solar_term_source))
+    }
+    auto index = SolarTermIndex::parse(*text, path);
+    if (!index)
+        return false;
+    if (const auto fault = SolarTermTable::checkWhole(*index))
         EngineHooks::logError("Solar-term table " + path + " is not whole: " + *fault);
+    solarTermIndex = std::move(*index);
+    solar_term_source = solarTermIndex.toMap();
     return true;
 }
 
 void ChineseCalendarConvert::setDate(LocalDateTime settoDate) {
+    // The class's state is the main thread's; almanac::day() is for the others.
     MainThread::check();
     init();
     calsolarterm(settoDate);
@@ -104,36 +65,21 @@ const LocalDateTime* ChineseCalendarConvert::findTerm(std::pair<int, int> term) 
 }
 
 void ChineseCalendarConvert::calsolarterm(LocalDateTime calfromdate) {
-    const int y = calfromdate.year();
-    if (!findTerm({y, 0})) {
-        havesolarterm = false;
+    const auto terms = almanac::termsAround(calfromdate, solarTermIndex, {lastsolarterm, nextsolarterm});
+    havesolarterm = terms.found;
+    lastsolarterm = terms.last;
+    nextsolarterm = terms.next;
+    if (!terms.found) {
         lastsolorstring = nextsolorstring = noinfo;
         lastsolarcal = nextsolarcal = LocalDateTime();
         return;
     }
-    havesolarterm = true;
-    // A term whose instant equals the date-time is already the last term. A
-    // year with entry 0 should have all 24; a missing one is passed over.
-    lastsolarterm = {y, SolarTermTable::termsPerYear - 1};
-    nextsolarterm = {y + 1, 0};
-    for (int k = 0; k < SolarTermTable::termsPerYear; ++k) {
-        const LocalDateTime* instant = findTerm({y, k});
-        if (instant && calfromdate < *instant) {
-            nextsolarterm = {y, k};
-            lastsolarterm =
-                k == 0 ? std::pair{y - 1, SolarTermTable::termsPerYear - 1} : std::pair{y, k - 1};
-            break;
-        }
-    }
-
-    const LocalDateTime* last = findTerm(lastsolarterm);
-    const LocalDateTime* next = findTerm(nextsolarterm);
-    if (!last || !next)
+    if (!terms.lastAt || !terms.nextAt)
         EngineHooks::logInfo("No Data, skipping");
-    lastsolorstring = last ? solarterm[std::size_t(lastsolarterm.second)] : noinfo;
-    lastsolarcal = last ? *last : LocalDateTime();
-    nextsolorstring = next ? solarterm[std::size_t(nextsolarterm.second)] : noinfo;
-    nextsolarcal = next ? *next : LocalDateTime();
+    lastsolorstring = terms.lastAt ? solarterm[std::size_t(lastsolarterm.second)] : noinfo;
+    lastsolarcal = terms.lastAt ? *terms.lastAt : LocalDateTime();
+    nextsolorstring = terms.nextAt ? solarterm[std::size_t(nextsolarterm.second)] : noinfo;
+    nextsolarcal = terms.nextAt ? *terms.nextAt : LocalDateTime();
 }
 
 namespace {
@@ -183,30 +129,22 @@ std::string ChineseCalendarConvert::getthismonthsecondsolartermname(LocalDateTim
 // ---- Pillars -----------------------------------------------------------------------
 
 void ChineseCalendarConvert::calyear(int fromyear) {
-    // Before 立春 (term 2) of the year the pillar is still last year's.
-    const bool pastSpringStart =
-        havesolarterm && lastsolarterm.first == fromyear && lastsolarterm.second > 1;
-    year = move_date(year_ref_date, fromyear - (pastSpringStart ? 0 : 1) - year_ref);
+    almanac::TermsAround terms;
+    terms.found = havesolarterm;
+    terms.last = lastsolarterm;
+    year = almanac::yearPillar(fromyear, terms);
 }
 
 void ChineseCalendarConvert::calmonth(int) {
-    // Terms 2b and 2b + 1 open month branch b + 1: 丑 from 小寒, 寅 from 立春 ...
-    // 子 from 大雪.
-    const int b = lastsolarterm.second / 2;
-    const int r = lastsolarterm.first % 5;
-    const int d = r >= 0 ? k_month_stem_by_year_mod5[std::size_t(r)] : 0;
-    month = {detail::floorMod(b + d + 9, StemBranch::stems),
-             detail::floorMod(b + 1, StemBranch::branches)};
+    month = almanac::monthPillar(lastsolarterm);
 }
 
 void ChineseCalendarConvert::calday(LocalDateTime calfromdate) {
-    // Calendar days only: every moment of one day gives the same pillar.
-    day = move_date(day_ref_date, int(calfromdate.serialDay() - k_day_ref.serialDay()));
+    day = almanac::dayPillar(calfromdate);
 }
 
 void ChineseCalendarConvert::calhour(int fromhour) {
-    const int b = detail::floorMod((fromhour + 1) / 2, StemBranch::branches);
-    hour = {(b + 2 * (day.stem % 5)) % StemBranch::stems, b};
+    hour = almanac::hourPillar(day, fromhour);
 }
 
 // ---- Lunar date --------------------------------------------------------------------
@@ -220,46 +158,20 @@ int ChineseCalendarConvert::nextChineseMonth(int y, int m) {
 }
 
 void ChineseCalendarConvert::calLunarDate(LocalDateTime caldate) {
-    const LunarAnchor& anchor = caldate.year() < baseYear + 100 ? k_anchor_1900 : k_anchor_2000;
-    // Whole days from the anchor's midnight; the time of day is dropped.
-    const auto elapsed = LocalDateTime::wholeDaysBetween(anchor.gregorian, caldate);
-
-    // The walk month by month from the anchor stops at the first month whose
-    // end reaches the day. monthSpans holds the ends of that walk, so a binary
-    // search finds the month; past the table the walk goes on step by step.
-    const auto& spans = ChineseLunarTable::monthSpans;
-    const auto& first = spans[anchor.span];
-    const std::int64_t dayOfWalk = (first.end - first.days) + anchor.day + elapsed;
-    auto it = std::lower_bound(
-        spans.begin() + std::ptrdiff_t(anchor.span), spans.end(), dayOfWalk,
-        [](const ChineseLunarTable::MonthSpan& s, std::int64_t d) { return s.end < d; });
-    if (it == spans.end())
-        --it;
-    int y = baseChineseYear + it->index;
-    int m = it->month;
-    int d = int(dayOfWalk - (it->end - it->days));
-    int n = daysInChineseMonth(y, m);
-    while (d > n) {
-        const int next = nextChineseMonth(y, m);
-        if (absolute(next) < absolute(m))
-            ++y;
-        m = next;
-        d -= n;
-        n = daysInChineseMonth(y, m);
-    }
-    lunar_month = m;
-    lunar_month_num_of_day = n;
-    lunar_day = d;
+    const almanac::LunarDate lunar = almanac::lunarDate(caldate);
+    lunar_month = lunar.month;
+    lunar_month_num_of_day = lunar.daysInMonth;
+    lunar_day = lunar.day;
 }
 
 // ---- Words -------------------------------------------------------------------------
 
 std::string ChineseCalendarConvert::getLunarDayword() {
-    return wordAt(lunard, lunar_day - 1);
+    return std::string(almanac::names::lunarDay(lunar_day));
 }
 
 std::string ChineseCalendarConvert::getLunarMonthword() {
-    return lunar_month > 0 ? wordAt(lunarm, lunar_month - 1) : wordAt(lunarlm, -lunar_month - 1);
+    return std::string(almanac::names::lunarMonth(lunar_month));
 }
 
 std::string ChineseCalendarConvert::getYearword() {
@@ -288,6 +200,5 @@ void ChineseCalendarConvert::resetForTests() {
     lunar_month = 1;
     lunar_month_num_of_day = 30;
     currentdate = LocalDateTime();
-    Pentads::resetForTests();
-    MoonPhases::resetForTests();
+    almanac::Tables::resetForTests();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Activity.h"
+#include "Calendar.h"
+#include "CalendarNames.h"
 #include "LocalDateTime.h"
 #include "MoonPhases.h"
 #include "ScoreTerm.h"
@@ -28,7 +30,9 @@
 //   ChineseCalendarConvert::getlastsolardaystring()  // "立春"
 //
 // Only class-level state: the class is never instantiated. The state is
-// unguarded; a query is a setDate followed by reads, on one thread. The year
+// unguarded; a query is a setDate followed by reads, on one thread. No getter
+// changes what another answers, except getHourword2, which sets the hour
+// pillar for the hour it is given. The year
 // and month pillars change at the solar terms (立春 starts the year), the lunar
 // date comes from the packed table of ChineseLunarTable.h. Dates are expected
 // within 1900-01-01 00:00 to 2100-12-31 23:59; nothing is range-checked.
@@ -43,7 +47,7 @@ public:
     static inline bool havesolarterm = false;
     // The solar-term table, filled once by init.
     static inline SolarTermTable::Map solar_term_source;
-    static constexpr std::string_view noinfo = "未有節氣資料";
+    static constexpr std::string_view noinfo = almanac::names::k_no_solar_term;
     // (Gregorian year, term index 0-23) of the latest term at or before the
     // current date-time and of the first term after it.
     static inline std::pair<int, int> lastsolarterm{0, 0};
@@ -60,11 +64,11 @@ public:
     static inline StemBranch year{0, 0};
 
     // The year pillar of 2012 is 壬辰; the day pillar of 2012-02-04 is 乙未.
-    static constexpr int year_ref = 2012;
-    static constexpr StemBranch year_ref_date{8, 4};
+    static constexpr int year_ref = almanac::k_year_ref;
+    static constexpr StemBranch year_ref_date = almanac::k_year_ref_pillar;
     static constexpr int month_ref = 2;
     static constexpr int day_ref = 4;
-    static constexpr StemBranch day_ref_date{1, 7};
+    static constexpr StemBranch day_ref_date = almanac::k_day_ref_pillar;
 
     // 1900-01-01 is lunar table index 0, month 12, day 1.
     static constexpr int baseYear = 1900, baseMonth = 1, baseDate = 1;
@@ -80,26 +84,14 @@ public:
     // ---- Name tables --------------------------------------------------------
 
     // By term index: 0 小寒 in early January ... 23 冬至 in late December.
-    static constexpr std::array<std::string_view, 24> solarterm = {
-        "小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "清明", "榖雨",
-        "立夏", "小滿", "芒種", "夏至", "小暑", "大暑", "立秋", "處暑",
-        "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+    static constexpr std::array<std::string_view, 24> solarterm = almanac::names::k_solar_terms;
     // Index = month - 1.
-    static constexpr std::array<std::string_view, 12> lunarm = {"正月", "二月", "三月",   "四月",
-                                                                "五月", "六月", "七月",   "八月",
-                                                                "九月", "十月", "十一月", "十二月"};
-    static constexpr std::array<std::string_view, 12> lunarlm = {
-        "閏正月", "閏二月", "閏三月", "閏四月", "閏五月",   "閏六月",
-        "閏七月", "閏八月", "閏九月", "閏十月", "閏十一月", "閏十二月"};
+    static constexpr std::array<std::string_view, 12> lunarm = almanac::names::k_lunar_months;
+    static constexpr std::array<std::string_view, 12> lunarlm = almanac::names::k_leap_months;
     // Index = day - 1.
-    static constexpr std::array<std::string_view, 30> lunard = {
-        "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-        "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-        "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-    static constexpr std::array<std::string_view, 12> earth = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                               "午", "未", "申", "酉", "戌", "亥"};
-    static constexpr std::array<std::string_view, 10> sky = {"甲", "乙", "丙", "丁", "戊",
-                                                             "己", "庚", "辛", "壬", "癸"};
+    static constexpr std::array<std::string_view, 30> lunard = almanac::names::k_lunar_days;
+    static constexpr std::array<std::string_view, 12> earth = almanac::names::k_branches;
+    static constexpr std::array<std::string_view, 10> sky = almanac::names::k_stems;
 
     // ---- Activity names, long and short -------------------------------------
 
@@ -357,7 +349,6 @@ public:
 private:
     static const LocalDateTime* findTerm(std::pair<int, int> term);
 
-    // solar_term_source indexed by (year, term index) for the scans of
-    // calsolarterm; rebuilt whenever the map is loaded.
+    // The table of solar_term_source as calsolarterm scans it.
     static inline SolarTermIndex solarTermIndex;
 };

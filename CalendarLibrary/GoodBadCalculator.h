@@ -341,6 +341,9 @@ public:
                                                 LocalDateTime checkdatetime, int lunar_day,
                                                 int lunar_month_num_of_day);
 
+    // The class's solar-term table, as its date checks read it.
+    static const SolarTermIndex& solarTerms();
+
     // ---- Tests only -----------------------------------------------------------------
 
     // Back to the class-initialisation state: the table unloaded, so the next
@@ -352,7 +355,6 @@ private:
         return spiritrules::holdsOnPillars(s, month, day);
     }
 
-    // solar_term_source indexed by (year, term index); rebuilt whenever the
-    // map is loaded.
+    // The table of solar_term_source as the date checks read it.
     static inline SolarTermIndex solarTermIndex;
 };

@@ -49,8 +49,8 @@ public:
         LocalDateTime nextAt;
     };
 
-    // Lines are trimmed and blank ones skipped; each needs seven fields, a
-    // phase 0-3 and a possible date, the instants rising line by line and
+    // Read as tabletext reads every table: each line needs seven plain
+    // decimal fields, a phase 0-3 and a possible date, the instants rising line by line and
     // the phases following each other in turn. Any fault fails the whole
     // parse and is logged as an error with the line number.
     static std::optional<Table> parse(std::string_view text, std::string_view resourceName);
@@ -59,11 +59,11 @@ public:
     // where the table does not reach both.
     static std::optional<Day> of(LocalDateTime at, const Table& table) noexcept;
 
-    // The same from the resource "moonphase", read on first use; nullopt
+    // The same from the process's table (almanac::Tables); nullopt
     // when it cannot be read, which is logged the first time and tried again
     // at each call, or when it is faulty, which is logged and not read again.
     static std::optional<Day> on(LocalDateTime at);
 
-    // Tests only: forget the loaded table.
+    // Tests only: forget the process's tables.
     static void resetForTests();
 };

@@ -2,17 +2,13 @@
 
 #include "EngineHooks.h"
 #include "TableText.h"
+#include "Tables.h"
 
 #include <algorithm>
 
 namespace {
 
 using tabletext::plainNumber;
-using tabletext::trimmed;
-
-std::optional<Pentads::Table> loaded;
-// A table that cannot be read is logged once, not at every day a long export asks.
-bool failureLogged = false;
 
 } // namespace
 
@@ -22,45 +18,38 @@ std::optional<Pentads::Table> Pentads::parse(std::string_view text, std::string_
     const auto fail = [&](std::string_view what) {
         EngineHooks::logError("Failed to load pentad table " + std::string(resourceName) +
                               ", line " + std::to_string(lineNumber) + ": " + std::string(what));
-        return std::nullopt;
+        return false;
     };
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = trimmed(text.substr(at, end - at));
-        at = end + 1;
-        ++lineNumber;
-        if (line.empty())
-            continue;
-        int fields[7];
-        std::size_t from = 0;
-        for (int& field : fields) {
-            if (from > line.size())
-                return fail("fewer than seven fields");
-            const std::size_t tab = std::min(line.find('\t', from), line.size());
-            const auto n = plainNumber(line.substr(from, tab - from));
+    const bool read = tabletext::forEachLine(text, [&](std::string_view line, std::size_t number) {
+        lineNumber = number;
+        const auto fields = tabletext::fields<7>(line);
+        if (!fields)
+            return fail("fewer than seven fields");
+        int v[7];
+        for (std::size_t i = 0; i < 7; ++i) {
+            const auto n = plainNumber((*fields)[i]);
             if (!n)
                 return fail("a field is not a plain number");
-            field = *n;
-            from = tab + 1;
+            v[i] = *n;
         }
-        if (fields[0] >= perYear)
+        if (v[0] >= perYear)
             return fail("pentad index beyond 71");
-        if (!LocalDateTime::isValidCivil(fields[1], fields[2], fields[3], fields[4], fields[5],
-                                         fields[6]))
+        if (!LocalDateTime::isValidCivil(v[1], v[2], v[3], v[4], v[5], v[6]))
             return fail("no such date");
-        const LocalDateTime instant = LocalDateTime::fromCivil(fields[1], fields[2], fields[3],
-                                                               fields[4], fields[5], fields[6]);
+        const LocalDateTime instant = LocalDateTime::fromCivil(v[1], v[2], v[3], v[4], v[5], v[6]);
         if (!table.empty() && instant <= table.back().at)
             return fail("not later than the line before");
-        table.push_back({instant, fields[0]});
-    }
+        table.push_back({instant, v[0]});
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
     return table;
 }
 
 std::optional<int> Pentads::pentadOn(LocalDateTime date, const Table& table) noexcept {
     // The first pentad that begins after the day's last moment, and the one before it.
-    const LocalDateTime nextDay =
-        LocalDateTime::fromCivil(date.year(), date.month(), date.day()).addDays(1);
+    const LocalDateTime nextDay = date.date().addDays(1);
     const auto after = std::lower_bound(table.begin(), table.end(), nextDay,
                                         [](const Entry& e, LocalDateTime t) { return e.at < t; });
     if (after == table.begin())
@@ -68,28 +57,16 @@ std::optional<int> Pentads::pentadOn(LocalDateTime date, const Table& table) noe
     return std::prev(after)->index;
 }
 
-std::string_view Pentads::nameOn(LocalDateTime date) {
-    if (!loaded) {
-        const auto text = EngineHooks::readResource("pentad");
-        if (!text) {
-            if (!failureLogged)
-                EngineHooks::logError("Failed to read pentad table pentad: resource missing or "
-                                      "unreadable");
-            failureLogged = true;
-            return {};
-        }
-        // A faulty table is logged by the parse: once, since it is read but once.
-        loaded = parse(*text, "pentad");
-        if (!loaded) {
-            loaded = Table();
-            return {};
-        }
-    }
-    const auto index = pentadOn(date, *loaded);
+std::string_view Pentads::nameOn(LocalDateTime date, const Table& table) noexcept {
+    const auto index = pentadOn(date, table);
     return index ? names[std::size_t(*index)] : std::string_view();
 }
 
+std::string_view Pentads::nameOn(LocalDateTime date) {
+    const auto table = almanac::Tables::sharedPentads();
+    return table ? nameOn(date, *table) : std::string_view();
+}
+
 void Pentads::resetForTests() {
-    loaded.reset();
-    failureLogged = false;
+    almanac::Tables::resetForTests();
 }

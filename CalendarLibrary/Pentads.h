@@ -46,9 +46,9 @@ public:
     };
     using Table = std::vector<Entry>;
 
-    // Lines are trimmed and blank ones skipped; each needs seven tab-separated
-    // plain decimal fields, an index 0-71 and a possible date, and the
-    // instants must rise line by line. Any fault fails the whole parse and is
+    // Read as tabletext reads every table: each line needs seven plain
+    // decimal fields, an index 0-71 and a possible date, and the instants
+    // must rise line by line. Any fault fails the whole parse and is
     // logged as an error with the line number.
     static std::optional<Table> parse(std::string_view text, std::string_view resourceName);
 
@@ -56,12 +56,15 @@ public:
     // the table starts after it.
     static std::optional<int> pentadOn(LocalDateTime date, const Table& table) noexcept;
 
-    // The name of the pentad of the calendar day of `date` from the resource
-    // "pentad", read on first use; empty when the resource cannot be read,
-    // which is logged the first time and tried again at each call, or when
-    // it is faulty, which is logged and not read again.
+    // Its name; empty when the table starts after the day.
+    static std::string_view nameOn(LocalDateTime date, const Table& table) noexcept;
+
+    // The same from the process's table (almanac::Tables): empty when the
+    // resource "pentad" cannot be read, which is logged the first time and
+    // tried again at each call, or when it is faulty, which is logged and not
+    // read again.
     static std::string_view nameOn(LocalDateTime date);
 
-    // Tests only: forget the loaded table.
+    // Tests only: forget the process's tables.
     static void resetForTests();
 };

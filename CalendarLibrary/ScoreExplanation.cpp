@@ -1,22 +1,45 @@
 #include "ScoreExplanation.h"
 
+#include "Auspice.h"
 #include "AuspiciousDaySearch.h"
 #include "ChineseCalendarConvert.h"
 
-ScoreExplanation ScoreExplanation::ofCurrentDate(Activity activity) {
-    using CCC = ChineseCalendarConvert;
+namespace {
+
+ScoreExplanation explanation(Activity activity, std::vector<ScoreTerm> terms,
+                             std::vector<std::string_view> warnings) {
     ScoreExplanation why;
     why.activity = activity;
-    why.terms = CCC::getscoreterms(activity);
+    why.terms = std::move(terms);
     for (const ScoreTerm& t : why.terms)
         why.score += t.weight;
-    const std::vector<std::string_view> warnings = CCC::getdaywarnings();
     const bool warned = !warnings.empty();
     // The verdict is the search's: listed as 宜, as 忌, or in neither list.
     if (AuspiciousDaySearch::qualifies(true, why.score, false))
-        why.warnings = warnings;
-    why.verdict = AuspiciousDaySearch::qualifies(true, why.score, warned)    ? Verdict::suitable
-                  : AuspiciousDaySearch::qualifies(false, why.score, warned) ? Verdict::unsuitable
-                                                                             : Verdict::neither;
+        why.warnings = std::move(warnings);
+    using AuspiciousDaySearch::qualifies;
+    why.verdict = qualifies(true, why.score, warned)    ? ScoreExplanation::Verdict::suitable
+                  : qualifies(false, why.score, warned) ? ScoreExplanation::Verdict::unsuitable
+                                                        : ScoreExplanation::Verdict::neither;
     return why;
+}
+
+} // namespace
+
+ScoreExplanation ScoreExplanation::ofCurrentDate(Activity activity) {
+    using CCC = ChineseCalendarConvert;
+    return explanation(activity, CCC::getscoreterms(activity), CCC::getdaywarnings());
+}
+
+ScoreExplanation ScoreExplanation::of(const almanac::Day& day, Activity activity,
+                                      const almanac::Tables& tables) {
+    const almanac::auspice::Inputs in{.year = day.yearPillar,
+                                      .month = day.monthPillar,
+                                      .day = day.dayPillar,
+                                      .date = day.moment,
+                                      .lunarDay = day.lunar.day,
+                                      .lunarMonthDays = day.lunar.daysInMonth,
+                                      .terms = &tables.solarTerms()};
+    return explanation(activity, almanac::auspice::scoreTerms(activity, in),
+                       std::vector<std::string_view>(day.warnings.begin(), day.warnings.end()));
 }

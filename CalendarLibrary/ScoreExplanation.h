@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Activity.h"
+#include "Day.h"
+#include "Tables.h"
 #include "ScoreTerm.h"
 
 #include <cstdint>
@@ -11,8 +13,9 @@
 // of its score with their weights, the day warnings that keep it out of the
 // suitable list, and the verdict the lists and the search reach.
 //
-//   ChineseCalendarConvert::setDate(LocalDateTime::fromCivil(2024, 2, 10));
-//   const auto why = ScoreExplanation::ofCurrentDate(Activity::trade);
+//   const auto tables = almanac::Tables::shared();
+//   const auto day = almanac::day(LocalDateTime::fromCivil(2024, 2, 10), *tables);
+//   const auto why = ScoreExplanation::of(day, Activity::trade, *tables);
 //   why.terms      // {開日 +3, ...}, adding up to why.score
 //   why.verdict    // Verdict::suitable
 struct ScoreExplanation {
@@ -28,6 +31,9 @@ struct ScoreExplanation {
 
     // Of ChineseCalendarConvert's current date.
     static ScoreExplanation ofCurrentDate(Activity activity);
+    // Of a day reckoned by almanac::day() with the same tables.
+    static ScoreExplanation of(const almanac::Day& day, Activity activity,
+                               const almanac::Tables& tables);
 };
 
 // "suitable", "unsuitable", "neither".

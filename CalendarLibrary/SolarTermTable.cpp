@@ -2,6 +2,7 @@
 
 #include "CalendarDomain.h"
 #include "EngineHooks.h"
+#include "TableText.h"
 
 #include <algorithm>
 #include <array>
@@ -11,16 +12,8 @@
 
 namespace {
 
-constexpr std::string_view k_white_space = " \t\n\v\f\r";
 constexpr std::size_t k_fields_used = 7;
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(k_white_space);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(k_white_space);
-    return s.substr(first, last - first + 1);
-}
+using tabletext::trimmed;
 
 // A decimal integer with optional surrounding white space and one leading
 // sign, within the range of int.
@@ -84,86 +77,80 @@ std::string SolarTermTable::key(int year, int termIndex) {
     return std::to_string(year) + '_' + std::to_string(termIndex);
 }
 
-std::optional<SolarTermTable::Map> SolarTermTable::parse(std::string_view text,
-                                                         std::string_view resourceName) {
+namespace {
+
+// The lines of a table, checked one by one and against each other, in the
+// order of their years and indexes with repeats dropped; nullopt (and the
+// reason logged) on the first fault.
+std::optional<std::vector<TermLine>> parseTerms(std::string_view text,
+                                                std::string_view resourceName) {
     static constexpr std::array<const char*, 6> k_field_names = {"year", "month",  "day",
                                                                  "hour", "minute", "second"};
     std::vector<TermLine> terms;
-    std::size_t lineNumber = 0;
-    for (std::size_t start = 0; start <= text.size(); ++lineNumber) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = trimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (line.empty())
-            continue;
-
-        std::array<std::string_view, k_fields_used> fields;
+    terms.reserve(text.size() / 24);
+    const bool read = tabletext::forEachLine(text, [&](std::string_view line,
+                                                       std::size_t lineNumber) {
         std::size_t count = 0;
-        for (std::size_t from = 0; count < k_fields_used; ++count) {
-            const std::size_t tab = std::min(line.find('\t', from), line.size());
-            fields[count] = line.substr(from, tab - from);
-            if (tab == line.size()) {
-                ++count;
-                break;
-            }
-            from = tab + 1;
-        }
-        if (count < k_fields_used) {
-            logLineError(resourceName, lineNumber + 1,
+        const auto fields = tabletext::fields<k_fields_used>(line, &count);
+        if (!fields) {
+            logLineError(resourceName, lineNumber,
                          "expected 7 tab-separated fields, found " + std::to_string(count));
-            return std::nullopt;
+            return false;
         }
-
         std::array<int, 6> v{};
         for (std::size_t i = 0; i < v.size(); ++i) {
-            const auto n = parseInteger(fields[i + 1]);
+            const auto n = parseInteger((*fields)[i + 1]);
             if (!n) {
-                logLineError(resourceName, lineNumber + 1,
+                logLineError(resourceName, lineNumber,
                              std::string(k_field_names[i]) +
-                                 " is not a number: " + quotedField(fields[i + 1]));
-                return std::nullopt;
+                                 " is not a number: " + quotedField((*fields)[i + 1]));
+                return false;
             }
             v[i] = *n;
         }
-        const auto index = parseInteger(fields[0]);
-        if (!isPlainDecimal(fields[0]) || *index >= termsPerYear) {
-            logLineError(resourceName, lineNumber + 1,
-                         "term index is not 0 ... 23 in plain decimal: " + quotedField(fields[0]));
-            return std::nullopt;
+        const auto index = parseInteger((*fields)[0]);
+        if (!isPlainDecimal((*fields)[0]) || *index >= SolarTermTable::termsPerYear) {
+            logLineError(resourceName, lineNumber,
+                         "term index is not 0 ... 23 in plain decimal: " +
+                             quotedField((*fields)[0]));
+            return false;
         }
-        if (!isPlainDecimal(fields[1])) {
-            logLineError(resourceName, lineNumber + 1,
-                         "year is not in plain decimal: " + quotedField(fields[1]));
-            return std::nullopt;
+        if (!isPlainDecimal((*fields)[1])) {
+            logLineError(resourceName, lineNumber,
+                         "year is not in plain decimal: " + quotedField((*fields)[1]));
+            return false;
         }
         // The table writes a leap second as 60; it stands for second 0 of the
         // same minute.
         if (v[5] == 60)
             v[5] = 0;
         if (!LocalDateTime::isValidCivil(v[0], v[1], v[2], v[3], v[4], v[5])) {
-            logLineError(resourceName, lineNumber + 1, "not a valid date and time");
-            return std::nullopt;
+            logLineError(resourceName, lineNumber, "not a valid date and time");
+            return false;
         }
         if (v[1] != *index / 2 + 1) {
-            logLineError(resourceName, lineNumber + 1,
+            logLineError(resourceName, lineNumber,
                          termName(v[0], *index) + " falls in month " + std::to_string(v[1]) +
                              ", not in month " + std::to_string(*index / 2 + 1));
-            return std::nullopt;
+            return false;
         }
         terms.push_back({v[0], *index, LocalDateTime::fromCivil(v[0], v[1], v[2], v[3], v[4], v[5]),
-                         lineNumber + 1});
-    }
+                         lineNumber});
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
 
     // In the order of the years and indexes, a term repeated as it was is
     // kept once; any other must come after the one before it.
     std::stable_sort(terms.begin(), terms.end(), [](const TermLine& a, const TermLine& b) {
         return std::pair(a.year, a.index) < std::pair(b.year, b.index);
     });
-    Map map;
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        const TermLine& t = terms[i];
-        if (i > 0) {
-            const TermLine& before = terms[i - 1];
+    std::vector<TermLine> kept;
+    kept.reserve(terms.size());
+    for (const TermLine& t : terms) {
+        if (!kept.empty()) {
+            const TermLine& before = kept.back();
             const bool same = before.year == t.year && before.index == t.index;
             if (same && before.instant == t.instant)
                 continue;
@@ -182,24 +169,41 @@ std::optional<SolarTermTable::Map> SolarTermTable::parse(std::string_view text,
                 return std::nullopt;
             }
         }
-        map.emplace(key(t.year, t.index), t.instant);
+        kept.push_back(t);
     }
+    return kept;
+}
+
+} // namespace
+
+std::optional<SolarTermTable::Map> SolarTermTable::parse(std::string_view text,
+                                                         std::string_view resourceName) {
+    const auto terms = parseTerms(text, resourceName);
+    if (!terms)
+        return std::nullopt;
+    Map map;
+    for (const TermLine& t : *terms)
+        map.emplace(key(t.year, t.index), t.instant);
     return map;
 }
 
 std::optional<std::string> SolarTermTable::checkWhole(const Map& map) {
+    return checkWhole(SolarTermIndex(map));
+}
+
+std::optional<std::string> SolarTermTable::checkWhole(const SolarTermIndex& index) {
     constexpr int k_first_year = CalendarDomain::firstYear, k_last_year = CalendarDomain::lastYear;
-    // Keys are in plain decimal, so the year of a key is that of its instant.
-    for (const auto& [lookupText, instant] : map)
-        if (instant.year() < k_first_year - 1 || instant.year() > k_last_year + 1)
-            return "year " + std::to_string(instant.year()) + " is outside " +
-                   std::to_string(k_first_year - 1) + " ... " + std::to_string(k_last_year + 1);
+    if (!index.empty())
+        for (const int y : {index.firstYear(), index.lastYear()})
+            if (y < k_first_year - 1 || y > k_last_year + 1)
+                return "year " + std::to_string(y) + " is outside " +
+                       std::to_string(k_first_year - 1) + " ... " + std::to_string(k_last_year + 1);
     for (int y = k_first_year - 1; y <= k_last_year + 1; ++y) {
         const bool optional = y < k_first_year || y > k_last_year;
-        if (optional && !map.contains(key(y, 0)))
+        if (optional && !index.find(y, 0))
             continue;
         for (int k = 0; k < termsPerYear; ++k)
-            if (!map.contains(key(y, k)))
+            if (!index.find(y, k))
                 return termName(y, k) + " is missing";
     }
     return std::nullopt;
@@ -208,11 +212,15 @@ std::optional<std::string> SolarTermTable::checkWhole(const Map& map) {
 std::optional<SolarTermTable::Map> SolarTermTable::load(const std::string& resourceName) {
     const auto text = EngineHooks::readResource(resourceName);
     if (!text) {
-        EngineHooks::logError("Failed to read solar-term table " + resourceName +
-                              ": resource missing or unreadable");
+        logMissing(resourceName);
         return std::nullopt;
     }
     return parse(*text, resourceName);
+}
+
+void SolarTermTable::logMissing(const std::string& resourceName) {
+    EngineHooks::logError("Failed to read solar-term table " + resourceName +
+                          ": resource missing or unreadable");
 }
 
 SolarTermIndex::SolarTermIndex(const SolarTermTable::Map& map) {
@@ -230,19 +238,31 @@ SolarTermIndex::SolarTermIndex(const SolarTermTable::Map& map) {
     for (int y = firstYear_; y <= lastYear; ++y)
         for (int k = 0; k < SolarTermTable::termsPerYear; ++k)
             if (const auto it = map.find(SolarTermTable::key(y, k)); it != map.end())
-                entries_[std::size_t(y - firstYear_) * SolarTermTable::termsPerYear +
-                         std::size_t(k)] = it->second;
+                entries_[slot(y, k)] = it->second;
 }
 
-bool SolarTermIndex::loadInto(const std::string& resourceName, SolarTermTable::Map& map,
-                              SolarTermIndex& index) {
-    auto loaded = SolarTermTable::load(resourceName);
-    if (!loaded) {
-        map.clear();
-        index = SolarTermIndex();
-        return false;
-    }
-    map = std::move(*loaded);
-    index = SolarTermIndex(map);
-    return true;
+std::optional<SolarTermIndex> SolarTermIndex::parse(std::string_view text,
+                                                    std::string_view resourceName) {
+    const auto terms = parseTerms(text, resourceName);
+    if (!terms)
+        return std::nullopt;
+    SolarTermIndex index;
+    if (terms->empty())
+        return index;
+    // The lines are in the order of their years.
+    index.firstYear_ = terms->front().year;
+    index.entries_.resize(std::size_t(terms->back().year - index.firstYear_ + 1) *
+                          SolarTermTable::termsPerYear);
+    for (const TermLine& t : *terms)
+        index.entries_[index.slot(t.year, t.index)] = t.instant;
+    return index;
+}
+
+SolarTermTable::Map SolarTermIndex::toMap() const {
+    SolarTermTable::Map map;
+    for (int y = firstYear_; y <= lastYear(); ++y)
+        for (int k = 0; k < SolarTermTable::termsPerYear; ++k)
+            if (const LocalDateTime* t = find(y, k))
+                map.emplace(SolarTermTable::key(y, k), *t);
+    return map;
 }

@@ -36,6 +36,8 @@
 // unknown. checkWhole() tells whether a table holds every term its users
 // need: all 24 of every year 1900-2100, nothing outside 1899-2101, and all
 // 24 of 1899 or 2101 when that year has its first.
+class SolarTermIndex;
+
 class SolarTermTable {
 public:
     using Map = std::map<std::string, LocalDateTime>;
@@ -48,40 +50,54 @@ public:
 
     static std::optional<Map> parse(std::string_view text, std::string_view resourceName);
 
-    // What keeps `map` from being a whole table for 1900-2100, or nullopt.
+    // What keeps the table from being whole for 1900-2100, or nullopt.
     static std::optional<std::string> checkWhole(const Map& map);
+    static std::optional<std::string> checkWhole(const SolarTermIndex& index);
 
     // Reads the resource through EngineHooks and parses it.
     static std::optional<Map> load(const std::string& resourceName);
+    // The error logged when the resource cannot be read.
+    static void logMissing(const std::string& resourceName);
 };
 
-// Constant-time lookups of (year, term index) over a loaded map. find(y, k)
-// answers exactly what map.find(SolarTermTable::key(y, k)) would, without
-// building the text: the index is filled by those very lookups, over the
-// range of years that any key of the map can name.
+// The table as the calendar reads it: constant-time lookups of (year, term
+// index), answering exactly what map.find(SolarTermTable::key(y, k)) would on
+// the map of the same text, over the range of years its entries name.
 class SolarTermIndex {
 public:
     SolarTermIndex() = default;
     explicit SolarTermIndex(const SolarTermTable::Map& map);
 
-    // The instant of the entry, or nullptr when the map has none.
+    // The same checks as SolarTermTable::parse, straight into the index.
+    static std::optional<SolarTermIndex> parse(std::string_view text,
+                                               std::string_view resourceName);
+
+    // The instant of the entry, or nullptr when the table has none.
     const LocalDateTime* find(int year, int termIndex) const noexcept {
         if (year < firstYear_ || termIndex < 0 || termIndex >= SolarTermTable::termsPerYear)
             return nullptr;
-        const auto slot =
-            std::size_t(year - firstYear_) * SolarTermTable::termsPerYear + std::size_t(termIndex);
-        if (slot >= entries_.size() || !entries_[slot])
+        const auto at = slot(year, termIndex);
+        if (at >= entries_.size() || !entries_[at])
             return nullptr;
-        return &*entries_[slot];
+        return &*entries_[at];
     }
 
-    // Loads the named resource into `map` and rebuilds `index` over it; on
-    // failure both are left empty and false is returned. The calendar state
-    // and the rules library each keep a loaded table of their own this way.
-    static bool loadInto(const std::string& resourceName, SolarTermTable::Map& map,
-                         SolarTermIndex& index);
+    bool empty() const noexcept { return entries_.empty(); }
+    // The first and last year with a slot; meaningful when not empty.
+    int firstYear() const noexcept { return firstYear_; }
+    int lastYear() const noexcept {
+        return firstYear_ + int(entries_.size() / SolarTermTable::termsPerYear) - 1;
+    }
+
+    // The entries as the lookup texts name them.
+    SolarTermTable::Map toMap() const;
 
 private:
+    std::size_t slot(int year, int termIndex) const noexcept {
+        return std::size_t(year - firstYear_) * SolarTermTable::termsPerYear +
+               std::size_t(termIndex);
+    }
+
     int firstYear_ = 0;
     std::vector<std::optional<LocalDateTime>> entries_;
 };

@@ -1,12 +1,27 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
-// The pieces of text the engine's tab-separated resource tables are read
-// with: a line or field without surrounding white space, and a number in the
-// plain digits the generators write.
+// The one reader of the engine's tab-separated resource tables (solar terms,
+// pentads, moon phases, the lists of uncertain days), so that every table
+// agrees on what a line is:
+//
+// - the text is split at line feeds; each line is trimmed of white space at
+//   both ends (a carriage return included) and a line empty after that is
+//   skipped;
+// - a line is split at tabs; a table reads the first N fields and ignores any
+//   after them; fewer than N fail the line.
+//
+//   tabletext::forEachLine(text, [](std::string_view line, std::size_t number) {
+//       const auto fields = tabletext::fields<7>(line);   // nullopt: fewer than 7
+//       ...
+//       return true;                                      // false stops the walk
+//   });
 namespace tabletext {
 
 inline constexpr std::string_view k_white_space = " \t\r\n\f\v";
@@ -18,6 +33,41 @@ constexpr std::string_view trimmed(std::string_view s) noexcept {
     return s.substr(first, s.find_last_not_of(k_white_space) - first + 1);
 }
 
+// Calls line(trimmed line, 1-based line number) for every line that is not
+// blank; stops, and returns false, at the first call that returns false.
+template <class Line> bool forEachLine(std::string_view text, Line line) {
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view l = trimmed(text.substr(start, end - start));
+        start = end + 1;
+        ++number;
+        if (!l.empty() && !line(l, number))
+            return false;
+    }
+    return true;
+}
+
+// The first N tab-separated fields of a line; fields after them are ignored.
+// nullopt when the line has fewer; `found` then tells how many it has.
+template <std::size_t N>
+constexpr std::optional<std::array<std::string_view, N>> fields(std::string_view line,
+                                                                std::size_t* found = nullptr) {
+    std::array<std::string_view, N> out{};
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (from > line.size()) {
+            if (found)
+                *found = i;
+            return std::nullopt;
+        }
+        const std::size_t tab = std::min(line.find('\t', from), line.size());
+        out[i] = line.substr(from, tab - from);
+        from = tab + 1;
+    }
+    return out;
+}
+
 // Digits only, at most nine of them: no sign, no space, no other form.
 inline std::optional<int> plainNumber(std::string_view field) noexcept {
     int value = 0;
@@ -26,6 +76,22 @@ inline std::optional<int> plainNumber(std::string_view field) noexcept {
         ec != std::errc() || end != field.data() + field.size())
         return std::nullopt;
     return value;
+}
+
+// plainNumber() over the first N fields of a line.
+template <std::size_t N>
+std::optional<std::array<int, N>> plainNumbers(std::string_view line) noexcept {
+    const auto f = fields<N>(line);
+    if (!f)
+        return std::nullopt;
+    std::array<int, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto n = plainNumber((*f)[i]);
+        if (!n)
+            return std::nullopt;
+        values[i] = *n;
+    }
+    return values;
 }
 
 } // namespace tabletext

@@ -4,8 +4,9 @@
 #include "ChineseCalendarConvert.h"
 #include "ChineseLunarTable.h"
 #include "EngineHooks.h"
-#include "MainThread.h"
 #include "SolarTermTable.h"
+#include "TableText.h"
+#include "Tables.h"
 
 #include <algorithm>
 #include <array>
@@ -19,18 +20,6 @@ namespace {
 using Day = UncertainDays::Day;
 
 constexpr std::int64_t k_seconds_per_day = 86400;
-
-struct Marks {
-    bool read = false;
-    bool available = false;
-    // By serial day.
-    std::map<std::int64_t, Day> days;
-};
-
-Marks& marks() {
-    static Marks m;
-    return m;
-}
 
 std::int64_t secondsFromMidnight(LocalDateTime t) {
     const std::int64_t second = t.timeOfDay() / LocalDateTime::ticksPerSecond;
@@ -83,20 +72,19 @@ bool failed(const std::string& name, std::size_t lineNumber, const std::string& 
     return false;
 }
 
-// Exactly N tab-separated plain decimal integers, a minus sign allowed.
+// N tab-separated decimal integers, a minus sign allowed (a leap month).
 template <std::size_t N> std::optional<std::array<int, N>> fields(std::string_view line) {
+    const auto f = tabletext::fields<N>(line);
+    if (!f)
+        return std::nullopt;
     std::array<int, N> values{};
-    std::size_t from = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        const std::size_t tab = std::min(line.find('\t', from), line.size());
-        if ((i + 1 < N) == (tab == line.size()))
-            return std::nullopt;
-        const char* first = line.data() + from;
-        const char* last = line.data() + tab;
+        const std::string_view field = (*f)[i];
+        const char* first = field.data();
+        const char* last = field.data() + field.size();
         const auto [end, ec] = std::from_chars(first, last, values[i]);
         if (ec != std::errc() || end != last || first == last)
             return std::nullopt;
-        from = tab + 1;
     }
     return values;
 }
@@ -117,20 +105,7 @@ std::optional<std::string> readList(const std::string& name) {
 // Calls `line` with each non-empty line and its number; false when it does.
 template <typename Line> bool forEachLine(const std::string& name, Line line) {
     const auto text = readList(name);
-    if (!text)
-        return false;
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < text->size();) {
-        const std::size_t end = std::min(text->find('\n', start), text->size());
-        std::string_view l(text->data() + start, end - start);
-        start = end + 1;
-        ++number;
-        if (!l.empty() && l.back() == '\r')
-            l.remove_suffix(1);
-        if (!l.empty() && !line(l, number))
-            return false;
-    }
-    return true;
+    return text && tabletext::forEachLine(*text, line);
 }
 
 // A new moon that leaves a table month open, and what the sky says of it.
@@ -145,22 +120,16 @@ bool readTerms(std::map<std::int64_t, Day>& days) {
     const auto text = readList(name);
     if (!text)
         return false;
-    const auto terms = SolarTermTable::parse(*text, name);
+    const auto terms = SolarTermIndex::parse(*text, name);
     if (!terms)
         return false;
-    for (const auto& [key, at] : *terms) {
-        // The lookup text is "year_index"; the index is not parsed on loading.
-        const std::string_view index = std::string_view(key).substr(key.find('_') + 1);
-        UncertainDays::Term term{-1, at, secondsFromMidnight(at)};
-        std::from_chars(index.data(), index.data() + index.size(), term.index);
-        if (term.index < 0 || term.index >= SolarTermTable::termsPerYear) {
-            EngineHooks::logError("Failed to load " + name + ": no term index " +
-                                  std::string(index));
-            return false;
-        }
-        for (LocalDateTime d : {at.date(), otherSide(at)})
-            days[d.serialDay()].term = term;
-    }
+    for (int y = terms->firstYear(); !terms->empty() && y <= terms->lastYear(); ++y)
+        for (int k = 0; k < SolarTermTable::termsPerYear; ++k)
+            if (const LocalDateTime* at = terms->find(y, k)) {
+                const UncertainDays::Term term{k, *at, secondsFromMidnight(*at)};
+                for (LocalDateTime d : {at->date(), otherSide(*at)})
+                    days[d.serialDay()].term = term;
+            }
     return true;
 }
 
@@ -234,17 +203,6 @@ void markMonths(const std::map<std::size_t, OpenMonth>& open, std::map<std::int6
     }
 }
 
-void read(Marks& m) {
-    m.read = true;
-    std::map<std::int64_t, Day> days;
-    std::map<std::size_t, OpenMonth> open;
-    if (!readTerms(days) || !readMonths(open))
-        return;
-    markMonths(open, days);
-    m.days = std::move(days);
-    m.available = true;
-}
-
 // "正月" for 1, "閏六月" for -6, empty for 0.
 std::string monthWordOf(int month) {
     if (month == 0 || month < -12 || month > 12)
@@ -254,27 +212,34 @@ std::string monthWordOf(int month) {
     return std::string(words[std::size_t((month > 0 ? month : -month) - 1)]);
 }
 
-// The marks, read at the first call.
-const Marks& readMarks() {
-    MainThread::check();
-    Marks& m = marks();
-    if (!m.read)
-        read(m);
-    return m;
-}
-
 } // namespace
 
-std::optional<UncertainDays::Day> UncertainDays::of(LocalDateTime day) {
-    const Marks& m = readMarks();
-    const auto it = m.days.find(day.serialDay());
-    if (it == m.days.end())
+std::optional<UncertainDays::Marks> UncertainDays::read() {
+    std::map<std::int64_t, Day> days;
+    std::map<std::size_t, OpenMonth> open;
+    if (!readTerms(days) || !readMonths(open))
+        return std::nullopt;
+    markMonths(open, days);
+    return Marks(days.begin(), days.end());
+}
+
+std::optional<UncertainDays::Day> UncertainDays::on(LocalDateTime day, const Marks& marks) {
+    const std::int64_t serial = day.serialDay();
+    const auto it = std::lower_bound(
+        marks.begin(), marks.end(), serial,
+        [](const std::pair<std::int64_t, Day>& m, std::int64_t d) { return m.first < d; });
+    if (it == marks.end() || it->first != serial)
         return std::nullopt;
     return it->second;
 }
 
+std::optional<UncertainDays::Day> UncertainDays::of(LocalDateTime day) {
+    const auto marks = almanac::Tables::sharedUncertainDays();
+    return marks ? on(day, *marks) : std::nullopt;
+}
+
 bool UncertainDays::available() {
-    return readMarks().available;
+    return almanac::Tables::sharedUncertainDays() != nullptr;
 }
 
 std::string UncertainDays::NewMoon::tableMonthWord() const {
@@ -292,5 +257,5 @@ std::string UncertainDays::NewMoon::skyDayWord() const {
 }
 
 void UncertainDays::resetForTests() {
-    marks() = Marks();
+    almanac::Tables::resetForTests();
 }

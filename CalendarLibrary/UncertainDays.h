@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The days on which almanacs may differ because the sky leaves them open:
 //
@@ -24,9 +26,9 @@
 //   }
 //
 // The engine's dates stay those of its tables; this is information beside
-// them. The three lists are read through EngineHooks at the first query;
-// when one cannot be read the reason goes to the error log and no day is
-// marked until resetForTests.
+// them. The three lists are read through EngineHooks with the process's
+// tables; when one cannot be read the reason goes to the error log and no
+// day is marked until resetForTests.
 class UncertainDays {
 public:
     UncertainDays() = delete;
@@ -62,8 +64,18 @@ public:
         std::optional<NewMoon> newMoon;
     };
 
-    // What is uncertain about the calendar day of `day`, or nullopt on a
-    // plain day.
+    // The marked days, by serial day in rising order.
+    using Marks = std::vector<std::pair<std::int64_t, Day>>;
+
+    // The three lists read now through EngineHooks; nullopt, with the reason
+    // logged, when one cannot be read or has a faulty line.
+    static std::optional<Marks> read();
+
+    // What is uncertain about the calendar day of `day` by `marks`.
+    static std::optional<Day> on(LocalDateTime day, const Marks& marks);
+
+    // What is uncertain about the calendar day of `day` by the process's
+    // lists (almanac::Tables), or nullopt on a plain day.
     static std::optional<Day> of(LocalDateTime day);
 
     // Whether the three lists were read; reads them when not yet tried. A

@@ -2,6 +2,7 @@
 
 #include "MainThread.h"
 
+
 void WesternCalendarConvert::init() {
     initcompleted = true;
 }
@@ -14,18 +15,7 @@ void WesternCalendarConvert::setDate(LocalDateTime settoDate) {
 }
 
 std::string WesternCalendarConvert::getConstellationWord() {
-    constexpr int lastSign = int(constellationdate.size()) - 1;
-    // Before setDate (month 0) no date exists; it reads as the start of the
-    // year, which falls in the last sign.
-    const auto d = LocalDateTime::isValidCivil(2020, month, day)
-                       ? LocalDateTime::fromCivil(2020, month, day)
-                       : LocalDateTime::fromCivil(2020, 1, 1);
-    constellationresult = lastSign;
-    for (int i = 0; i <= lastSign; ++i)
-        if (d < constellationdate[std::size_t(i)]) {
-            constellationresult = i == 0 ? lastSign : i - 1;
-            break;
-        }
+    constellationresult = signOf(month, day);
     return std::string(stringconstellationdate[std::size_t(constellationresult)]);
 }
 

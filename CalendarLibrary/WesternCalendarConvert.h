@@ -38,6 +38,19 @@ public:
     static inline int month = 0;
     static inline int day = 0;
 
+    // The sign of a month and day, 0 水瓶座 ... 11 魔羯座; a day that is no
+    // date (month 0 before setDate) reads as 1 January, in the last sign.
+    static constexpr int signOf(int month, int day) noexcept {
+        constexpr int lastSign = int(constellationdate.size()) - 1;
+        const auto d = LocalDateTime::isValidCivil(2020, month, day)
+                           ? LocalDateTime::fromCivil(2020, month, day)
+                           : LocalDateTime::fromCivil(2020, 1, 1);
+        for (int i = 0; i <= lastSign; ++i)
+            if (d < constellationdate[std::size_t(i)])
+                return i == 0 ? lastSign : i - 1;
+        return lastSign;
+    }
+
     static void setDate(LocalDateTime settoDate);
     // The sign of (month, day); needs a prior setDate.
     static std::string getConstellationWord();

@@ -64,10 +64,11 @@ TEST_F(MoonPhasesTest, EndsOfTheTableAndFaultyTablesGiveNoPhase) {
     EXPECT_FALSE(MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 2), *table));  // before the first
     EXPECT_FALSE(MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 17), *table)); // none after
     EXPECT_EQ(MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 16), *table)->name, "上弦");
+    // Fields past the seventh are ignored, as in every table of the engine.
+    EXPECT_TRUE(MoonPhases::parse("3\t2024\t2\t3\t7\t17\t59\t0\n", "moonphase"));
     const std::string faulty[] = {
         line(4, 2024, 2, 3, 7, 17, 59),                                   // no phase 4
         "3\t2024\t2\t3\t7\t17\n",                                         // six fields
-        "3\t2024\t2\t3\t7\t17\t59\t0\n",                                  // eight fields
         line(3, 2024, 2, 30, 7, 17, 59),                                  // no such date
         "3\t2024\t2\t3\t7\t17\t+59\n",                                    // a sign
         line(0, 2024, 2, 10, 6, 59, 11) + line(3, 2024, 2, 3, 7, 17, 59), // out of order

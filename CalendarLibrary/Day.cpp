@@ -1,0 +1,149 @@
+#include "Day.h"
+
+#include "Auspice.h"
+#include "BirthYear.h"
+#include "DayFacts.h"
+#include "DayWarnings.h"
+#include "Festivals.h"
+#include "HourFortune.h"
+#include "NineStar.h"
+#include "Pentads.h"
+#include "SpiritLists.h"
+#include "Tables.h"
+#include "TaiSui.h"
+#include "WesternCalendarConvert.h"
+#include "XunKong.h"
+
+namespace almanac {
+
+namespace {
+
+SolarTermOfDay termOfDay(TermKey key, const LocalDateTime* at) {
+    return {key, at ? std::optional(*at) : std::nullopt};
+}
+
+// By its lunar date, else by the solar terms of the table; calendar days are
+// compared, so the time of day of the term plays no part.
+std::string_view festivalOf(const Day& d, const SolarTermIndex& terms) {
+    if (const auto name = festivals::lunarFestival(d.lunar.month, d.lunar.day, d.lunar.daysInMonth);
+        !name.empty())
+        return name;
+    for (const festivals::TermFestival& f : festivals::k_term_festivals) {
+        const LocalDateTime termDay = d.moment.addDays(f.daysBefore);
+        const LocalDateTime* term = terms.find(termDay.year(), f.term);
+        if (term && term->serialDay() == termDay.serialDay())
+            return f.name;
+    }
+    return {};
+}
+
+void reckonCalendar(Day& d, const SolarTermIndex& terms) {
+    const LocalDateTime t = d.moment;
+    const TermsAround around = termsAround(t, terms);
+    d.hasSolarTerms = around.found;
+    d.lastTerm = termOfDay(around.last, around.lastAt);
+    d.nextTerm = termOfDay(around.next, around.nextAt);
+    d.yearPillar = yearPillar(t.year(), around);
+    d.monthPillar = monthPillar(around.last);
+    d.dayPillar = dayPillar(t);
+    d.hourPillar = hourPillar(d.dayPillar, t.hour());
+    d.lunar = lunarDate(t);
+    d.westernSign = WesternCalendarConvert::stringconstellationdate[std::size_t(
+        WesternCalendarConvert::signOf(t.month(), t.day()))];
+}
+
+void reckonDayFacts(Day& d) {
+    using namespace dayfacts;
+    const StemBranch day = d.dayPillar;
+    d.construct = construct(d.monthPillar, day);
+    d.mansion = mansion(d.moment);
+    d.joyGod = joyGod(day);
+    d.wealthGod = wealthGod(day);
+    d.fortuneGod = fortuneGod(day);
+    d.foetusGod = foetusGod(day);
+    d.yearAnimal = animal(d.yearPillar.branch);
+    d.lunarYearAnimal =
+        lunarYearAnimal(d.yearPillar, d.monthPillar, d.lunar.month < 0 ? -d.lunar.month : d.lunar.month);
+    d.dayAnimal = animal(day.branch);
+    d.clashAnimal = clashAnimal(day);
+    d.clashPillar = clashPillar(day);
+    d.clashAges = clashAges(d.yearPillar, day);
+    d.sha = sha(day);
+    d.pengZu = pengZu(day);
+    d.naYin = naYin(day);
+    for (int k = 0; k < 12; ++k) {
+        const StemBranch hour = hourPillar(day, 2 * k);
+        d.hours[std::size_t(k)] = {hour, HourFortune::result(day, hour), twelvegods::hourGod(day, k)};
+    }
+}
+
+void reckonAuspice(Day& d, const SolarTermIndex& terms) {
+    const auspice::Inputs in{.year = d.yearPillar,
+                             .month = d.monthPillar,
+                             .day = d.dayPillar,
+                             .date = d.moment,
+                             .lunarDay = d.lunar.day,
+                             .lunarMonthDays = d.lunar.daysInMonth,
+                             .terms = &terms};
+    // Every spirit once, for the lists, the warnings and the scores alike.
+    const SpiritSet spirits = auspice::holding(auspice::k_all_spirits, in);
+    for (Spirit s : spiritlists::k_good_spirits)
+        if (spirits & bitOf(s))
+            d.goodSpirits.push_back(spiritText(s));
+    for (Spirit s : spiritlists::k_bad_spirits)
+        if (spirits & bitOf(s))
+            d.badSpirits.push_back(spiritText(s));
+    for (const auto& w : daywarnings::k_day_warnings)
+        if (spirits & bitOf(w.spirit))
+            d.warnings.push_back(w.text);
+    d.scores = auspice::scores(spirits, in);
+    for (Activity a : k_activity_list_order) {
+        const int score = d.scores[std::size_t(a)];
+        if (auspice::suitable(score))
+            d.suitable.push_back(a);
+        else if (auspice::unsuitable(score))
+            d.unsuitable.push_back(a);
+    }
+}
+
+void reckonAdditions(Day& d, const Tables& tables) {
+    const SolarTermIndex& terms = tables.solarTerms();
+    d.festival = festivalOf(d, terms);
+    if (tables.uncertain)
+        d.uncertain = UncertainDays::on(d.moment, *tables.uncertain);
+    d.dayGod = twelvegods::dayGod(d.monthPillar, d.dayPillar);
+    d.nineStarYear = ninestar::name(
+        ninestar::yearStar(BirthYear::pillarYear(d.yearPillar, d.moment.year())));
+    d.nineStarMonth = ninestar::name(ninestar::monthStar(d.yearPillar, d.monthPillar));
+    if (const int star = ninestar::dayStar(d.moment, terms))
+        d.nineStarDay = ninestar::name(star);
+    d.seasonPeriod = seasonperiods::periodOn(d.moment, terms);
+    if (tables.pentads)
+        d.pentad = Pentads::nameOn(d.moment, *tables.pentads);
+    if (tables.moonPhases)
+        d.moonPhase = MoonPhases::of(d.moment, *tables.moonPhases);
+    d.voidBranches = xunkong::voidBranches(d.dayPillar);
+    d.taiSuiDirection = taisui::direction(d.yearPillar);
+}
+
+} // namespace
+
+bool Day::clashesBirthYear(int birthYear) const noexcept {
+    // The clash ages count the years back from the year pillar, so the age
+    // is counted to the year that the pillar names.
+    const int age = BirthYear::pillarYear(yearPillar, moment.year()) - birthYear;
+    return age == clashAges[0] || age == clashAges[1];
+}
+
+Day day(LocalDateTime moment, const Tables& tables) {
+    Day d;
+    d.moment = moment;
+    const SolarTermIndex& terms = tables.solarTerms();
+    reckonCalendar(d, terms);
+    reckonDayFacts(d);
+    reckonAuspice(d, terms);
+    reckonAdditions(d, tables);
+    return d;
+}
+
+} // namespace almanac

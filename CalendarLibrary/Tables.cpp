@@ -1,0 +1,236 @@
+#include "Tables.h"
+
+#include "EngineHooks.h"
+
+#include <mutex>
+
+namespace almanac {
+
+namespace {
+
+// Why a table is not there: never asked, or asked and it could not be read
+// (asked again), or read and unusable (not asked again).
+enum class Tried : unsigned char { never, missing, faulty, loaded };
+
+template <class Table> struct Slot {
+    std::shared_ptr<const Table> table;
+    Tried tried = Tried::never;
+    // A missing resource is logged the first time only.
+    bool missingLogged = false;
+};
+
+struct SolarTerms {
+    std::shared_ptr<const SolarTermIndex> table;
+    std::optional<std::string> fault;
+};
+
+constexpr const char* k_solar_terms = "solarterm";
+
+// The solar terms read now: null when missing or faulty, the reason logged.
+std::optional<SolarTerms> readSolarTerms(bool& missing) {
+    const auto text = EngineHooks::readResource(k_solar_terms);
+    missing = !text;
+    if (!text) {
+        SolarTermTable::logMissing(k_solar_terms);
+        return std::nullopt;
+    }
+    auto index = SolarTermIndex::parse(*text, k_solar_terms);
+    if (!index)
+        return std::nullopt;
+    SolarTerms terms{std::make_shared<const SolarTermIndex>(std::move(*index)), std::nullopt};
+    // Kept, since a missing term reads as unknown, but worth an error.
+    terms.fault = SolarTermTable::checkWhole(*terms.table);
+    if (terms.fault)
+        EngineHooks::logError(std::string("Solar-term table ") + k_solar_terms +
+                              " is not whole: " + *terms.fault);
+    return terms;
+}
+
+// A table read by `parse` from resource `name`, or null; `missing` tells
+// whether the resource could not be read at all.
+template <class Table, class Parse>
+std::shared_ptr<const Table> readTable(const std::string& name, const std::string& what,
+                                       bool logMissing, bool& missing, Parse parse) {
+    const auto text = EngineHooks::readResource(name);
+    missing = !text;
+    if (!text) {
+        if (logMissing)
+            EngineHooks::logError("Failed to read " + what + " " + name +
+                                  ": resource missing or unreadable");
+        return nullptr;
+    }
+    auto table = parse(*text, name);
+    return table ? std::make_shared<const Table>(std::move(*table)) : nullptr;
+}
+
+std::shared_ptr<const Pentads::Table> readPentads(bool logMissing, bool& missing) {
+    return readTable<Pentads::Table>("pentad", "pentad table", logMissing, missing,
+                                      Pentads::parse);
+}
+
+std::shared_ptr<const MoonPhases::Table> readMoonPhases(bool logMissing, bool& missing) {
+    return readTable<MoonPhases::Table>("moonphase", "moon phase table", logMissing, missing,
+                                        MoonPhases::parse);
+}
+
+std::shared_ptr<const UncertainDays::Marks> readUncertainDays() {
+    auto marks = UncertainDays::read();
+    return marks ? std::make_shared<const UncertainDays::Marks>(std::move(*marks)) : nullptr;
+}
+
+const SolarTermIndex& emptyTerms() {
+    static const SolarTermIndex empty;
+    return empty;
+}
+
+class Registry {
+public:
+    std::shared_ptr<const Tables> all() {
+        const std::lock_guard lock(mutex_);
+        // A table read alone since the last snapshot makes it stale too.
+        bool changed = !snapshot_ || stale_;
+        changed |= solarTerms();
+        changed |= pentads();
+        changed |= moonPhases();
+        changed |= uncertainDays();
+        stale_ = false;
+        if (changed) {
+            auto t = std::make_shared<Tables>();
+            t->solarTermTable = solar_.table;
+            t->solarTermFault = solarFault_;
+            t->pentads = pentads_.table;
+            t->moonPhases = moonPhases_.table;
+            t->uncertain = uncertain_.table;
+            snapshot_ = std::move(t);
+        }
+        return snapshot_;
+    }
+
+    std::shared_ptr<const SolarTermIndex> solarTermTable() {
+        const std::lock_guard lock(mutex_);
+        stale_ |= solarTerms();
+        return solar_.table;
+    }
+    std::shared_ptr<const Pentads::Table> pentadTable() {
+        const std::lock_guard lock(mutex_);
+        stale_ |= pentads();
+        return pentads_.table;
+    }
+    std::shared_ptr<const MoonPhases::Table> moonPhaseTable() {
+        const std::lock_guard lock(mutex_);
+        stale_ |= moonPhases();
+        return moonPhases_.table;
+    }
+    std::shared_ptr<const UncertainDays::Marks> uncertainMarks() {
+        const std::lock_guard lock(mutex_);
+        stale_ |= uncertainDays();
+        return uncertain_.table;
+    }
+
+    void reset() {
+        const std::lock_guard lock(mutex_);
+        solar_ = {};
+        solarFault_.reset();
+        pentads_ = {};
+        moonPhases_ = {};
+        uncertain_ = {};
+        snapshot_.reset();
+        stale_ = false;
+    }
+
+private:
+    // Each reads its table when due and tells whether it changed.
+    bool solarTerms() {
+        if (solar_.tried == Tried::loaded)
+            return false;
+        bool missing = false;
+        auto terms = readSolarTerms(missing);
+        if (!terms) {
+            solar_.tried = missing ? Tried::missing : Tried::faulty;
+            return false;
+        }
+        solar_.table = std::move(terms->table);
+        solarFault_ = std::move(terms->fault);
+        solar_.tried = Tried::loaded;
+        return true;
+    }
+
+    template <class Table, class Read> bool optionalTable(Slot<Table>& slot, Read read) {
+        if (slot.tried == Tried::loaded || slot.tried == Tried::faulty)
+            return false;
+        bool missing = false;
+        slot.table = read(!slot.missingLogged, missing);
+        slot.missingLogged |= missing;
+        slot.tried = slot.table ? Tried::loaded : missing ? Tried::missing : Tried::faulty;
+        return slot.table != nullptr;
+    }
+    bool pentads() { return optionalTable(pentads_, readPentads); }
+    bool moonPhases() { return optionalTable(moonPhases_, readMoonPhases); }
+
+    bool uncertainDays() {
+        if (uncertain_.tried != Tried::never)
+            return false;
+        uncertain_.table = readUncertainDays();
+        uncertain_.tried = uncertain_.table ? Tried::loaded : Tried::faulty;
+        return uncertain_.table != nullptr;
+    }
+
+    std::mutex mutex_;
+    Slot<SolarTermIndex> solar_;
+    std::optional<std::string> solarFault_;
+    Slot<Pentads::Table> pentads_;
+    Slot<MoonPhases::Table> moonPhases_;
+    Slot<UncertainDays::Marks> uncertain_;
+    std::shared_ptr<const Tables> snapshot_;
+    bool stale_ = false;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+const SolarTermIndex& Tables::solarTerms() const noexcept {
+    return solarTermTable ? *solarTermTable : emptyTerms();
+}
+
+Tables Tables::load() {
+    Tables t;
+    bool missing = false;
+    if (auto terms = readSolarTerms(missing)) {
+        t.solarTermTable = std::move(terms->table);
+        t.solarTermFault = std::move(terms->fault);
+    }
+    t.pentads = readPentads(true, missing);
+    t.moonPhases = readMoonPhases(true, missing);
+    t.uncertain = readUncertainDays();
+    return t;
+}
+
+std::shared_ptr<const Tables> Tables::shared() {
+    return registry().all();
+}
+
+std::shared_ptr<const SolarTermIndex> Tables::sharedSolarTerms() {
+    return registry().solarTermTable();
+}
+
+std::shared_ptr<const Pentads::Table> Tables::sharedPentads() {
+    return registry().pentadTable();
+}
+
+std::shared_ptr<const MoonPhases::Table> Tables::sharedMoonPhases() {
+    return registry().moonPhaseTable();
+}
+
+std::shared_ptr<const UncertainDays::Marks> Tables::sharedUncertainDays() {
+    return registry().uncertainMarks();
+}
+
+void Tables::resetForTests() {
+    registry().reset();
+}
+
+} // namespace almanac

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "MoonPhases.h"
+#include "Pentads.h"
+#include "SolarTermTable.h"
+#include "UncertainDays.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace almanac {
+
+// The engine's resource tables, each read and checked once: the solar terms,
+// the pentads, the moon's phases and the lists of uncertain days. A Tables
+// never changes once made, so any number of threads may read one.
+//
+//   const auto tables = almanac::Tables::shared();      // read at the first call
+//   const almanac::Day d = almanac::day(moment, *tables);
+//
+// A table that cannot be read is null, and the reason goes to the engine's
+// error log once: without solar terms every term reads as missing, without
+// the others the day has no pentad, phase or uncertain marks. Tests make
+// tables of their own with load(), from what the engine's resource reader
+// serves at that moment.
+struct Tables {
+    std::shared_ptr<const SolarTermIndex> solarTermTable;
+    // What keeps a solar-term table that was read from covering 1900-2100.
+    std::optional<std::string> solarTermFault;
+    std::shared_ptr<const Pentads::Table> pentads;
+    std::shared_ptr<const MoonPhases::Table> moonPhases;
+    std::shared_ptr<const UncertainDays::Marks> uncertain;
+
+    // The solar terms; an empty table when they could not be read.
+    const SolarTermIndex& solarTerms() const noexcept;
+    // Read, and whole for 1900-2100.
+    bool solarTermsUsable() const noexcept { return solarTermTable && !solarTermFault; }
+
+    // Every table read now through EngineHooks, apart from the process's.
+    static Tables load();
+
+    // The process's tables, each read at the first call that needs it. The
+    // solar terms, the pentads and the phases are read again at the next
+    // call while their resource cannot be read (the solar terms also while
+    // it is faulty); the lists of uncertain days are read once. Tables handed
+    // out before stay as they were.
+    static std::shared_ptr<const Tables> shared();
+    // One table of the process's set, without reading the others; null while
+    // it cannot be read.
+    static std::shared_ptr<const SolarTermIndex> sharedSolarTerms();
+    static std::shared_ptr<const Pentads::Table> sharedPentads();
+    static std::shared_ptr<const MoonPhases::Table> sharedMoonPhases();
+    static std::shared_ptr<const UncertainDays::Marks> sharedUncertainDays();
+
+    // Forget the process's tables, so that the next call reads every
+    // resource again. Tests only.
+    static void resetForTests();
+};
+
+} // namespace almanac
