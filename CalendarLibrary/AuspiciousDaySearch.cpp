@@ -74,9 +74,10 @@ std::vector<Day> run(const Query& query, const almanac::Tables& tables) {
         const int firstMonth = query.month == 0 ? 1 : query.month;
         const LocalDateTime from = LocalDateTime::fromCivil(year, firstMonth, 1);
         const LocalDateTime to =
-            query.month == 0 ? LocalDateTime::fromCivil(year, 12, 31)
-                             : LocalDateTime::fromCivil(
-                                   year, query.month, LocalDateTime::daysInMonth(year, query.month));
+            query.month == 0
+                ? LocalDateTime::fromCivil(year, 12, 31)
+                : LocalDateTime::fromCivil(year, query.month,
+                                           LocalDateTime::daysInMonth(year, query.month));
         for (LocalDateTime d = from; d <= to; d = d.addDays(1)) {
             const almanac::Day day = almanac::day(d, tables);
             if (matches(query, day))

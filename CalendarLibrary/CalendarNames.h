@@ -18,7 +18,8 @@ inline constexpr std::array<std::string_view, 24> k_solar_terms = {
 inline constexpr std::string_view k_no_solar_term = "未有節氣資料";
 // Index = month - 1.
 inline constexpr std::array<std::string_view, 12> k_lunar_months = {
-    "正月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"};
+    "正月", "二月", "三月", "四月", "五月",   "六月",
+    "七月", "八月", "九月", "十月", "十一月", "十二月"};
 inline constexpr std::array<std::string_view, 12> k_leap_months = {
     "閏正月", "閏二月", "閏三月", "閏四月", "閏五月",   "閏六月",
     "閏七月", "閏八月", "閏九月", "閏十月", "閏十一月", "閏十二月"};

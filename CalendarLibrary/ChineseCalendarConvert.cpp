@@ -65,7 +65,8 @@ const LocalDateTime* ChineseCalendarConvert::findTerm(std::pair<int, int> term) 
 }
 
 void ChineseCalendarConvert::calsolarterm(LocalDateTime calfromdate) {
-    const auto terms = almanac::termsAround(calfromdate, solarTermIndex, {lastsolarterm, nextsolarterm});
+    const auto terms =
+        almanac::termsAround(calfromdate, solarTermIndex, {lastsolarterm, nextsolarterm});
     havesolarterm = terms.found;
     lastsolarterm = terms.last;
     nextsolarterm = terms.next;

@@ -62,8 +62,8 @@ void reckonDayFacts(Day& d) {
     d.fortuneGod = fortuneGod(day);
     d.foetusGod = foetusGod(day);
     d.yearAnimal = animal(d.yearPillar.branch);
-    d.lunarYearAnimal =
-        lunarYearAnimal(d.yearPillar, d.monthPillar, d.lunar.month < 0 ? -d.lunar.month : d.lunar.month);
+    d.lunarYearAnimal = lunarYearAnimal(d.yearPillar, d.monthPillar,
+                                        d.lunar.month < 0 ? -d.lunar.month : d.lunar.month);
     d.dayAnimal = animal(day.branch);
     d.clashAnimal = clashAnimal(day);
     d.clashPillar = clashPillar(day);
@@ -71,10 +71,7 @@ void reckonDayFacts(Day& d) {
     d.sha = sha(day);
     d.pengZu = pengZu(day);
     d.naYin = naYin(day);
-    for (int k = 0; k < 12; ++k) {
-        const StemBranch hour = hourPillar(day, 2 * k);
-        d.hours[std::size_t(k)] = {hour, HourFortune::result(day, hour), twelvegods::hourGod(day, k)};
-    }
+    d.hours = doubleHours(day);
 }
 
 void reckonAuspice(Day& d, const SolarTermIndex& terms) {
@@ -112,8 +109,8 @@ void reckonAdditions(Day& d, const Tables& tables) {
     if (tables.uncertain)
         d.uncertain = UncertainDays::on(d.moment, *tables.uncertain);
     d.dayGod = twelvegods::dayGod(d.monthPillar, d.dayPillar);
-    d.nineStarYear = ninestar::name(
-        ninestar::yearStar(BirthYear::pillarYear(d.yearPillar, d.moment.year())));
+    d.nineStarYear =
+        ninestar::name(ninestar::yearStar(BirthYear::pillarYear(d.yearPillar, d.moment.year())));
     d.nineStarMonth = ninestar::name(ninestar::monthStar(d.yearPillar, d.monthPillar));
     if (const int star = ninestar::dayStar(d.moment, terms))
         d.nineStarDay = ninestar::name(star);
@@ -127,6 +124,16 @@ void reckonAdditions(Day& d, const Tables& tables) {
 }
 
 } // namespace
+
+std::array<DoubleHour, 12> doubleHours(StemBranch dayPillar) noexcept {
+    std::array<DoubleHour, 12> hours;
+    for (int k = 0; k < 12; ++k) {
+        const StemBranch hour = hourPillar(dayPillar, 2 * k);
+        hours[std::size_t(k)] = {hour, HourFortune::result(dayPillar, hour),
+                                 twelvegods::hourGod(dayPillar, k)};
+    }
+    return hours;
+}
 
 bool Day::clashesBirthYear(int birthYear) const noexcept {
     // The clash ages count the years back from the year pillar, so the age

@@ -126,6 +126,9 @@ struct Day {
     bool clashesBirthYear(int birthYear) const noexcept;
 };
 
+// The twelve double hours of a day pillar.
+std::array<DoubleHour, 12> doubleHours(StemBranch dayPillar) noexcept;
+
 // The day of `moment` by `tables`. Pure: any thread may call it at any time.
 Day day(LocalDateTime moment, const Tables& tables);
 

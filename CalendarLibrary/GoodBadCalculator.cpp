@@ -26,7 +26,8 @@ template <Activity A, ScoreArgs Args> int scoreOf(const Inputs& in) {
     return almanac::auspice::evaluate(activityweights::weightsOf(A), inputs(in));
 }
 
-template <std::size_t N> std::string spiritLine(const std::array<Spirit, N>& order, const Inputs& in) {
+template <std::size_t N>
+std::string spiritLine(const std::array<Spirit, N>& order, const Inputs& in) {
     SpiritSet wanted = 0;
     for (Spirit s : order)
         wanted |= bitOf(s);
@@ -133,13 +134,12 @@ std::string GoodBadCalculator::getbadGod(StemBranch year, StemBranch month, Stem
                                          LocalDateTime checkdatetime, int lunar_month_num_of_day,
                                          int lunar_day) {
     init();
-    return spiritLine(spiritlists::k_bad_spirits,
-                      {.year = year,
-                       .month = month,
-                       .day = day,
-                       .date = checkdatetime,
-                       .lunarDay = lunar_day,
-                       .lunarMonthDays = lunar_month_num_of_day});
+    return spiritLine(spiritlists::k_bad_spirits, {.year = year,
+                                                   .month = month,
+                                                   .day = day,
+                                                   .date = checkdatetime,
+                                                   .lunarDay = lunar_day,
+                                                   .lunarMonthDays = lunar_month_num_of_day});
 }
 
 // ---- Activity scores ----------------------------------------------------------------

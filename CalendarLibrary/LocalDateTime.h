@@ -27,7 +27,8 @@ public:
     static_assert(sizeof(std::int64_t) * 8 == 64);
 
     constexpr LocalDateTime() noexcept = default;
-    constexpr explicit LocalDateTime(std::int64_t ticks) noexcept : ticks_(ticks) {}
+    constexpr explicit LocalDateTime(std::int64_t ticks) noexcept
+        : ticks_(ticks) {}
 
     static constexpr bool isLeapYear(int y) noexcept {
         return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -94,22 +95,22 @@ private:
     // eras of 400 years starting on 1 March.
     static constexpr std::int64_t daysFromCivil(int y, int m, int d) noexcept {
         y -= m <= 2;
-        const int era = y / 400;                                        // 0..24 for y in 0..9999
-        const int yoe = y - era * 400;                                  // [0, 399]
+        const int era = y / 400;                                         // 0..24 for y in 0..9999
+        const int yoe = y - era * 400;                                   // [0, 399]
         const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1; // [0, 365]
-        const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;          // [0, 146096]
+        const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // [0, 146096]
         return std::int64_t(era) * 146097 + doe - 306;                   // 0000-03-01 is -306
     }
 
     constexpr Civil civil() const noexcept {
-        const std::int64_t z = serialDay() + 306;                 // days since 0000-03-01
-        const std::int64_t era = z / 146097;                      // z >= 0 in the valid range
-        const int doe = int(z - era * 146097);                    // [0, 146096]
+        const std::int64_t z = serialDay() + 306; // days since 0000-03-01
+        const std::int64_t era = z / 146097;      // z >= 0 in the valid range
+        const int doe = int(z - era * 146097);    // [0, 146096]
         const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // [0, 399]
-        const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // [0, 365]
-        const int mp = (5 * doy + 2) / 153;                       // [0, 11], March = 0
-        const int d = doy - (153 * mp + 2) / 5 + 1;               // [1, 31]
-        const int m = mp < 10 ? mp + 3 : mp - 9;                  // [1, 12]
+        const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // [0, 365]
+        const int mp = (5 * doy + 2) / 153;                                    // [0, 11], March = 0
+        const int d = doy - (153 * mp + 2) / 5 + 1;                            // [1, 31]
+        const int m = mp < 10 ? mp + 3 : mp - 9;                               // [1, 12]
         return {int(era * 400) + yoe + (m <= 2), m, d};
     }
 

@@ -2,8 +2,8 @@
 
 #include "Activity.h"
 #include "Day.h"
-#include "Tables.h"
 #include "ScoreTerm.h"
+#include "Tables.h"
 
 #include <cstdint>
 #include <string_view>

@@ -64,8 +64,7 @@ std::shared_ptr<const Table> readTable(const std::string& name, const std::strin
 }
 
 std::shared_ptr<const Pentads::Table> readPentads(bool logMissing, bool& missing) {
-    return readTable<Pentads::Table>("pentad", "pentad table", logMissing, missing,
-                                      Pentads::parse);
+    return readTable<Pentads::Table>("pentad", "pentad table", logMissing, missing, Pentads::parse);
 }
 
 std::shared_ptr<const MoonPhases::Table> readMoonPhases(bool logMissing, bool& missing) {

@@ -2,7 +2,6 @@
 
 #include "MainThread.h"
 
-
 void WesternCalendarConvert::init() {
     initcompleted = true;
 }

@@ -4,6 +4,7 @@
 #include "AuspiciousDaySearch.h"
 #include "ChineseCalendarConvert.h"
 #include "DayReport.h"
+#include "Tables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,10 +61,11 @@ void BM_WholeRangeEveryKey(benchmark::State& state) {
     std::string out;
     out.reserve(1 << 21);
     std::size_t bytes = 0;
+    const auto tables = almanac::Tables::shared();
     for (auto _ : state) {
         bytes = 0;
         for (auto t = first; t <= last; t = t.addDays(1)) {
-            DayReport::appendJson(out, t);
+            DayReport::appendJson(out, almanac::day(t, *tables));
             out += '\n';
             if (out.size() >= (1 << 20)) {
                 bytes += out.size();

@@ -1,7 +1,7 @@
 #include "ActivityWhy.h"
 
-#include "ChineseCalendarConvert.h"
 #include "DateArgument.h"
+#include "Day.h"
 #include "DaySearch.h"
 #include "JsonWriter.h"
 #include "ScoreExplanation.h"
@@ -31,9 +31,8 @@ std::variant<ActivityWhy, std::string> ActivityWhy::parse(std::string_view dateT
     return why;
 }
 
-std::string ActivityWhy::report(bool json) const {
-    ChineseCalendarConvert::setDate(date);
-    const ScoreExplanation why = ScoreExplanation::ofCurrentDate(activity);
+std::string ActivityWhy::report(bool json, const almanac::Tables& tables) const {
+    const ScoreExplanation why = ScoreExplanation::of(almanac::day(date, tables), activity, tables);
     const std::string_view entry = k_search_entries[std::size_t(activity)];
     std::string out;
     if (json) {

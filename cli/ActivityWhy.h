@@ -2,6 +2,7 @@
 
 #include "Activity.h"
 #include "LocalDateTime.h"
+#include "Tables.h"
 
 #include <string>
 #include <string_view>
@@ -24,5 +25,5 @@ struct ActivityWhy {
 
     // Sets the engine to the date and writes the answer: one JSON object
     // and a line end, or labelled lines.
-    std::string report(bool json) const;
+    std::string report(bool json, const almanac::Tables& tables) const;
 };

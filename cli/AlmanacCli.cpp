@@ -1,18 +1,19 @@
 #include "AlmanacCli.h"
 
 #include "CalendarDomain.h"
-#include "ChineseCalendarConvert.h"
 #include "CommandLine.h"
-#include "DayReport.h"
+#include "DayStream.h"
 #include "EngineHooks.h"
-#include "GoodBadCalculator.h"
 #include "ICalendarFile.h"
 #include "SolarTermTable.h"
+#include "Tables.h"
 #include "TerminalText.h"
-#include "UncertainDays.h"
 #include "WholeFile.h"
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -95,36 +96,42 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
 
     // Without a whole solar-term table terms would read as missing or fall
     // on wrong days: say why instead of printing an almanac that looks
-    // complete. The engine logs the reason when it reads the table; a later
-    // run in the same process finds the table already read.
-    ChineseCalendarConvert::init();
-    if (ChineseCalendarConvert::initcompleted)
-        GoodBadCalculator::init();
-    const auto fault = SolarTermTable::checkWhole(ChineseCalendarConvert::solar_term_source);
-    if (fault && engineErrors == 0)
-        complain(err, "solar-term table is not whole: " + *fault);
-    if (fault || engineErrors > 0 || !ChineseCalendarConvert::initcompleted ||
-        !GoodBadCalculator::initcompleted) {
+    // complete. Reading the table logs the reason. A search and a why read
+    // the solar terms alone; a day needs every table.
+    const bool solarTermsOnly =
+        line.command == CommandLine::Command::Search || line.command == CommandLine::Command::Why;
+    std::shared_ptr<const almanac::Tables> tables;
+    if (solarTermsOnly) {
+        auto terms = std::make_shared<almanac::Tables>();
+        terms->solarTermTable = almanac::Tables::sharedSolarTerms();
+        if (terms->solarTermTable)
+            terms->solarTermFault = SolarTermTable::checkWhole(*terms->solarTermTable);
+        tables = std::move(terms);
+    } else {
+        tables = almanac::Tables::shared();
+    }
+    if (!tables->solarTermsUsable()) {
+        if (engineErrors == 0 && tables->solarTermFault)
+            complain(err, "solar-term table is not whole: " + *tables->solarTermFault);
         complain(err, "the solar-term table cannot be used");
         return exitFailure;
     }
 
     // Nor would a day without its lists of uncertain days be known plain.
-    if (line.command != CommandLine::Command::Search && line.command != CommandLine::Command::Why &&
-        !UncertainDays::available()) {
+    if (!solarTermsOnly && !tables->uncertain) {
         complain(err, "the lists of uncertain days could not be loaded");
         return exitFailure;
     }
 
-    if (line.command == CommandLine::Command::Search || line.command == CommandLine::Command::Why) {
+    if (solarTermsOnly) {
         std::string report;
         if (line.search) {
-            const auto found = line.search->find();
+            const auto found = line.search->find(*tables);
             // The file first: when it cannot be written, nothing goes to `out`.
             if (line.icsFile) {
                 std::string error;
-                const auto calendar =
-                    ICalendarFile::text(line.search->events(found), std::time(nullptr), error);
+                const auto calendar = ICalendarFile::text(line.search->events(found, *tables),
+                                                          std::time(nullptr), error);
                 if (!calendar || !WholeFile::write(*line.icsFile, *calendar, error)) {
                     complain(err, "could not write the iCalendar file: " + error);
                     return exitFailure;
@@ -132,7 +139,7 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
             }
             report = line.search->report(found, line.json);
         } else {
-            report = line.why->report(line.json);
+            report = line.why->report(line.json, *tables);
         }
         if (!flush(report, out) || std::fflush(out) != 0) {
             complain(err, "could not write the output");
@@ -141,24 +148,11 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
         return exitOk;
     }
 
-    constexpr std::size_t k_flush_at = 1 << 20;
-    std::string buffer;
-    buffer.reserve(k_flush_at + 4096);
-    bool ok = true;
-    for (LocalDateTime t = from; t <= to && ok; t = t.addDays(1)) {
-        if (line.json) {
-            DayReport::appendJson(buffer, t);
-            buffer += '\n';
-        } else {
-            if (t != from)
-                buffer += '\n';
-            DayReport::appendText(buffer, t);
-        }
-        if (buffer.size() >= k_flush_at)
-            ok = flush(buffer, out);
-    }
-    ok = ok && flush(buffer, out) && std::fflush(out) == 0;
-    if (!ok) {
+    const unsigned jobs =
+        line.jobs != 0 ? line.jobs : std::max(1u, std::thread::hardware_concurrency());
+    if (!DayStream::write(out, from, to, line.json,
+                          line.command == CommandLine::Command::Days ? jobs : 1, *tables) ||
+        std::fflush(out) != 0) {
         complain(err, "could not write the output");
         return exitFailure;
     }

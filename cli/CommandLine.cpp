@@ -3,11 +3,13 @@
 #include "DateArgument.h"
 #include "TerminalText.h"
 
+#include <charconv>
+
 std::string_view CommandLine::helpText() {
     return "Usage:\n"
            "  almanac-cli day [DATE] [--json]\n"
-           "  almanac-cli days FROM TO [--json]\n"
-           "  almanac-cli search YEAR [--month M] --activity A [--unsuitable]\n"
+           "  almanac-cli days FROM TO [--json] [--jobs N]\n"
+           "  almanac-cli search YEAR [--to YEAR2] [--month M] --activity A [--unsuitable]\n"
            "                     [--not-clashing Y1,Y2,...] [--json] [--ics FILE]\n"
            "  almanac-cli why DATE ACTIVITY [--json]\n"
            "  almanac-cli --help\n"
@@ -17,7 +19,8 @@ std::string_view CommandLine::helpText() {
            "         YYYY-MM-DD with an optional THH:MM or THH:MM:SS, default now\n"
            "         (local time)\n"
            "  days   the almanac of midnight of every day from FROM to TO\n"
-           "         (YYYY-MM-DD), in date order\n"
+           "         (YYYY-MM-DD), in date order; --jobs N reckons them on N\n"
+           "         threads (default: one a core), the output the same for any N\n"
            "  search the days of YEAR (1900-2100), or of its month M (1-12), that\n"
            "         suit activity A, or with --unsuitable that it should avoid; A\n"
            "         is an index 0-19 or an entry of the list 祭祀 祈福 入學 赴任\n"
@@ -26,7 +29,8 @@ std::string_view CommandLine::helpText() {
            "         month and day; --not-clashing leaves out the days that clash\n"
            "         with people born in the years given (1900-2100, the year from\n"
            "         立春 to 立春); with --ics the days also go to FILE as all-day\n"
-           "         events of an iCalendar file\n"
+           "         events of an iCalendar file; --to spans the years YEAR to\n"
+           "         YEAR2, each month M of them with --month\n"
            "  why    the terms of ACTIVITY's score on DATE (as for day) with their\n"
            "         weights, the day warnings that keep it out of the suitable\n"
            "         list, and the verdict; ACTIVITY as for search\n"
@@ -47,7 +51,7 @@ namespace {
 // be given once; --help and -h are the same option.
 struct Arguments {
     bool help = false, json = false, unsuitable = false;
-    std::optional<std::string_view> month, activity, notClashing, ics;
+    std::optional<std::string_view> month, activity, notClashing, ics, to, jobs;
     std::vector<std::string_view> words;
 };
 
@@ -61,7 +65,21 @@ std::optional<std::string_view>* valueOf(Arguments& a, std::string_view option) 
         return &a.notClashing;
     if (option == "--ics")
         return &a.ics;
+    if (option == "--to")
+        return &a.to;
+    if (option == "--jobs")
+        return &a.jobs;
     return nullptr;
+}
+
+// A plain decimal count of threads.
+std::optional<unsigned> jobCount(std::string_view text) {
+    unsigned n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || text.size() > 3 || ec != std::errc() || end != text.data() + text.size() ||
+        n < 1 || n > CommandLine::k_most_jobs)
+        return std::nullopt;
+    return n;
 }
 
 std::variant<Arguments, std::string> split(const std::vector<std::string>& args) {
@@ -120,9 +138,19 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     const std::vector<std::string_view> operands(a.words.begin() + 1, a.words.end());
     if (command != "day" && command != "days" && command != "search" && command != "why")
         return "unknown command " + TerminalText::quoted(command) + " (see --help)";
-    if (command != "search" && (a.month || a.activity || a.unsuitable || a.notClashing || a.ics))
+    if (command != "search" &&
+        (a.month || a.activity || a.unsuitable || a.notClashing || a.ics || a.to))
         return std::string(
-            "--month, --activity, --unsuitable, --not-clashing and --ics belong to search");
+            "--to, --month, --activity, --unsuitable, --not-clashing and --ics belong to search");
+    if (command != "days" && a.jobs)
+        return std::string("--jobs belongs to days");
+    if (a.jobs) {
+        const auto n = jobCount(*a.jobs);
+        if (!n)
+            return "--jobs must be 1 ... " + std::to_string(k_most_jobs) + ", got " +
+                   TerminalText::quoted(*a.jobs);
+        line.jobs = *n;
+    }
     // What a run needs and the command line lacks.
     std::optional<std::string> missing;
 
@@ -133,13 +161,13 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         if (operands.empty() || !a.activity) {
             const auto year =
                 operands.empty() ? std::nullopt : std::optional<std::string_view>(operands[0]);
-            if (auto wrong = DaySearch::checkValues(year, a.month, a.activity))
+            if (auto wrong = DaySearch::checkValues(year, a.month, a.activity, a.to))
                 return *std::move(wrong);
             missing = operands.empty()
                           ? "search takes one YEAR, got 0"
                           : "search needs --activity: an index 0-19 or an entry such as 嫁娶";
         } else {
-            auto search = DaySearch::parse(operands[0], a.month, a.activity, a.unsuitable);
+            auto search = DaySearch::parse(operands[0], a.month, a.activity, a.unsuitable, a.to);
             if (auto* error = std::get_if<std::string>(&search))
                 return *error;
             line.search = std::get<DaySearch>(search);

@@ -13,8 +13,8 @@
 // The parsed command line of almanac-cli:
 //
 //   almanac-cli day [DATE] [--json]
-//   almanac-cli days FROM TO [--json]
-//   almanac-cli search YEAR [--month M] --activity A [--unsuitable]
+//   almanac-cli days FROM TO [--json] [--jobs N]
+//   almanac-cli search YEAR [--to YEAR2] [--month M] --activity A [--unsuitable]
 //                      [--not-clashing Y1,Y2,...] [--json] [--ics FILE]
 //   almanac-cli why DATE ACTIVITY [--json]
 //   almanac-cli --help
@@ -34,6 +34,9 @@ struct CommandLine {
     // `search`: what to look for, and the iCalendar file to write the days
     // found to.
     std::optional<DaySearch> search;
+    // `days --jobs`: the threads to reckon on; 0 for one a core.
+    unsigned jobs = 0;
+    static constexpr unsigned k_most_jobs = 256;
     // `why`: the day and the activity.
     std::optional<ActivityWhy> why;
     // search --ics: the file for the days found.

@@ -1,21 +1,24 @@
 #include "DayReport.h"
 
+#include "CalendarNames.h"
 #include "ChineseCalendarConvert.h"
-#include "UncertainDays.h"
-#include "WesternCalendarConvert.h"
+#include "Tables.h"
+#include "TwelveGods.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
 
-using CCC = ChineseCalendarConvert;
+using almanac::Day;
+namespace names = almanac::names;
 
 // Where a group writes: JSON members into `json`, or readable lines into
 // `text`; exactly one of the two is set.
 struct ReportOutput {
     JsonWriter* json;
     std::string* text;
+    const Day& day;
 
     void line(std::string_view label, std::string_view value) const {
         text->append(label).append(": ").append(value) += '\n';
@@ -29,7 +32,7 @@ constexpr std::array<std::string_view, 7> k_weekday_marks = {"日", "一", "二"
                                                              "四", "五", "六"};
 
 void dateGroup(const ReportOutput& out) {
-    std::string iso = CCC::currentdate.toIsoString();
+    std::string iso = out.day.moment.toIsoString();
     if (out.json) {
         out.json->key("date").value(iso);
         return;
@@ -39,7 +42,7 @@ void dateGroup(const ReportOutput& out) {
 }
 
 void weekdayGroup(const ReportOutput& out) {
-    const int w = CCC::currentdate.dayOfWeek();
+    const int w = out.day.moment.dayOfWeek();
     if (out.json) {
         out.json->key("weekday").value(w);
         return;
@@ -51,32 +54,33 @@ void weekdayGroup(const ReportOutput& out) {
 void lunarGroup(const ReportOutput& out) {
     if (out.json) {
         out.json->key("lunar").beginObject();
-        out.json->key("month").value(CCC::getLunar_month());
-        out.json->key("day").value(CCC::getLunar_day());
-        out.json->key("days_in_month").value(CCC::getLunar_month_num_of_day());
-        out.json->key("month_word").value(CCC::getLunarMonthword());
-        out.json->key("day_word").value(CCC::getLunarDayword());
+        out.json->key("month").value(out.day.lunar.month);
+        out.json->key("day").value(out.day.lunar.day);
+        out.json->key("days_in_month").value(out.day.lunar.daysInMonth);
+        out.json->key("month_word").value(std::string(out.day.lunarMonthWord()));
+        out.json->key("day_word").value(std::string(out.day.lunarDayWord()));
         out.json->endObject();
         return;
     }
-    out.line("Lunar date", CCC::getLunarMonthword() + CCC::getLunarDayword() + " (" +
-                               std::to_string(CCC::getLunar_month_num_of_day()) + "-day month)");
+    out.line("Lunar date", std::string(out.day.lunarMonthWord()) +
+                               std::string(out.day.lunarDayWord()) + " (" +
+                               std::to_string(out.day.lunar.daysInMonth) + "-day month)");
 }
 
 void pillarsGroup(const ReportOutput& out) {
     if (out.json) {
         out.json->key("pillars").beginObject();
-        out.json->key("year").value(CCC::getYearword());
-        out.json->key("month").value(CCC::getMonthword());
-        out.json->key("day").value(CCC::getDayword());
-        out.json->key("hour").value(CCC::getHourword());
+        out.json->key("year").value(names::pillar(out.day.yearPillar));
+        out.json->key("month").value(names::pillar(out.day.monthPillar));
+        out.json->key("day").value(names::pillar(out.day.dayPillar));
+        out.json->key("hour").value(names::pillar(out.day.hourPillar));
         out.json->endObject();
         return;
     }
-    out.line("Year pillar", CCC::getYearword());
-    out.line("Month pillar", CCC::getMonthword());
-    out.line("Day pillar", CCC::getDayword());
-    out.line("Hour pillar", CCC::getHourword());
+    out.line("Year pillar", names::pillar(out.day.yearPillar));
+    out.line("Month pillar", names::pillar(out.day.monthPillar));
+    out.line("Day pillar", names::pillar(out.day.dayPillar));
+    out.line("Hour pillar", names::pillar(out.day.hourPillar));
 }
 
 void solarTermsGroup(const ReportOutput& out) {
@@ -87,8 +91,10 @@ void solarTermsGroup(const ReportOutput& out) {
         LocalDateTime at;
     };
     const Term terms[] = {
-        {"last", "Last solar term", CCC::getlastsolardaystring(), CCC::getlastsolarday()},
-        {"next", "Next solar term", CCC::getnextsolardaystring(), CCC::getnextsolarday()},
+        {"last", "Last solar term", std::string(out.day.lastTerm.name()),
+         out.day.lastTerm.at.value_or(LocalDateTime())},
+        {"next", "Next solar term", std::string(out.day.nextTerm.name()),
+         out.day.nextTerm.at.value_or(LocalDateTime())},
     };
     // A term the table lacks has the zero date.
     const LocalDateTime missing;
@@ -110,7 +116,7 @@ void solarTermsGroup(const ReportOutput& out) {
 }
 
 void westernSignGroup(const ReportOutput& out) {
-    const std::string sign = WesternCalendarConvert::getConstellationWord();
+    const std::string_view sign = out.day.westernSign;
     if (out.json) {
         out.json->key("western_sign").value(sign);
         return;
@@ -120,7 +126,7 @@ void westernSignGroup(const ReportOutput& out) {
 
 // The twenty activity scores, by field name in declaration order.
 void scoresGroup(const ReportOutput& out) {
-    const auto scores = CCC::scores();
+    const auto scores = out.day.scores;
     if (out.json) {
         out.json->key("scores").beginObject();
         for (std::size_t a = 0; a < k_activity_count; ++a)
@@ -137,6 +143,20 @@ void scoresGroup(const ReportOutput& out) {
     out.line("Scores", text);
 }
 
+// The terms of a list, each followed by one space, as the day page reads
+// them: a term of several words keeps its spaces.
+template <class List> std::string listText(const List& list) {
+    std::string text;
+    for (const auto& item : list) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(item)>, Activity>)
+            text += ChineseCalendarConvert::activityNames(item).first;
+        else
+            text += item;
+        text += ' ';
+    }
+    return text;
+}
+
 // A list for reading: without its trailing space, "(none)" when empty.
 std::string readableList(std::string list) {
     while (!list.empty() && list.back() == ' ')
@@ -147,10 +167,11 @@ std::string readableList(std::string list) {
 // The suitable and unsuitable lists and the day warning; read as text, the
 // warning takes the place of the suitable list, as on the day page.
 void activityListsGroup(const ReportOutput& out) {
-    const std::string warning = CCC::getdaywarning();
+    const std::string_view warning = out.day.warning();
+    const std::string good = listText(out.day.suitable), bad = listText(out.day.unsuitable);
     if (out.json) {
-        out.json->key("suitable").value(CCC::getgood());
-        out.json->key("unsuitable").value(CCC::getbad());
+        out.json->key("suitable").value(good);
+        out.json->key("unsuitable").value(bad);
         out.json->key("warning");
         if (warning.empty())
             out.json->null();
@@ -159,25 +180,25 @@ void activityListsGroup(const ReportOutput& out) {
         return;
     }
     if (warning.empty())
-        out.line("Suitable", readableList(CCC::getgood()));
+        out.line("Suitable", readableList(good));
     else
         out.line("Warning", warning);
-    out.line("Unsuitable", readableList(CCC::getbad()));
+    out.line("Unsuitable", readableList(bad));
 }
 
 void spiritsGroup(const ReportOutput& out) {
     if (out.json) {
-        out.json->key("good_spirits").value(CCC::getGod());
-        out.json->key("bad_spirits").value(CCC::getbadGod());
+        out.json->key("good_spirits").value(listText(out.day.goodSpirits));
+        out.json->key("bad_spirits").value(listText(out.day.badSpirits));
         return;
     }
-    out.line("Good spirits", readableList(CCC::getGod()));
-    out.line("Bad spirits", readableList(CCC::getbadGod()));
+    out.line("Good spirits", readableList(listText(out.day.goodSpirits)));
+    out.line("Bad spirits", readableList(listText(out.day.badSpirits)));
 }
 
 // The traditional festival of the day, or null ("(none)" as text).
 void festivalGroup(const ReportOutput& out) {
-    const std::string_view festival = CCC::getfestival();
+    const std::string_view festival = out.day.festival;
     if (out.json) {
         out.json->key("festival");
         if (festival.empty())
@@ -194,7 +215,7 @@ void festivalGroup(const ReportOutput& out) {
 // A JSON array of texts, or the texts joined by spaces on one line.
 template <std::size_t N>
 void textsMember(const ReportOutput& out, std::string_view key, std::string_view label,
-                 const std::array<std::string, N>& texts) {
+                 const std::array<std::string_view, N>& texts) {
     if (out.json) {
         out.json->key(key).beginArray();
         for (const auto& text : texts)
@@ -217,13 +238,13 @@ void textMember(const ReportOutput& out, std::string_view key, std::string_view 
 }
 
 void constructMansionGroup(const ReportOutput& out) {
-    textMember(out, "construct", "Construct officer", CCC::getconstructgod());
-    textMember(out, "mansion", "Lunar mansion", CCC::gettwentyeightstarword());
+    textMember(out, "construct", "Construct officer", std::string(out.day.construct));
+    textMember(out, "mansion", "Lunar mansion", std::string(out.day.mansion));
 }
 
 void godsGroup(const ReportOutput& out) {
-    const std::string joy = CCC::gethappygod(), wealth = CCC::getmoneygod(),
-                      fortune = CCC::getluckygod();
+    const std::string joy = std::string(out.day.joyGod), wealth = std::string(out.day.wealthGod),
+                      fortune = std::string(out.day.fortuneGod);
     if (out.json) {
         out.json->key("gods").beginObject();
         out.json->key("joy").value(joy).key("wealth").value(wealth).key("fortune").value(fortune);
@@ -234,12 +255,14 @@ void godsGroup(const ReportOutput& out) {
 }
 
 void foetusGroup(const ReportOutput& out) {
-    textsMember(out, "foetus", "Foetus god", CCC::getbabygodword());
+    textsMember(out, "foetus", "Foetus god", out.day.foetusGod);
 }
 
 void animalsGroup(const ReportOutput& out) {
-    const std::string year = CCC::getanimalyear(), lunarYear = CCC::getlunaranimalyear(),
-                      day = CCC::getanimalday(), clash = CCC::gethitanimalday();
+    const std::string year = std::string(out.day.yearAnimal),
+                      lunarYear = std::string(out.day.lunarYearAnimal),
+                      day = std::string(out.day.dayAnimal),
+                      clash = std::string(out.day.clashAnimal);
     if (out.json) {
         out.json->key("animals").beginObject();
         out.json->key("year").value(year).key("lunar_year").value(lunarYear);
@@ -252,8 +275,8 @@ void animalsGroup(const ReportOutput& out) {
 }
 
 void clashGroup(const ReportOutput& out) {
-    const auto ages = CCC::gethitanimalyearage();
-    textMember(out, "clash_pillar", "Clash pillar", CCC::gethitanimalword());
+    const auto ages = out.day.clashAges;
+    textMember(out, "clash_pillar", "Clash pillar", names::pillar(out.day.clashPillar));
     if (out.json) {
         out.json->key("clash_ages").beginArray().value(ages[0]).value(ages[1]).endArray();
         return;
@@ -262,45 +285,42 @@ void clashGroup(const ReportOutput& out) {
 }
 
 void shaPengzuNayinGroup(const ReportOutput& out) {
-    textMember(out, "sha", "Sha", CCC::getsharpdirection());
-    textsMember(out, "pengzu", "Peng Zu taboos",
-                std::array<std::string, 2>{CCC::getbanjoesky(), CCC::getbanjoeearth()});
-    textMember(out, "nayin", "NaYin", CCC::getnaingfiveelement());
+    textMember(out, "sha", "Sha", std::string(out.day.sha));
+    textsMember(out, "pengzu", "Peng Zu taboos", out.day.pengZu);
+    textMember(out, "nayin", "NaYin", std::string(out.day.naYin));
 }
 
-// The JSON array of the twelve double hours, which follows from the day
-// pillar alone: written through the engine once for each of the sixty days
-// and copied after that (the hours were a fifth of the export's time).
-std::string_view hoursJson(StemBranch day) {
-    static std::array<std::string, StemBranch::cycle> made;
-    std::string& hours = made[std::size_t(day.cyclePosition())];
-    if (hours.empty()) {
-        JsonWriter json(hours);
-        json.beginArray();
-        for (int h = 0; h < 24; h += 2) {
-            CCC::calhour(h);
-            json.beginObject().key("pillar").value(CCC::getHourword());
-            json.key("mark").value(CCC::getTimeResult()).endObject();
+// The double hours follow from the day pillar alone, so their JSON array
+// is written once for each of the sixty pillars, before any day asks.
+const std::array<std::string, StemBranch::cycle>& hoursJsonByPillar() {
+    static const auto made = [] {
+        std::array<std::string, StemBranch::cycle> all;
+        for (int k = 0; k < StemBranch::cycle; ++k) {
+            JsonWriter json(all[std::size_t(k)]);
+            json.beginArray();
+            for (const almanac::DoubleHour& h :
+                 almanac::doubleHours(StemBranch::fromCyclePosition(k))) {
+                json.beginObject().key("pillar").value(names::pillar(h.pillar));
+                json.key("mark").value(h.luck).endObject();
+            }
+            json.endArray();
         }
-        json.endArray();
-    }
-    return hours;
+        return all;
+    }();
+    return made;
 }
 
 // The double hours 子 to 亥 from the clock hours 0, 2, ... 22, each with its
-// mark. Leaves the state's hour pillar at 亥, as the day page does.
+// mark.
 void hoursGroup(const ReportOutput& out) {
     if (out.json) {
-        out.json->key("hours").rawValue(hoursJson(CCC::day));
-        CCC::calhour(22);
+        out.json->key("hours").rawValue(
+            hoursJsonByPillar()[std::size_t(out.day.dayPillar.cyclePosition())]);
         return;
     }
     std::string row;
-    for (int h = 0; h < 24; h += 2) {
-        // getHourword2's pillar without its line break.
-        CCC::calhour(h);
-        row.append(row.empty() ? "" : " ").append(CCC::getHourword()).append(CCC::getTimeResult());
-    }
+    for (const almanac::DoubleHour& h : out.day.hours)
+        row.append(row.empty() ? "" : " ").append(names::pillar(h.pillar)).append(h.luck);
     out.line("Double hours", row);
 }
 
@@ -318,7 +338,7 @@ std::string isoDate(LocalDateTime t) {
 // day; else the near-midnight solar term, the new moon that may move the
 // lunar date, or both. As text, a line only on such a day.
 void uncertainGroup(const ReportOutput& out) {
-    const auto uncertain = UncertainDays::of(CCC::currentdate);
+    const auto uncertain = UncertainDays::of(out.day.moment);
     if (out.json) {
         out.json->key("uncertain");
         if (!uncertain) {
@@ -328,7 +348,7 @@ void uncertainGroup(const ReportOutput& out) {
         out.json->beginObject();
         if (const auto& term = uncertain->term) {
             out.json->key("solar_term").beginObject();
-            out.json->key("name").value(CCC::solarterm[std::size_t(term->index)]);
+            out.json->key("name").value(names::k_solar_terms[std::size_t(term->index)]);
             out.json->key("at").value(term->at.toIsoString());
             out.json->key("seconds_from_midnight").value(term->secondsFromMidnight);
             out.json->endObject();
@@ -357,7 +377,7 @@ void uncertainGroup(const ReportOutput& out) {
     if (!uncertain)
         return;
     if (const auto& term = uncertain->term)
-        out.line("Uncertain", std::string(CCC::solarterm[std::size_t(term->index)]) + " at " +
+        out.line("Uncertain", std::string(names::k_solar_terms[std::size_t(term->index)]) + " at " +
                                   readableInstant(term->at) + ", " +
                                   std::to_string(term->secondsFromMidnight) + " s from midnight");
     if (const auto& moon = uncertain->newMoon) {
@@ -380,41 +400,44 @@ void godJson(JsonWriter& json, const twelvegods::God& god) {
 }
 
 // The hours' gods follow from the day branch alone, so each array is
-// written once for each branch and copied after that.
-std::string_view hourGodsJson(StemBranch day) {
-    static std::array<std::string, StemBranch::branches> made;
-    std::string& hours = made[std::size_t(day.branch)];
-    if (hours.empty()) {
-        JsonWriter json(hours);
-        json.beginArray();
-        for (int b = 0; b < StemBranch::branches; ++b)
-            godJson(json, CCC::gethourgod12(b));
-        json.endArray();
-    }
-    return hours;
+// written once for each branch, before any day asks.
+const std::array<std::string, StemBranch::branches>& hourGodsJsonByBranch() {
+    static const auto made = [] {
+        std::array<std::string, StemBranch::branches> all;
+        for (int day = 0; day < StemBranch::branches; ++day) {
+            JsonWriter json(all[std::size_t(day)]);
+            json.beginArray();
+            for (int b = 0; b < StemBranch::branches; ++b)
+                godJson(json, twelvegods::hourGod({day % 10, day}, b));
+            json.endArray();
+        }
+        return all;
+    }();
+    return made;
 }
 
 void twelveGodsGroup(const ReportOutput& out) {
-    const twelvegods::God& god = CCC::getdaygod12();
+    const twelvegods::God& god = out.day.dayGod;
     if (out.json) {
         out.json->key("gods12").beginObject().key("day");
         godJson(*out.json, god);
-        out.json->key("hours").rawValue(hourGodsJson(CCC::day));
+        out.json->key("hours").rawValue(
+            hourGodsJsonByBranch()[std::size_t(out.day.dayPillar.branch)]);
         out.json->endObject();
         return;
     }
     std::string hours;
     for (int b = 0; b < StemBranch::branches; ++b)
         hours.append(b ? " " : "")
-            .append(CCC::earth[std::size_t(b)])
-            .append(CCC::gethourgod12(b).name);
+            .append(names::k_branches[std::size_t(b)])
+            .append(out.day.hours[std::size_t(b)].god.name);
     out.line("Twelve gods", std::string(god.name) + " (" + std::string(twelvegods::ecliptic(god)) +
                                 "), hours " + hours);
 }
 
 void nineStarGroup(const ReportOutput& out) {
-    const std::string_view year = CCC::getninestaryear(), month = CCC::getninestarmonth(),
-                           day = CCC::getninestarday();
+    const std::string_view year = out.day.nineStarYear, month = out.day.nineStarMonth,
+                           day = out.day.nineStarDay;
     if (out.json) {
         out.json->key("nine_star").beginObject();
         out.json->key("year").value(year).key("month").value(month).key("day");
@@ -433,7 +456,7 @@ void nineStarGroup(const ReportOutput& out) {
 
 // 三伏, 數九 or 入梅 with the day's number in it, or null ("(none)").
 void seasonPeriodGroup(const ReportOutput& out) {
-    const auto period = CCC::getseasonperiod();
+    const auto period = out.day.seasonPeriod;
     if (out.json) {
         out.json->key("season_period");
         if (period)
@@ -454,7 +477,7 @@ void seasonPeriodGroup(const ReportOutput& out) {
 
 // The day's pentad; null ("(none)") when the pentads' table cannot be read.
 void pentadGroup(const ReportOutput& out) {
-    const std::string_view pentad = CCC::getpentad();
+    const std::string_view pentad = out.day.pentad;
     if (out.json) {
         out.json->key("pentad");
         if (pentad.empty())
@@ -469,7 +492,7 @@ void pentadGroup(const ReportOutput& out) {
 // The moon's phase of the day and the next principal phase; null ("(none)")
 // when the phases' table cannot be read or does not reach the day.
 void moonPhaseGroup(const ReportOutput& out) {
-    const auto phase = CCC::getmoonphase();
+    const auto phase = out.day.moonPhase;
     if (out.json) {
         out.json->key("moon_phase");
         if (phase)
@@ -494,8 +517,10 @@ void moonPhaseGroup(const ReportOutput& out) {
 }
 
 void xunkongTaisuiGroup(const ReportOutput& out) {
-    textMember(out, "xunkong", "Xunkong", CCC::getxunkong());
-    textMember(out, "taisui_direction", "Tai Sui", std::string(CCC::gettaisuidirection()));
+    textMember(out, "xunkong", "Xunkong",
+               std::string(names::k_branches[std::size_t(out.day.voidBranches[0])]) +
+                   std::string(names::k_branches[std::size_t(out.day.voidBranches[1])]));
+    textMember(out, "taisui_direction", "Tai Sui", std::string(out.day.taiSuiDirection));
 }
 
 // The groups in report order. New groups go at the end.
@@ -506,7 +531,6 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     pillarsGroup,
     solarTermsGroup,
     westernSignGroup,
-    // The double hours move the hour pillar, which nothing after them reads.
     constructMansionGroup,
     godsGroup,
     foetusGroup,
@@ -527,26 +551,19 @@ constexpr void (*k_groups[])(const ReportOutput&) = {
     xunkongTaisuiGroup,
 };
 
-void setEngines(LocalDateTime t) {
-    CCC::setDate(t);
-    WesternCalendarConvert::setDate(t);
-}
-
 } // namespace
 
-void DayReport::appendJson(std::string& out, LocalDateTime t) {
-    setEngines(t);
+void DayReport::appendJson(std::string& out, const Day& day) {
     JsonWriter json(out);
     json.beginObject();
-    const ReportOutput output{&json, nullptr};
+    const ReportOutput output{&json, nullptr, day};
     for (const auto group : k_groups)
         group(output);
     json.endObject();
 }
 
-void DayReport::appendText(std::string& out, LocalDateTime t) {
-    setEngines(t);
-    const ReportOutput output{nullptr, &out};
+void DayReport::appendText(std::string& out, const Day& day) {
+    const ReportOutput output{nullptr, &out, day};
     for (const auto group : k_groups)
         group(output);
 }

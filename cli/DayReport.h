@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Day.h"
 #include "JsonWriter.h"
-#include "LocalDateTime.h"
 
 #include <string>
 
@@ -13,9 +13,8 @@
 // goes at the end of that list, so the order of the JSON keys never changes.
 class DayReport {
 public:
-    // Sets the engines' date to `t` and appends its report as one compact
-    // JSON object (no line end).
-    static void appendJson(std::string& out, LocalDateTime t);
+    // Appends the day's report as one compact JSON object (no line end).
+    static void appendJson(std::string& out, const almanac::Day& day);
     // The same facts as "Label: value" lines, each ending in a line feed.
-    static void appendText(std::string& out, LocalDateTime t);
+    static void appendText(std::string& out, const almanac::Day& day);
 };

@@ -27,6 +27,14 @@ std::string withoutTrailingSpace(std::string list) {
     return list;
 }
 
+// The long names, separated by one space.
+std::string activityList(const almanac::TermList<Activity, k_activity_count>& activities) {
+    std::string list;
+    for (Activity a : activities)
+        list.append(list.empty() ? "" : " ").append(ChineseCalendarConvert::activityNames(a).first);
+    return list;
+}
+
 // The date as the search rows show it: 2024年2月10日.
 std::string dateWords(LocalDateTime d) {
     return std::to_string(d.year()) + "年" + std::to_string(d.month()) + "月" +
@@ -69,11 +77,19 @@ std::variant<std::vector<int>, std::string> DaySearch::parseBirthYears(std::stri
 
 std::optional<std::string> DaySearch::checkValues(std::optional<std::string_view> yearText,
                                                   std::optional<std::string_view> monthText,
-                                                  std::optional<std::string_view> activityText) {
-    if (yearText) {
-        const auto year = number(*yearText, 4);
-        if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
-            return "search YEAR must be 1900 ... 2100, got " + TerminalText::quoted(*yearText);
+                                                  std::optional<std::string_view> activityText,
+                                                  std::optional<std::string_view> toText) {
+    const auto inDomain = [](std::optional<int> year) {
+        return year && *year >= CalendarDomain::firstYear && *year <= CalendarDomain::lastYear;
+    };
+    if (yearText && !inDomain(number(*yearText, 4)))
+        return "search YEAR must be 1900 ... 2100, got " + TerminalText::quoted(*yearText);
+    if (toText) {
+        const auto to = number(*toText, 4);
+        if (!inDomain(to))
+            return "--to must be a year 1900 ... 2100, got " + TerminalText::quoted(*toText);
+        if (yearText && *to < *number(*yearText, 4))
+            return "--to " + std::to_string(*to) + " is before YEAR " + std::string(*yearText);
     }
     if (monthText) {
         const auto month = number(*monthText, 2);
@@ -88,13 +104,16 @@ std::optional<std::string> DaySearch::checkValues(std::optional<std::string_view
 std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
                                                       std::optional<std::string_view> monthText,
                                                       std::optional<std::string_view> activityText,
-                                                      bool unsuitable) {
-    if (auto wrong = checkValues(yearText, monthText, activityText))
+                                                      bool unsuitable,
+                                                      std::optional<std::string_view> toText) {
+    if (auto wrong = checkValues(yearText, monthText, activityText, toText))
         return *std::move(wrong);
     if (!activityText)
         return std::string("search needs --activity: an index 0-19 or an entry such as 嫁娶");
     DaySearch search;
     search.query.year = *number(yearText, 4);
+    if (toText)
+        search.query.toYear = *number(*toText, 4);
     if (monthText)
         search.query.month = *number(*monthText, 2);
     search.query.activity = *activityNamed(*activityText);
@@ -133,9 +152,8 @@ std::string DaySearch::report(const std::vector<AuspiciousDaySearch::Day>& found
     return out;
 }
 
-std::vector<CalendarEvent>
-DaySearch::events(const std::vector<AuspiciousDaySearch::Day>& found) const {
-    using CCC = ChineseCalendarConvert;
+std::vector<CalendarEvent> DaySearch::events(const std::vector<AuspiciousDaySearch::Day>& found,
+                                             const almanac::Tables& tables) const {
     const std::string_view entry = k_search_entries[std::size_t(query.activity)];
     const std::string mode = query.suitable ? "宜" : "忌";
     const std::string kind = std::string(query.suitable ? "suitable-" : "unsuitable-") +
@@ -143,19 +161,19 @@ DaySearch::events(const std::vector<AuspiciousDaySearch::Day>& found) const {
     std::vector<CalendarEvent> events;
     events.reserve(found.size());
     for (const AuspiciousDaySearch::Day& f : found) {
-        CCC::setDate(f.date);
+        const almanac::Day day = almanac::day(f.date, tables);
         std::string description;
         // As on the day page, a day warning takes the place of what the day suits.
-        const std::string warning = CCC::getdaywarning();
-        const std::string good = withoutTrailingSpace(CCC::getgood());
-        const std::string bad = withoutTrailingSpace(CCC::getbad());
+        const std::string_view warning = day.warning();
+        const std::string good = activityList(day.suitable);
+        const std::string bad = activityList(day.unsuitable);
         if (!warning.empty())
-            description += warning + '\n';
+            description.append(warning) += '\n';
         else if (!good.empty())
             description += "宜: " + good + '\n';
         if (!bad.empty())
             description += "忌: " + bad + '\n';
-        description += "農曆: " + CCC::getLunarMonthword() + CCC::getLunarDayword();
+        description.append("農曆: ").append(day.lunarMonthWord()).append(day.lunarDayWord());
         events.push_back({f.date, CalendarEvent::uidFor(f.date, kind),
                           mode + ": " + std::string(entry), description});
     }

@@ -12,7 +12,7 @@
 // The auspicious-day search of the command line: its arguments and its
 // report. The days themselves come from AuspiciousDaySearch::run.
 //
-//   almanac-cli search 2024 --month 2 --activity 嫁娶 [--unsuitable]
+//   almanac-cli search 2024 [--to 2030] --month 2 --activity 嫁娶 [--unsuitable]
 //       [--not-clashing 1990,1992] [--json]
 struct DaySearch {
     AuspiciousDaySearch::Query query;
@@ -20,10 +20,11 @@ struct DaySearch {
     // The search asked for by the operand YEAR and the values of --month and
     // --activity, or a one-line message saying what is wrong. The activity
     // is an index 0-19 of the search's activity list or one of its entries.
-    static std::variant<DaySearch, std::string> parse(std::string_view yearText,
-                                                      std::optional<std::string_view> monthText,
-                                                      std::optional<std::string_view> activityText,
-                                                      bool unsuitable);
+    // With `toText` (--to) the search spans the years from YEAR to it.
+    static std::variant<DaySearch, std::string>
+    parse(std::string_view yearText, std::optional<std::string_view> monthText,
+          std::optional<std::string_view> activityText, bool unsuitable,
+          std::optional<std::string_view> toText = std::nullopt);
 
     // Birth years 1900-2100 separated by commas ("1990,1992"), for
     // --not-clashing, or a one-line message saying what is wrong.
@@ -36,11 +37,14 @@ struct DaySearch {
 
     // The message for the first of the values given that is wrong, or
     // nullopt; what is not given is not asked for.
-    static std::optional<std::string> checkValues(std::optional<std::string_view> yearText,
-                                                  std::optional<std::string_view> monthText,
-                                                  std::optional<std::string_view> activityText);
+    static std::optional<std::string>
+    checkValues(std::optional<std::string_view> yearText, std::optional<std::string_view> monthText,
+                std::optional<std::string_view> activityText,
+                std::optional<std::string_view> toText = std::nullopt);
 
-    std::vector<AuspiciousDaySearch::Day> find() const { return AuspiciousDaySearch::run(query); }
+    std::vector<AuspiciousDaySearch::Day> find(const almanac::Tables& tables) const {
+        return AuspiciousDaySearch::run(query, tables);
+    }
 
     // The whole report of the days found: one line per day ("2024年2月10日
     // 宜: ...  正月  初一", or with `json` one object a line), or "no day
@@ -49,6 +53,7 @@ struct DaySearch {
 
     // The days found as all-day events: summary "宜: 嫁娶" (or 忌), the
     // description the day's two lists (a day warning in place of what it
-    // suits) and its lunar date. Sets the engine to each day in turn.
-    std::vector<CalendarEvent> events(const std::vector<AuspiciousDaySearch::Day>& found) const;
+    // suits) and its lunar date.
+    std::vector<CalendarEvent> events(const std::vector<AuspiciousDaySearch::Day>& found,
+                                      const almanac::Tables& tables) const;
 };

@@ -1,0 +1,138 @@
+#include "DayStream.h"
+
+#include "Day.h"
+#include "DayReport.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Days a block: large enough that handing blocks out costs nothing, small
+// enough that the first is written at once.
+constexpr std::int64_t k_block_days = 256;
+
+// Appends the reports of days [first, last] of the run that starts at `from`.
+void appendBlock(std::string& out, LocalDateTime from, LocalDateTime first, LocalDateTime last,
+                 bool json, const almanac::Tables& tables) {
+    for (LocalDateTime t = first; t <= last; t = t.addDays(1)) {
+        const almanac::Day day = almanac::day(t, tables);
+        if (json) {
+            DayReport::appendJson(out, day);
+            out += '\n';
+        } else {
+            if (t != from)
+                out += '\n';
+            DayReport::appendText(out, day);
+        }
+    }
+}
+
+bool put(std::FILE* out, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+}
+
+// Blocks reckoned by the workers, handed to the writer in order. At most
+// `window` blocks are done but not yet written, which bounds the memory.
+class Pipeline {
+public:
+    Pipeline(std::int64_t blocks, std::size_t window)
+        : blocks_(blocks)
+        , slots_(window)
+        , ready_(window, -1) {}
+
+    // The next block to reckon, or -1 when there is none (or the writer gave up).
+    std::int64_t take() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] {
+            return stopped_ || next_ >= blocks_ || next_ < written_ + std::int64_t(slots_.size());
+        });
+        if (stopped_ || next_ >= blocks_)
+            return -1;
+        return next_++;
+    }
+
+    void done(std::int64_t block, std::string&& text) {
+        const std::lock_guard lock(mutex_);
+        const auto slot = std::size_t(block) % slots_.size();
+        slots_[slot] = std::move(text);
+        ready_[slot] = block;
+        changed_.notify_all();
+    }
+
+    // Block `block`'s text, once it is done.
+    std::string collect(std::int64_t block) {
+        std::unique_lock lock(mutex_);
+        const auto slot = std::size_t(block) % slots_.size();
+        changed_.wait(lock, [&] { return ready_[slot] == block; });
+        std::string text = std::move(slots_[slot]);
+        ready_[slot] = -1;
+        written_ = block + 1;
+        changed_.notify_all();
+        return text;
+    }
+
+    void stop() {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    const std::int64_t blocks_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> slots_;
+    std::vector<std::int64_t> ready_;
+    std::int64_t next_ = 0, written_ = 0;
+    bool stopped_ = false;
+};
+
+} // namespace
+
+bool DayStream::write(std::FILE* out, LocalDateTime from, LocalDateTime to, bool json,
+                      unsigned jobs, const almanac::Tables& tables) {
+    const std::int64_t days = LocalDateTime::wholeDaysBetween(from, to) + 1;
+    const std::int64_t blocks = (days + k_block_days - 1) / k_block_days;
+    const auto blockRange = [&](std::int64_t b) {
+        const LocalDateTime first = from.addDays(b * k_block_days);
+        return std::pair(first, std::min(to, first.addDays(k_block_days - 1)));
+    };
+    jobs = unsigned(std::clamp<std::int64_t>(jobs, 1, blocks));
+    if (jobs == 1) {
+        std::string text;
+        bool ok = true;
+        for (std::int64_t b = 0; b < blocks && ok; ++b) {
+            text.clear();
+            const auto [first, last] = blockRange(b);
+            appendBlock(text, from, first, last, json, tables);
+            ok = put(out, text);
+        }
+        return ok;
+    }
+
+    Pipeline pipeline(blocks, 4 * std::size_t(jobs));
+    std::vector<std::thread> workers;
+    workers.reserve(jobs);
+    for (unsigned j = 0; j < jobs; ++j)
+        workers.emplace_back([&] {
+            for (std::int64_t b; (b = pipeline.take()) >= 0;) {
+                std::string text;
+                const auto [first, last] = blockRange(b);
+                appendBlock(text, from, first, last, json, tables);
+                pipeline.done(b, std::move(text));
+            }
+        });
+    bool ok = true;
+    for (std::int64_t b = 0; b < blocks && ok; ++b)
+        ok = put(out, pipeline.collect(b));
+    pipeline.stop();
+    for (std::thread& w : workers)
+        w.join();
+    return ok;
+}
