@@ -111,6 +111,7 @@ TEST_F(ActivityWhyTest, EveryDayOfAYearTheWeightsAddUpToTheScore) {
     const LocalDateTime first = LocalDateTime::fromCivil(2024, 1, 1);
     for (int i = 0; i < 366; ++i) {
         const std::string date = first.addDays(i).toIsoString().substr(0, 10);
+        CCC::setDate(first.addDays(i));
         for (int a = 0; a < 20; ++a) {
             const std::string out = cli({"why", date, std::to_string(a), "--json"}).out;
             std::smatch m;

@@ -201,6 +201,41 @@ TEST(AlmanacCli, DaysGivesOneObjectPerDayInDateOrder) {
 
 // One week, Sunday 4 February 2024 to Saturday 10 February (the lunar new
 // year), with the day names of the app's culture.
+// However many threads reckon the days, the bytes are those of one.
+TEST(AlmanacCli, JobsWriteTheSameBytesAsOneJob) {
+    const auto one = runCli({"days", "1900-01-01", "2100-12-31", "--json", "--jobs", "1"});
+    ASSERT_EQ(one.status, 0);
+    for (const char* jobs : {"2", "5", "64"}) {
+        const auto many = runCli({"days", "1900-01-01", "2100-12-31", "--json", "--jobs", jobs});
+        EXPECT_EQ(many.status, 0) << jobs;
+        EXPECT_TRUE(many.out == one.out) << jobs << " jobs differ";
+    }
+    const auto text = runCli({"days", "2023-12-25", "2024-03-01", "--jobs", "1"});
+    EXPECT_EQ(runCli({"days", "2023-12-25", "2024-03-01", "--jobs", "3"}).out, text.out);
+}
+
+// A span of years finds what the searches of its years find, in order.
+TEST(AlmanacCli, ASearchOverYearsIsTheSearchesOfItsYearsJoined) {
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{},
+                                                  {"--month", "2"},
+                                                  {"--unsuitable", "--not-clashing", "1990"}}) {
+        std::vector<std::string> span = {"search",     "2019", "--to",  "2024",
+                                         "--activity", "嫁娶", "--json"};
+        span.insert(span.end(), extra.begin(), extra.end());
+        std::string joined;
+        for (int year = 2019; year <= 2024; ++year) {
+            std::vector<std::string> one = {"search", std::to_string(year), "--activity", "嫁娶",
+                                            "--json"};
+            one.insert(one.end(), extra.begin(), extra.end());
+            joined += runCli(one).out;
+        }
+        const auto r = runCli(span);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_FALSE(r.out.empty());
+        EXPECT_EQ(r.out, joined) << span.size();
+    }
+}
+
 TEST(AlmanacCli, TextReportNamesEachWeekday) {
     const auto r = runCli({"days", "2024-02-04", "2024-02-10"});
     EXPECT_EQ(r.status, 0);
@@ -405,6 +440,14 @@ TEST(AlmanacCli, BadInputSaysWhatIsWrongAndExits2) {
         {{"--help", "week"}, "unknown command \"week\""},
         {{"search", "--month", "13", "--help"}, "--month must be 1 ... 12, got \"13\""},
         {{"day", "--month", "3", "--help"}, "belong to search"},
+        {{"days", "2024-01-01", "2024-01-02", "--jobs", "0"},
+         "--jobs must be 1 ... 256, got \"0\""},
+        {{"days", "2024-01-01", "2024-01-02", "--jobs", "2x"}, "--jobs must be 1 ... 256"},
+        {{"day", "2024-01-01", "--jobs", "2"}, "--jobs belongs to days"},
+        {{"search", "2024", "--to", "2101", "--activity", "1"},
+         "--to must be a year 1900 ... 2100"},
+        {{"search", "2024", "--to", "2023", "--activity", "1"}, "--to 2023 is before YEAR 2024"},
+        {{"day", "2024-01-01", "--to", "2025"}, "belong to search"},
     };
     for (const auto& c : cases) {
         const auto r = runCli(c.args);
