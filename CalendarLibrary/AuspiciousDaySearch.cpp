@@ -5,7 +5,10 @@
 #include "Tables.h"
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <optional>
+#include <thread>
 
 namespace AuspiciousDaySearch {
 
@@ -20,6 +23,8 @@ std::string listText(const almanac::TermList<Activity, k_activity_count>& activi
     }
     return list;
 }
+
+constexpr int k_most_threads = 64;
 
 bool inDomain(int year) {
     return year >= CalendarDomain::firstYear && year <= CalendarDomain::lastYear;
@@ -66,24 +71,50 @@ std::vector<Day> run(const Query& query) {
     return days;
 }
 
-std::vector<Day> run(const Query& query, const almanac::Tables& tables) {
+namespace {
+
+// The qualifying days of one year of the query.
+std::vector<Day> runYear(const Query& query, int year, const almanac::Tables& tables) {
     std::vector<Day> days;
-    if (!valid(query))
-        return days;
-    for (int year = query.year; year <= lastYearOf(query); ++year) {
-        const int firstMonth = query.month == 0 ? 1 : query.month;
-        const LocalDateTime from = LocalDateTime::fromCivil(year, firstMonth, 1);
-        const LocalDateTime to =
-            query.month == 0
-                ? LocalDateTime::fromCivil(year, 12, 31)
-                : LocalDateTime::fromCivil(year, query.month,
-                                           LocalDateTime::daysInMonth(year, query.month));
-        for (LocalDateTime d = from; d <= to; d = d.addDays(1)) {
-            const almanac::Day day = almanac::day(d, tables);
-            if (matches(query, day))
-                days.push_back(found(query, day));
-        }
+    const int firstMonth = query.month == 0 ? 1 : query.month;
+    const int lastMonth = query.month == 0 ? 12 : query.month;
+    const LocalDateTime from = LocalDateTime::fromCivil(year, firstMonth, 1);
+    const LocalDateTime to =
+        LocalDateTime::fromCivil(year, lastMonth, LocalDateTime::daysInMonth(year, lastMonth));
+    for (LocalDateTime d = from; d <= to; d = d.addDays(1)) {
+        const almanac::Day day = almanac::day(d, tables);
+        if (matches(query, day))
+            days.push_back(found(query, day));
     }
+    return days;
+}
+
+} // namespace
+
+std::vector<Day> run(const Query& query, const almanac::Tables& tables) {
+    if (!valid(query))
+        return {};
+    const int first = query.year, years = lastYearOf(query) - first + 1;
+    // A span of years is walked a year a thread, on as many threads as the
+    // machine has cores, and joined in year order.
+    const int threads =
+        std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(years, k_most_threads));
+    std::vector<std::vector<Day>> byYear(static_cast<std::size_t>(years));
+    std::atomic<int> next = 0;
+    const auto walk = [&] {
+        for (int i; (i = next++) < years;)
+            byYear[std::size_t(i)] = runYear(query, first + i, tables);
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(walk);
+    walk();
+    for (std::thread& w : workers)
+        w.join();
+    std::vector<Day> days;
+    for (auto& year : byYear)
+        days.insert(days.end(), std::make_move_iterator(year.begin()),
+                    std::make_move_iterator(year.end()));
     return days;
 }
 

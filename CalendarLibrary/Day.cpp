@@ -126,13 +126,20 @@ void reckonAdditions(Day& d, const Tables& tables) {
 } // namespace
 
 std::array<DoubleHour, 12> doubleHours(StemBranch dayPillar) noexcept {
-    std::array<DoubleHour, 12> hours;
-    for (int k = 0; k < 12; ++k) {
-        const StemBranch hour = hourPillar(dayPillar, 2 * k);
-        hours[std::size_t(k)] = {hour, HourFortune::result(dayPillar, hour),
-                                 twelvegods::hourGod(dayPillar, k)};
-    }
-    return hours;
+    // The hours follow from the day pillar alone: made once for the sixty.
+    static const auto byPillar = [] {
+        std::array<std::array<DoubleHour, 12>, StemBranch::cycle> all;
+        for (int p = 0; p < StemBranch::cycle; ++p) {
+            const StemBranch day = StemBranch::fromCyclePosition(p);
+            for (int k = 0; k < 12; ++k) {
+                const StemBranch hour = hourPillar(day, 2 * k);
+                all[std::size_t(p)][std::size_t(k)] = {hour, HourFortune::result(day, hour),
+                                                       twelvegods::hourGod(day, k)};
+            }
+        }
+        return all;
+    }();
+    return byPillar[std::size_t(dayPillar.cyclePosition())];
 }
 
 bool Day::clashesBirthYear(int birthYear) const noexcept {
