@@ -77,6 +77,22 @@ public:
         return text;
     }
 
+    // A written block's buffer, kept for the next block a worker reckons:
+    // reusing it spares the allocations and page faults of a new one.
+    void giveBack(std::string&& text) {
+        text.clear();
+        const std::lock_guard lock(mutex_);
+        spare_.push_back(std::move(text));
+    }
+    std::string buffer() {
+        const std::lock_guard lock(mutex_);
+        if (spare_.empty())
+            return {};
+        std::string text = std::move(spare_.back());
+        spare_.pop_back();
+        return text;
+    }
+
     void stop() {
         const std::lock_guard lock(mutex_);
         stopped_ = true;
@@ -89,6 +105,7 @@ private:
     std::condition_variable changed_;
     std::vector<std::string> slots_;
     std::vector<std::int64_t> ready_;
+    std::vector<std::string> spare_;
     std::int64_t next_ = 0, written_ = 0;
     bool stopped_ = false;
 };
@@ -122,15 +139,18 @@ bool DayStream::write(std::FILE* out, LocalDateTime from, LocalDateTime to, bool
     for (unsigned j = 0; j < jobs; ++j)
         workers.emplace_back([&] {
             for (std::int64_t b; (b = pipeline.take()) >= 0;) {
-                std::string text;
+                std::string text = pipeline.buffer();
                 const auto [first, last] = blockRange(b);
                 appendBlock(text, from, first, last, json, tables);
                 pipeline.done(b, std::move(text));
             }
         });
     bool ok = true;
-    for (std::int64_t b = 0; b < blocks && ok; ++b)
-        ok = put(out, pipeline.collect(b));
+    for (std::int64_t b = 0; b < blocks && ok; ++b) {
+        std::string text = pipeline.collect(b);
+        ok = put(out, text);
+        pipeline.giveBack(std::move(text));
+    }
     pipeline.stop();
     for (std::thread& w : workers)
         w.join();
