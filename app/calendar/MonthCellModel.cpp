@@ -5,7 +5,10 @@
 #include "localization/TermLookup.h"
 
 #include "CalendarDomain.h"
-#include "ChineseCalendarConvert.h"
+#include "Day.h"
+#include "Tables.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +80,7 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
     const QString uncertainWord = UncertainDayTexts::title();
     const QString yellowWord = TermLookup::translate(QString::fromUtf8(
         twelvegods::k_yellow_path.data(), qsizetype(twelvegods::k_yellow_path.size())));
+    const auto tables = almanac::Tables::shared();
     LocalDateTime day = firstCellDay(inputs.year, inputs.month);
     for (MonthCell& cell : cells_) {
         cell.day = day;
@@ -91,17 +95,16 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
         // neighbouring months' cells too.
         if (cell.inVisibleMonth && !cell.today && !cell.selected)
             cell.numberColor = cell.numberColor.forDay(cell.sunday);
-        cell.lunarLabel = DayTexts::monthCellLabel(day);
-        // monthCellLabel has set the engine to the day when it is in range.
-        cell.festival = CalendarDomain::contains(day) ? DayTexts::festival() : QString();
-        cell.yellowPath =
-            CalendarDomain::contains(day) && ChineseCalendarConvert::getdaygod12().yellow;
+        // Only days of the calendar's domain have texts: the lunar table and
+        // the marks start and end with it. A cell reads its day at midnight.
+        std::optional<almanac::Day> d;
+        if (CalendarDomain::contains(day))
+            d = almanac::day(day, *tables);
+        cell.lunarLabel = d ? DayTexts::monthCellLabel(*d) : QString();
+        cell.festival = d ? DayTexts::festival(*d) : QString();
+        cell.yellowPath = d && d->dayGod.yellow;
         cell.saved = inputs.savedDates && inputs.savedDates->Checkfavourite(day);
-        // Only days of the calendar's domain: the marks name the table's days.
-        cell.uncertainText =
-            day.year() >= CalendarDomain::firstYear && day.year() <= CalendarDomain::lastYear
-                ? UncertainDayTexts::explanation(day)
-                : QString();
+        cell.uncertainText = d ? UncertainDayTexts::explanation(d->uncertain) : QString();
         cell.accessibleName = DayTexts::gregorianDate(day);
         if (!cell.lunarLabel.isEmpty())
             cell.accessibleName += u' ' + cell.lunarLabel;

@@ -10,8 +10,9 @@
 #include "platform/Platform.h"
 #include "social/SocialManager.h"
 
-#include "ChineseCalendarConvert.h"
+#include "Day.h"
 #include "MainThread.h"
+#include "Tables.h"
 
 #include <QLocale>
 
@@ -55,8 +56,9 @@ void ChineseCalendarController::start() {
 void ChineseCalendarController::UpdateUIdisplay() {
     MainThread::check();
     CheckLikeUs();
-    DayPageComposer(page_).compose(currentdate);
-    markClashes();
+    const almanac::Day d = almanac::day(currentdate, *almanac::Tables::shared());
+    DayPageComposer(page_).compose(d);
+    markClashes(d);
     markSaved();
     placeDay();
     emit page_.changed();
@@ -74,17 +76,14 @@ void ChineseCalendarController::setPeople(PeopleController* people) {
 }
 
 void ChineseCalendarController::UpdateClashAlerts() {
-    // Other screens may have moved the engine since the last refresh.
-    ChineseCalendarConvert::setDate(currentdate);
-    markClashes();
+    markClashes(almanac::day(currentdate, *almanac::Tables::shared()));
     emit page_.changed();
 }
 
-// For the engine's date, which is currentdate.
-void ChineseCalendarController::markClashes() {
+void ChineseCalendarController::markClashes(const almanac::Day& d) {
     const QList<Person> none;
     const QList<Person>& people = people_ ? people_->people() : none;
-    page_.clashAlerts = DayTexts::clashAlerts(people);
+    page_.clashAlerts = DayTexts::clashAlerts(d, people);
     page_.clashSummary =
         !page_.clashAlerts.isEmpty() ? QString()
         : people.isEmpty()
@@ -95,7 +94,8 @@ void ChineseCalendarController::markClashes() {
 void ChineseCalendarController::explainActivity(int activity) {
     if (activity < 0 || activity >= int(k_activity_count))
         return;
-    why_.open(DayTexts::scoreWhy(currentdate, Activity(activity)));
+    const auto tables = almanac::Tables::shared();
+    why_.open(DayTexts::scoreWhy(almanac::day(currentdate, *tables), Activity(activity), *tables));
     setModalPoped(true);
 }
 

@@ -18,13 +18,14 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "CalendarDomain.h"
+#include "Day.h"
 #include "LocalDateTime.h"
 
 #include <array>
 
 // The day page: owns the app's current date and recomposes every text and
-// picture of the page, and of its hidden share layout, from the calendar
-// engine whenever that date changes (UpdateUIdisplay). It also moves the
+// picture of the page, and of its hidden share layout, from the almanac's day
+// of that date whenever it changes (UpdateUIdisplay). It also moves the
 // date a day at a time, within 1900-01-01 to 2100-12-31, and counts the
 // refreshes for the rating prompt. One instance per run, reached through ccc.
 class ChineseCalendarController : public QObject, public QQmlParserStatus {
@@ -127,7 +128,8 @@ private:
     void snapToMarker(QQuickItem* marker);
     // The save control's text and heart for currentdate.
     void markSaved();
-    void markClashes();
+    // The clash warnings of `d`, the day of currentdate.
+    void markClashes(const almanac::Day& d);
     // DayPosition of currentdate and now into the page's elements; true when
     // it differs from before.
     bool placeDay();

@@ -6,11 +6,12 @@
 #include "localization/PhraseJoin.h"
 #include "localization/TermLookup.h"
 
-#include "ChineseCalendarConvert.h"
+#include "CalendarNames.h"
 #include "HourFortune.h"
-#include "WesternCalendarConvert.h"
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -42,16 +43,16 @@ QString number(long long n) {
     return QString::number(n);
 }
 
-QString text(const std::string& engineText) {
-    return QString::fromStdString(engineText);
+QString text(std::string_view engineText) {
+    return QString::fromUtf8(engineText.data(), qsizetype(engineText.size()));
 }
 
-QString translated(const std::string& engineText) {
+QString translated(std::string_view engineText) {
     return TermLookup::translate(text(engineText));
 }
 
 // A term for a label that wraps: never broken across lines.
-QString term(const std::string& engineText) {
+QString term(std::string_view engineText) {
     return PhraseJoin::unbroken(translated(engineText));
 }
 
@@ -60,8 +61,22 @@ QString withUnit(const QString& word, const QString& unit) {
     return PhraseJoin::join({word, unit}, u"\u00A0");
 }
 
+// Two characters looked up one by one: a pillar, or the two void branches.
 QString pillar(const std::string& engineText) {
     return TermLookup::skyearthlocalize(text(engineText));
+}
+
+QString pillar(StemBranch p) {
+    return pillar(almanac::names::pillar(p));
+}
+
+// Each term followed by one space, as the lookup's space-separated lists
+// take them.
+template <class Terms> QString spaced(const Terms& terms) {
+    QString list;
+    for (std::string_view t : terms)
+        list += text(t) + u' ';
+    return list;
 }
 
 // The units after a pillar and after a day's animal or mansion.
@@ -84,21 +99,21 @@ QUrl animalPicture(int branch) {
 }
 
 // "立春 2/4/2024 4:27:00 PM(5天)": the term, its instant and how many whole
-// days lie between it and the page's date.
-QString solarTermLine(const std::string& name, LocalDateTime instant, LocalDateTime shown) {
+// days lie between it and the page's date. A term the table lacks reads as
+// 未有節氣資料 at the zero date.
+QString solarTermLine(const almanac::SolarTermOfDay& solarTerm, LocalDateTime shown) {
+    const LocalDateTime instant = solarTerm.at.value_or(LocalDateTime());
     const long long days = std::llabs(LocalDateTime::wholeDaysBetween(shown, instant));
     const QString unit = days == 1 ? TermLookup::label(QT_TRANSLATE_NOOP3("Term", "天", "one day"))
                                    : TermLookup::label(QT_TRANSLATE_NOOP("Term", "天"));
-    return term(name) + u' ' + AppCulture::generalDateTime(instant) + u'(' +
+    return term(solarTerm.name()) + u' ' + AppCulture::generalDateTime(instant) + u'(' +
            withUnit(number(days), unit) + u')';
 }
 
 // A double hour's stem over its branch, each looked up.
-QString hourWord(const std::string& engineText) {
-    QStringList lines = text(engineText).split(u'\n');
-    for (QString& line : lines)
-        line = TermLookup::translate(line);
-    return lines.join(u'\n');
+QString hourWord(StemBranch hour) {
+    return translated(almanac::names::at(almanac::names::k_stems, hour.stem)) + u'\n' +
+           translated(almanac::names::at(almanac::names::k_branches, hour.branch));
 }
 
 // The clock hours of double hour k: 子 runs 23-01, 丑 01-03, ... 亥 21-23.
@@ -109,7 +124,7 @@ QString hourSpan(int k) {
     return twoDigits((2 * k + 23) % 24) + u'\u2013' + twoDigits(2 * k + 1);
 }
 
-DayPageElements::HourKind hourKind(const std::string& mark) {
+DayPageElements::HourKind hourKind(std::string_view mark) {
     if (mark == HourFortune::lucky)
         return DayPageElements::LuckyHour;
     if (mark == HourFortune::unlucky)
@@ -122,66 +137,58 @@ DayPageElements::HourKind hourKind(const std::string& mark) {
 DayPageComposer::DayPageComposer(DayPageElements& page)
     : page_(page) {}
 
-void DayPageComposer::compose(LocalDateTime day) {
-    currentdate = day;
-    ChineseCalendarConvert::setDate(day);
-    WesternCalendarConvert::setDate(day);
-    composeDateHead();
-    composeLists();
-    composeDayFacts();
-    composeSolarTerms();
-    page_.constell = translated(WesternCalendarConvert::getConstellationWord());
-    composeDoubleHours();
-    page_.uncertainText = UncertainDayTexts::explanation(day);
-    composeDatePicking();
+void DayPageComposer::compose(const almanac::Day& d) {
+    composeDateHead(d);
+    composeLists(d);
+    composeDayFacts(d);
+    composeSolarTerms(d);
+    page_.constell = translated(d.westernSign);
+    composeDoubleHours(d);
+    page_.uncertainText = UncertainDayTexts::explanation(d.uncertain);
+    composeDatePicking(d);
     copyShareTwins();
 }
 
-void DayPageComposer::composeDateHead() {
-    const LocalDateTime d = currentdate;
+void DayPageComposer::composeDateHead(const almanac::Day& d) {
+    const LocalDateTime t = d.moment;
     page_.westerndate = PhraseJoin::join(
-        {number(d.year()),
+        {number(t.year()),
          TermLookup::label(QT_TRANSLATE_NOOP3("Term", "年", "after a Gregorian year")),
-         TermLookup::label(k_gregorian_month_terms[std::size_t(d.month() - 1)])});
-    page_.westerndate2 = TermLookup::label(k_weekday_terms[std::size_t(d.dayOfWeek())]);
-    page_.westerndate3 = number(d.day());
-    page_.westerndate3Color = d.dayOfWeek() == 0 ? k_sunday_red : k_weekday_black;
+         TermLookup::label(k_gregorian_month_terms[std::size_t(t.month() - 1)])});
+    page_.westerndate2 = TermLookup::label(k_weekday_terms[std::size_t(t.dayOfWeek())]);
+    page_.westerndate3 = number(t.day());
+    page_.westerndate3Color = t.dayOfWeek() == 0 ? k_sunday_red : k_weekday_black;
 
-    using Engine = ChineseCalendarConvert;
-    const QString y = pillar(Engine::getYearword());
-    const QString lunarMonth = term(Engine::getLunarMonthword());
-    const QString lunarDay = term(Engine::getLunarDayword());
+    const QString y = pillar(d.yearPillar);
+    const QString lunarMonth = term(d.lunarMonthWord());
+    const QString lunarDay = term(d.lunarDayWord());
     // The year pillar's animal changes at 立春, the lunar year's at the lunar
     // new year; between the two the head names both, lunar year first.
-    const std::string pillarAnimal = Engine::getanimalyear();
-    const std::string lunarAnimal = Engine::getlunaranimalyear();
-    const QString animals = pillarAnimal == lunarAnimal
-                                ? translated(lunarAnimal)
-                                : translated(lunarAnimal) + u'/' + translated(pillarAnimal);
+    const QString animals = d.yearAnimal == d.lunarYearAnimal
+                                ? translated(d.lunarYearAnimal)
+                                : translated(d.lunarYearAnimal) + u'/' + translated(d.yearAnimal);
     page_.chinesedate = PhraseJoin::join({withUnit(y, yearUnit()), u'(' + animals + u')',
                                           PhraseJoin::join({lunarMonth, lunarDay}, u", ")});
-    page_.festival = DayTexts::festival();
-    if (const int branch = Engine::getanimaldaynumber(); branch >= 0 && branch < 12)
+    page_.festival = DayTexts::festival(d);
+    if (const int branch = d.dayPillar.branch; branch >= 0 && branch < 12)
         page_.animalimage = animalPicture(branch);
-    page_.animalcaption = withUnit(term(Engine::getanimalday()), dayUnit());
+    page_.animalcaption = withUnit(term(d.dayAnimal), dayUnit());
     const QString yearLine = withUnit(y, yearUnit());
-    const QString monthLine = withUnit(pillar(Engine::getMonthword()), monthUnit());
-    const QString dayLine = withUnit(pillar(Engine::getDayword()), dayUnit());
+    const QString monthLine = withUnit(pillar(d.monthPillar), monthUnit());
+    const QString dayLine = withUnit(pillar(d.dayPillar), dayUnit());
     page_.skyearthdate = yearLine + u'\n' + monthLine + u'\n' + dayLine;
     page_.shareskyearthdate = PhraseJoin::join({yearLine, monthLine, dayLine}, u", ");
 }
 
-void DayPageComposer::composeLists() {
-    using Engine = ChineseCalendarConvert;
-    const QString good = text(Engine::getgood());
-    const QString bad = text(Engine::getbad());
+void DayPageComposer::composeLists(const almanac::Day& d) {
+    const QString good = text(DayTexts::activityList(d.suitable));
+    const QString bad = text(DayTexts::activityList(d.unsuitable));
     page_.suitable = TermLookup::localize(good);
     page_.suitableTerms = TermLookup::localizeTerms(good);
     page_.notsuitable = TermLookup::localize(bad);
     page_.notsuitableTerms = TermLookup::localizeTerms(bad);
     // Each activity a tap target, with its name and Activity index.
-    const auto tapTargets = [](const std::vector<Activity>& activities, QStringList& names,
-                               QList<int>& ids) {
+    const auto tapTargets = [](const auto& activities, QStringList& names, QList<int>& ids) {
         names.clear();
         ids.clear();
         for (Activity a : activities) {
@@ -189,109 +196,94 @@ void DayPageComposer::composeLists() {
             ids.append(int(a));
         }
     };
-    tapTargets(Engine::getgoodactivities(), page_.suitableNames, page_.suitableIds);
-    tapTargets(Engine::getbadactivities(), page_.notsuitableNames, page_.notsuitableIds);
+    tapTargets(d.suitable, page_.suitableNames, page_.suitableIds);
+    tapTargets(d.unsuitable, page_.notsuitableNames, page_.notsuitableIds);
     // A day warning (上朔, 歲破, 月破, 四離, 四絕, the first that holds)
     // replaces what the day suits; what it does not suit stays.
     page_.daywarning.clear();
-    if (const std::string warning = Engine::getdaywarning(); !warning.empty()) {
+    if (const std::string_view warning = d.warning(); !warning.empty()) {
         page_.suitable = translated(warning);
         page_.suitableTerms = QStringList{page_.suitable};
         page_.suitableNames.clear();
         page_.suitableIds.clear();
         page_.daywarning = page_.suitable;
     }
-    const QString goodGods = text(Engine::getGod());
-    const QString badGods = text(Engine::getbadGod());
+    const QString goodGods = spaced(d.goodSpirits);
+    const QString badGods = spaced(d.badSpirits);
     page_.GoodGod = TermLookup::localize(goodGods);
     page_.GoodGodTerms = TermLookup::localizeTerms(goodGods);
     page_.BadGod = TermLookup::localize(badGods);
     page_.BadGodTerms = TermLookup::localizeTerms(badGods);
 }
 
-void DayPageComposer::composeDayFacts() {
-    using Engine = ChineseCalendarConvert;
-    page_.Construct = term(Engine::getconstructgod());
-    page_.Chung = withUnit(term(Engine::getanimalday()), dayUnit()) + u'\n' +
-                  PhraseJoin::join({withUnit(clash(), term(Engine::gethitanimalday())),
-                                    term(Engine::getsharpdirection())},
-                                   u", ") +
-                  u"\n("_s + withUnit(clash(), pillar(Engine::gethitanimalword())) + u')';
-    const auto god = [](const QString& name, const std::string& direction) {
+void DayPageComposer::composeDayFacts(const almanac::Day& d) {
+    page_.Construct = term(d.construct);
+    page_.Chung = withUnit(term(d.dayAnimal), dayUnit()) + u'\n' +
+                  PhraseJoin::join({withUnit(clash(), term(d.clashAnimal)), term(d.sha)}, u", ") +
+                  u"\n("_s + withUnit(clash(), pillar(d.clashPillar)) + u')';
+    const auto god = [](const QString& name, std::string_view direction) {
         return PhraseJoin::join({PhraseJoin::unbroken(name), term(direction)}, u": ");
     };
-    page_.HappyGod =
-        god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜神")), Engine::gethappygod()) + u'\n' +
-        god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "財神")), Engine::getmoneygod()) + u'\n' +
-        god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "福神")), Engine::getluckygod());
-    const std::array<std::string, 3> baby = Engine::getbabygodword();
-    page_.Baby = PhraseJoin::join({term(baby[0]), term(baby[1]), term(baby[2])}, u" · ", u" ");
-    page_.twentyeightstar = withUnit(term(Engine::gettwentyeightstarword()), dayUnit());
-    page_.naing = translated(Engine::getnaingfiveelement());
-    page_.banjoe =
-        translated(Engine::getbanjoesky()) + u'\n' + translated(Engine::getbanjoeearth());
+    page_.HappyGod = god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜神")), d.joyGod) + u'\n' +
+                     god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "財神")), d.wealthGod) +
+                     u'\n' +
+                     god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "福神")), d.fortuneGod);
+    page_.Baby = PhraseJoin::join(
+        {term(d.foetusGod[0]), term(d.foetusGod[1]), term(d.foetusGod[2])}, u" · ", u" ");
+    page_.twentyeightstar = withUnit(term(d.mansion), dayUnit());
+    page_.naing = translated(d.naYin);
+    page_.banjoe = translated(d.pengZu[0]) + u'\n' + translated(d.pengZu[1]);
 }
 
-void DayPageComposer::composeDoubleHours() {
-    using Engine = ChineseCalendarConvert;
-    // Clock hours 0, 2, ... 22 give the double hours 子 to 亥. Each call moves
-    // the engine's hour pillar, which is left on 亥 afterwards.
+void DayPageComposer::composeDoubleHours(const almanac::Day& d) {
     page_.Time.resize(k_double_hours);
     page_.TimeGood.resize(k_double_hours);
     page_.TimeKind.resize(k_double_hours);
     page_.TimeSpan.resize(k_double_hours);
     page_.TimeName.resize(k_double_hours);
     for (int k = 0; k < k_double_hours; ++k) {
-        const std::string word = Engine::getHourword2(2 * k);
-        page_.Time[k] = hourWord(word);
-        const std::string mark = Engine::getTimeResult();
-        page_.TimeGood[k] = translated(mark);
-        page_.TimeKind[k] = hourKind(mark);
+        const almanac::DoubleHour& hour = d.hours[std::size_t(k)];
+        page_.Time[k] = hourWord(hour.pillar);
+        page_.TimeGood[k] = translated(hour.luck);
+        page_.TimeKind[k] = hourKind(hour.luck);
         page_.TimeSpan[k] = hourSpan(k);
         page_.TimeName[k] = PhraseJoin::join(
-            {pillar(Engine::getHourword()), page_.TimeSpan[k], page_.TimeGood[k]}, u", ", u" ");
+            {pillar(hour.pillar), page_.TimeSpan[k], page_.TimeGood[k]}, u", ", u" ");
     }
 }
 
-void DayPageComposer::composeDatePicking() {
-    using Engine = ChineseCalendarConvert;
-    const auto godText = [](const twelvegods::God& god) {
-        return term(std::string(god.name));
-    };
-    const twelvegods::God& day = Engine::getdaygod12();
+void DayPageComposer::composeDatePicking(const almanac::Day& d) {
     page_.dayGod =
-        PhraseJoin::join({godText(day), term(std::string(twelvegods::ecliptic(day)))}, u" ");
-    page_.dayGodYellow = day.yellow;
+        PhraseJoin::join({term(d.dayGod.name), term(twelvegods::ecliptic(d.dayGod))}, u" ");
+    page_.dayGodYellow = d.dayGod.yellow;
     page_.HourGod.resize(k_double_hours);
     page_.HourGodYellow.resize(k_double_hours);
     for (int k = 0; k < k_double_hours; ++k) {
-        page_.HourGod[k] = godText(Engine::gethourgod12(k));
-        page_.HourGodYellow[k] = Engine::gethourgod12(k).yellow;
+        const twelvegods::God& god = d.hours[std::size_t(k)].god;
+        page_.HourGod[k] = term(god.name);
+        page_.HourGodYellow[k] = god.yellow;
     }
-    const std::string dayStar(Engine::getninestarday());
     page_.nineStars = TermLookup::label(QT_TRANSLATE_NOOP("Term", "年%1 月%2 日%3"))
-                          .arg(term(std::string(Engine::getninestaryear())),
-                               term(std::string(Engine::getninestarmonth())),
-                               dayStar.empty() ? u"—"_s : term(dayStar));
-    const auto period = Engine::getseasonperiod();
-    page_.seasonPeriod = period ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1第%2天"))
-                                      .arg(term(std::string(period->name)), number(period->day))
-                                : QString();
-    page_.pentad = translated(std::string(Engine::getpentad()));
-    const auto moon = Engine::getmoonphase();
-    page_.moonPhase =
-        moon ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1 · 下一個%2 %3"))
-                   .arg(term(std::string(moon->name)), term(std::string(moon->nextName)),
-                        AppCulture::generalDateTime(moon->nextAt))
-             : QString();
-    page_.xunkong = pillar(Engine::getxunkong());
-    page_.taisui = term(std::string(Engine::gettaisuidirection()));
+                          .arg(term(d.nineStarYear), term(d.nineStarMonth),
+                               d.nineStarDay.empty() ? u"—"_s : term(d.nineStarDay));
+    page_.seasonPeriod = d.seasonPeriod
+                             ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1第%2天"))
+                                   .arg(term(d.seasonPeriod->name), number(d.seasonPeriod->day))
+                             : QString();
+    page_.pentad = translated(d.pentad);
+    page_.moonPhase = d.moonPhase ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1 · 下一個%2 %3"))
+                                        .arg(term(d.moonPhase->name), term(d.moonPhase->nextName),
+                                             AppCulture::generalDateTime(d.moonPhase->nextAt))
+                                  : QString();
+    std::string voidBranches(almanac::names::at(almanac::names::k_branches, d.voidBranches[0]));
+    voidBranches += almanac::names::at(almanac::names::k_branches, d.voidBranches[1]);
+    page_.xunkong = pillar(voidBranches);
+    page_.taisui = term(d.taiSuiDirection);
 }
 
-void DayPageComposer::composeSolarTerms() {
-    using Engine = ChineseCalendarConvert;
-    page_.lastsolar = solarTermLine(Engine::lastsolorstring, Engine::lastsolarcal, currentdate);
-    page_.nextsolar = solarTermLine(Engine::nextsolorstring, Engine::nextsolarcal, currentdate);
+void DayPageComposer::composeSolarTerms(const almanac::Day& d) {
+    page_.lastsolar = solarTermLine(d.lastTerm, d.moment);
+    page_.nextsolar = solarTermLine(d.nextTerm, d.moment);
 }
 
 void DayPageComposer::copyShareTwins() {

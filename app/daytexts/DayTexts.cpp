@@ -3,9 +3,10 @@
 #include "localization/AppCulture.h"
 #include "localization/TermLookup.h"
 
-#include "CalendarDomain.h"
 #include "ChineseCalendarConvert.h"
 #include "ScoreExplanation.h"
+
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -37,11 +38,9 @@ DayRowTexts DayTexts::row(LocalDateTime day, bool suitable, const std::string& e
     return r;
 }
 
-DayRowTexts DayTexts::suitableRow(LocalDateTime day) {
-    using Engine = ChineseCalendarConvert;
-    Engine::setDate(day);
-    return row(day, true, Engine::getgood(), Engine::getLunarMonthword(),
-               Engine::getLunarDayword());
+DayRowTexts DayTexts::suitableRow(const almanac::Day& day) {
+    return row(day.moment, true, activityList(day.suitable), std::string(day.lunarMonthWord()),
+               std::string(day.lunarDayWord()));
 }
 
 DayRowTexts DayTexts::searchRow(const AuspiciousDaySearch::Day& found, bool suitable) {
@@ -62,23 +61,31 @@ QString DayTexts::score(int score) {
     return (score > 0 ? u"+"_s : QString()) + QString::number(score);
 }
 
-QString DayTexts::monthCellLabel(LocalDateTime day) {
-    using Engine = ChineseCalendarConvert;
-    if (day.year() < CalendarDomain::firstYear || day.year() > CalendarDomain::lastYear)
-        return {};
-    const LocalDateTime midnight = day.date();
-    Engine::setDate(midnight);
-    // The next term comes after the moment set, so a term at 00:00:00 is
+QString DayTexts::monthCellLabel(const almanac::Day& day) {
+    const LocalDateTime midnight = day.moment;
+    const std::optional<LocalDateTime>& next = day.nextTerm.at;
+    // The next term comes after the day's moment, so a term at 00:00:00 is
     // already the last one and is not shown.
-    if (Engine::nextsolarcal > midnight && Engine::nextsolarcal < midnight.addDays(1))
-        return QString::fromStdString(Engine::nextsolorstring);
-    return QString::fromStdString(Engine::getLunar_day() == 1 ? Engine::getLunarMonthword()
-                                                              : Engine::getLunarDayword());
+    const std::string_view label = next && *next > midnight && *next < midnight.addDays(1)
+                                       ? day.nextTerm.name()
+                                   : day.lunar.day == 1 ? day.lunarMonthWord()
+                                                        : day.lunarDayWord();
+    return QString::fromUtf8(label.data(), qsizetype(label.size()));
 }
 
-QString DayTexts::festival() {
-    const std::string_view name = ChineseCalendarConvert::getfestival();
-    return TermLookup::translate(QString::fromUtf8(name.data(), qsizetype(name.size())));
+QString DayTexts::festival(const almanac::Day& day) {
+    return TermLookup::translate(
+        QString::fromUtf8(day.festival.data(), qsizetype(day.festival.size())));
+}
+
+std::string
+DayTexts::activityList(const almanac::TermList<Activity, k_activity_count>& activities) {
+    std::string list;
+    for (Activity a : activities) {
+        list += ChineseCalendarConvert::activityNames(a).first;
+        list += ' ';
+    }
+    return list;
 }
 
 QString DayTexts::activityName(Activity activity) {
@@ -89,12 +96,12 @@ QString DayTexts::activityName(Activity activity) {
         .join(u" · "_s);
 }
 
-ScoreWhyTexts DayTexts::scoreWhy(LocalDateTime day, Activity activity) {
-    ChineseCalendarConvert::setDate(day);
-    const ScoreExplanation why = ScoreExplanation::ofCurrentDate(activity);
+ScoreWhyTexts DayTexts::scoreWhy(const almanac::Day& day, Activity activity,
+                                 const almanac::Tables& tables) {
+    const ScoreExplanation why = ScoreExplanation::of(day, activity, tables);
     ScoreWhyTexts t;
     t.title = activityName(activity);
-    t.date = gregorianDate(day);
+    t.date = gregorianDate(day.moment);
     for (const ScoreTerm& term : why.terms) {
         // 大時 大敗 咸池 is one term of three names.
         t.termNames.append(TermLookup::localize(QString::fromStdString(term.name)));
@@ -129,10 +136,10 @@ ScoreWhyTexts DayTexts::scoreWhy(LocalDateTime day, Activity activity) {
     return t;
 }
 
-QStringList DayTexts::clashAlerts(const QList<Person>& people) {
+QStringList DayTexts::clashAlerts(const almanac::Day& day, const QList<Person>& people) {
     QStringList alerts;
     for (const Person& p : people)
-        if (ChineseCalendarConvert::clashesbirthyear(p.birthYear))
+        if (day.clashesBirthYear(p.birthYear))
             alerts.append(TermLookup::label(QT_TRANSLATE_NOOP("Term", "沖 %1")).arg(p.label()));
     return alerts;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include "people/Person.h"
 
 #include <QList>
@@ -10,7 +8,9 @@
 
 #include "Activity.h"
 #include "AuspiciousDaySearch.h"
+#include "Day.h"
 #include "LocalDateTime.h"
+#include "Tables.h"
 
 #include <string>
 
@@ -72,9 +72,8 @@ public:
     // A row from the engine's texts of that day.
     static DayRowTexts row(LocalDateTime day, bool suitable, const std::string& engineList,
                            const std::string& monthWord, const std::string& dayWord);
-    // Sets the engine to `day` and gives its row of suitable activities; the
-    // engine stays on that day.
-    static DayRowTexts suitableRow(LocalDateTime day);
+    // The row of the activities that `day` suits.
+    static DayRowTexts suitableRow(const almanac::Day& day);
     // The row of a day that a search found, with its weekday and score.
     static DayRowTexts searchRow(const AuspiciousDaySearch::Day& found, bool suitable);
     // 星期六: the day page's way of naming the weekday.
@@ -83,17 +82,21 @@ public:
     static QString score(int score);
     // The lunar label under a month cell's number: the name of a solar term
     // that falls later on that day than midnight, else the lunar month word
-    // on the first of a lunar month, else the lunar day word; empty for years
-    // outside 1900-2100. Sets the engine to the day's midnight when in range.
-    static QString monthCellLabel(LocalDateTime day);
-    // The festival of the engine's current date, translated; empty when
-    // there is none.
-    static QString festival();
+    // on the first of a lunar month, else the lunar day word. `day` is
+    // reckoned at its midnight, within 1900-2100.
+    static QString monthCellLabel(const almanac::Day& day);
+    // The festival of `day`, translated; empty when there is none.
+    static QString festival(const almanac::Day& day);
+    // The long names of `activities`, each followed by one space, as the
+    // engine writes a list: "開市 交易 立契 祭祀 ".
+    static std::string
+    activityList(const almanac::TermList<Activity, k_activity_count>& activities);
     // An activity's long name, translated word by word: "開市 交易 立契".
     static QString activityName(Activity activity);
-    // Sets the engine to `day` and says why it suits `activity` or not.
-    static ScoreWhyTexts scoreWhy(LocalDateTime day, Activity activity);
-    // A warning for each of `people` whom the engine's current date clashes
-    // with, in list order: "沖 小明 (1990 馬)".
-    static QStringList clashAlerts(const QList<Person>& people);
+    // Why `day`, reckoned by `tables`, suits `activity` or not.
+    static ScoreWhyTexts scoreWhy(const almanac::Day& day, Activity activity,
+                                  const almanac::Tables& tables);
+    // A warning for each of `people` whom `day` clashes with, in list order:
+    // "沖 小明 (1990 馬)".
+    static QStringList clashAlerts(const almanac::Day& day, const QList<Person>& people);
 };

@@ -5,8 +5,7 @@
 
 #include <QStringList>
 
-#include "ChineseCalendarConvert.h"
-#include "UncertainDays.h"
+#include "CalendarNames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +38,7 @@ QString fromMidnight(LocalDateTime t, std::int64_t seconds) {
 
 QString termParagraph(const UncertainDays::Term& term) {
     return TermLookup::label(QT_TRANSLATE_NOOP("Term", "節氣「%1」交於%2，%3。"))
-               .arg(translated(ChineseCalendarConvert::solarterm[std::size_t(term.index)]),
+               .arg(translated(almanac::names::k_solar_terms[std::size_t(term.index)]),
                     instant(term.at), fromMidnight(term.at, term.secondsFromMidnight)) +
            TermLookup::label(QT_TRANSLATE_NOOP(
                "Term",
@@ -72,8 +71,7 @@ QString UncertainDayTexts::title() {
     return TermLookup::label(QT_TRANSLATE_NOOP("Term", "日期或有出入"));
 }
 
-QString UncertainDayTexts::explanation(LocalDateTime day) {
-    const auto uncertain = UncertainDays::of(day);
+QString UncertainDayTexts::explanation(const std::optional<UncertainDays::Day>& uncertain) {
     if (!uncertain)
         return {};
     QStringList paragraphs;

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-#include "LocalDateTime.h"
+#include "UncertainDays.h"
+
+#include <optional>
 
 // How the day page and the month calendar explain a day that the sky leaves
 // open (UncertainDays), in the user's language: the instant, how close to
@@ -14,6 +16,6 @@ public:
     // "日期或有出入".
     static QString title();
     // One paragraph for each instant that leaves the day open, or empty on a
-    // plain day.
-    static QString explanation(LocalDateTime day);
+    // plain day: `uncertain` is almanac::Day::uncertain, or UncertainDays::of.
+    static QString explanation(const std::optional<UncertainDays::Day>& uncertain);
 };

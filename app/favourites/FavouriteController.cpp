@@ -8,7 +8,9 @@
 #include "platform/Log.h"
 #include "platform/OneInstance.h"
 
+#include "Day.h"
 #include "MainThread.h"
+#include "Tables.h"
 
 #include <map>
 
@@ -129,11 +131,11 @@ void FavouriteController::UpdateFavouriteUI() {
     QList<DayRowTexts> rows;
     rows.reserve(n);
     savedDays_.clear();
-    // Newest first; each row sets the engine to its day, which the next day
-    // page refresh sets back.
+    const auto tables = almanac::Tables::shared();
+    // Newest first.
     for (int i = n - 1; i >= 0; --i) {
         const LocalDateTime d = favlist[i].toLocalDateTime();
-        DayRowTexts row = DayTexts::suitableRow(d);
+        DayRowTexts row = DayTexts::suitableRow(almanac::day(d, *tables));
         row.counter = i;
         rows.append(std::move(row));
         savedDays_.insert(d.serialDay());

@@ -4,6 +4,8 @@
 #include "localization/TermLookup.h"
 #include "platform/Log.h"
 
+#include "ChineseCalendarConvert.h"
+
 #include <QCoreApplication>
 #include <QTest>
 
@@ -181,7 +183,12 @@ void DayPageTest::doubleHoursRunFromZiToHai_data() {
 
 void DayPageTest::doubleHoursRunFromZiToHai() {
     QFETCH(LocalDateTime, day);
+    ChineseCalendarConvert::setDate(civil(2030, 7, 1, 5));
     const DayPageElements& p = show(day);
+    // The page reads its own day: the class-level engine stays where another
+    // screen left it.
+    QCOMPARE(ChineseCalendarConvert::currentdate, civil(2030, 7, 1, 5));
+    QCOMPARE(ChineseCalendarConvert::hour.branch, 3);
     const QString branches = u"子丑寅卯辰巳午未申酉戌亥"_s;
     QCOMPARE(p.Time.size(), 12);
     QCOMPARE(p.TimeGood.size(), 12);
@@ -196,7 +203,6 @@ void DayPageTest::doubleHoursRunFromZiToHai() {
     }
     QCOMPARE(p.shareTime, p.Time);
     QCOMPARE(p.shareTimeGood, p.TimeGood);
-    QCOMPARE(engineHourBranch(), 11);
     // Each hour's clock span, and the hour told as one item.
     QCOMPARE(p.TimeSpan,
              (QStringList{u"23–01"_s, u"01–03"_s, u"03–05"_s, u"05–07"_s, u"07–09"_s, u"09–11"_s,

@@ -3,6 +3,8 @@
 #include "lists/DayRowModel.h"
 
 #include "ChineseCalendarConvert.h"
+#include "Day.h"
+#include "Tables.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -26,7 +28,7 @@ class DayRowsTest : public QObject {
 private slots:
     void rowTextsOfADay_data();
     void rowTextsOfADay();
-    void savedRowLeavesTheEngineOnItsDay();
+    void savedRowListsWhatTheDaySuits();
     void searchRowsAddWeekdayAndScore_data();
     void searchRowsAddWeekdayAndScore();
     void modelHoldsTheRowsUnderTheirRoleNames();
@@ -61,9 +63,12 @@ void DayRowsTest::rowTextsOfADay() {
     QCOMPARE(DayTexts::listLine(true, ""), u"宜: "_s);
 }
 
-void DayRowsTest::savedRowLeavesTheEngineOnItsDay() {
-    const DayRowTexts row = DayTexts::suitableRow(civil(2023, 3, 22, 9, 30));
-    QCOMPARE(ChineseCalendarConvert::currentdate, civil(2023, 3, 22, 9, 30));
+// The row reads the day itself, and lists what the class-level engine would.
+void DayRowsTest::savedRowListsWhatTheDaySuits() {
+    const LocalDateTime day = civil(2023, 3, 22, 9, 30);
+    const DayRowTexts row = DayTexts::suitableRow(almanac::day(day, *almanac::Tables::shared()));
+    QCOMPARE(row.day, day);
+    ChineseCalendarConvert::setDate(day);
     QCOMPARE(row.list,
              u"宜: "_s + QString::fromStdString(ChineseCalendarConvert::getgood()).trimmed());
     QCOMPARE(row.lunarMonth, u"閏二月"_s);
@@ -95,7 +100,7 @@ void DayRowsTest::searchRowsAddWeekdayAndScore() {
     QCOMPARE(row.list, score > 0 ? u"宜: 祭祀"_s : u"忌: 祭祀"_s);
     QCOMPARE(row.counter, -1);
     // The saved-dates rows stay without them.
-    const DayRowTexts saved = DayTexts::suitableRow(day);
+    const DayRowTexts saved = DayTexts::suitableRow(almanac::day(day, *almanac::Tables::shared()));
     QVERIFY(saved.weekday.isEmpty() && saved.score.isEmpty() && !saved.weekend);
 }
 

@@ -187,8 +187,6 @@ void PeopleTest::dayPageWarnsOfClashes() {
     page->UpdateUIdisplay();
     QCOMPARE(page->page().clashAlerts, alerts);
     QCOMPARE(page->page().clashSummary, summary);
-    // The refresh leaves the engine's hour pillar on 亥, as always.
-    QCOMPARE(engineHourBranch(), 11);
 }
 
 void PeopleTest::changingThePeopleRedoesTheWarnings() {

@@ -108,10 +108,6 @@ QStringList engineWords() {
     return words;
 }
 
-int engineHourBranch() {
-    return ChineseCalendarConvert::hour.branch;
-}
-
 namespace {
 void restartEngine() {
     ChineseCalendarConvert::resetForTests();

@@ -77,9 +77,6 @@ public:
 // The engine's list of its terms (EngineTerms::all()).
 QStringList engineWords();
 
-// The branch of the engine's hour pillar as the last query left it.
-int engineHourBranch();
-
 // Shorthand for dates in tables.
 inline LocalDateTime civil(int y, int mo, int d, int h = 0, int mi = 0) {
     return LocalDateTime::fromCivil(y, mo, d, h, mi);
