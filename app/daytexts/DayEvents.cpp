@@ -5,7 +5,8 @@
 
 #include <QStringList>
 
-#include "ChineseCalendarConvert.h"
+#include "Day.h"
+#include "Tables.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,17 +26,19 @@ QString translated(const std::string& engineText) {
 
 // The day's lists and lunar date, one a line; an empty list has no line.
 QString description(LocalDateTime day) {
-    using Engine = ChineseCalendarConvert;
-    Engine::setDate(day);
+    const almanac::Day d = almanac::day(day, *almanac::Tables::shared());
+    const std::string good = DayTexts::activityList(d.suitable);
+    const std::string bad = DayTexts::activityList(d.unsuitable);
     QStringList lines;
-    if (const std::string warning = Engine::getdaywarning(); !warning.empty())
+    if (const std::string warning(d.warning()); !warning.empty())
         lines << translated(warning);
-    else if (hasWords(Engine::getgood()))
-        lines << DayTexts::listLine(true, Engine::getgood());
-    if (hasWords(Engine::getbad()))
-        lines << DayTexts::listLine(false, Engine::getbad());
+    else if (hasWords(good))
+        lines << DayTexts::listLine(true, good);
+    if (hasWords(bad))
+        lines << DayTexts::listLine(false, bad);
     lines << TermLookup::label(QT_TRANSLATE_NOOP("Term", "農曆")) + u": "_s +
-                 translated(Engine::getLunarMonthword()) + translated(Engine::getLunarDayword());
+                 translated(std::string(d.lunarMonthWord())) +
+                 translated(std::string(d.lunarDayWord()));
     return lines.join(u'\n');
 }
 
