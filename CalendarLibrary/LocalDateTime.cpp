@@ -19,17 +19,27 @@ std::string LocalDateTime::toIsoString() const {
                       minute(), second());
         return buf;
     }
-    // Written digit by digit: the CLI's JSON export formats three of these a day.
-    std::string s = "0000-00-00T00:00:00";
-    const auto put = [&s](std::size_t end, int v) {
-        for (std::size_t i = end; v; v /= 10)
-            s[--i] = char('0' + v % 10);
-    };
-    put(4, c.y);
-    put(7, c.m);
-    put(10, c.d);
-    put(13, hour());
-    put(16, minute());
-    put(19, second());
+    std::string s(isoLength, '0');
+    isoChars(s.data());
     return s;
+}
+
+void LocalDateTime::isoChars(char* out) const noexcept {
+    // Written digit by digit: the CLI's JSON export formats four of these a day.
+    const Civil c = civil();
+    const auto put = [out](std::size_t end, std::size_t width, int v) {
+        for (std::size_t i = end; i > end - width; v /= 10)
+            out[--i] = char('0' + v % 10);
+    };
+    put(4, 4, c.y);
+    out[4] = '-';
+    put(7, 2, c.m);
+    out[7] = '-';
+    put(10, 2, c.d);
+    out[10] = 'T';
+    put(13, 2, hour());
+    out[13] = ':';
+    put(16, 2, minute());
+    out[16] = ':';
+    put(19, 2, second());
 }

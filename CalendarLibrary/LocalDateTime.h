@@ -85,6 +85,10 @@ public:
     std::string toString() const;
     // yyyy-MM-ddTHH:mm:ss: "2024-02-04T16:27:00".
     std::string toIsoString() const;
+    // The same isoLength characters written to `out`, without allocating;
+    // for the years 1-9999 only.
+    static constexpr std::size_t isoLength = 19;
+    void isoChars(char* out) const noexcept;
 
 private:
     struct Civil {

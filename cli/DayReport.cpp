@@ -31,12 +31,23 @@ constexpr std::array<std::string_view, 7> k_weekday_names = {
 constexpr std::array<std::string_view, 7> k_weekday_marks = {"日", "一", "二", "三",
                                                              "四", "五", "六"};
 
+// An instant as ISO text, without allocating: every instant of the report
+// lies in the years 1-9999.
+class Iso {
+public:
+    explicit Iso(LocalDateTime t) noexcept { t.isoChars(chars_); }
+    std::string_view text() const noexcept { return {chars_, LocalDateTime::isoLength}; }
+
+private:
+    char chars_[LocalDateTime::isoLength];
+};
+
 void dateGroup(const ReportOutput& out) {
-    std::string iso = out.day.moment.toIsoString();
     if (out.json) {
-        out.json->key("date").value(iso);
+        out.json->key("date").value(Iso(out.day.moment).text());
         return;
     }
+    std::string iso = out.day.moment.toIsoString();
     iso[10] = ' ';
     out.line("Date", iso);
 }
@@ -105,7 +116,7 @@ void solarTermsGroup(const ReportOutput& out) {
             if (term.at == missing)
                 out.json->null();
             else
-                out.json->value(term.at.toIsoString());
+                out.json->value(Iso(term.at).text());
             out.json->endObject();
         }
         out.json->endObject();
@@ -145,8 +156,8 @@ void scoresGroup(const ReportOutput& out) {
 
 // The terms of a list, each followed by one space, as the day page reads
 // them: a term of several words keeps its spaces.
-template <class List> std::string listText(const List& list) {
-    std::string text;
+template <class List> void listText(std::string& text, const List& list) {
+    text.clear();
     for (const auto& item : list) {
         if constexpr (std::is_same_v<std::decay_t<decltype(item)>, Activity>)
             text += ChineseCalendarConvert::activityNames(item).first;
@@ -154,7 +165,6 @@ template <class List> std::string listText(const List& list) {
             text += item;
         text += ' ';
     }
-    return text;
 }
 
 // A list for reading: without its trailing space, "(none)" when empty.
@@ -168,7 +178,10 @@ std::string readableList(std::string list) {
 // warning takes the place of the suitable list, as on the day page.
 void activityListsGroup(const ReportOutput& out) {
     const std::string_view warning = out.day.warning();
-    const std::string good = listText(out.day.suitable), bad = listText(out.day.unsuitable);
+    // Kept a thread, so that a day's lists allocate nothing.
+    static thread_local std::string good, bad;
+    listText(good, out.day.suitable);
+    listText(bad, out.day.unsuitable);
     if (out.json) {
         out.json->key("suitable").value(good);
         out.json->key("unsuitable").value(bad);
@@ -187,13 +200,16 @@ void activityListsGroup(const ReportOutput& out) {
 }
 
 void spiritsGroup(const ReportOutput& out) {
+    static thread_local std::string good, bad;
+    listText(good, out.day.goodSpirits);
+    listText(bad, out.day.badSpirits);
     if (out.json) {
-        out.json->key("good_spirits").value(listText(out.day.goodSpirits));
-        out.json->key("bad_spirits").value(listText(out.day.badSpirits));
+        out.json->key("good_spirits").value(good);
+        out.json->key("bad_spirits").value(bad);
         return;
     }
-    out.line("Good spirits", readableList(listText(out.day.goodSpirits)));
-    out.line("Bad spirits", readableList(listText(out.day.badSpirits)));
+    out.line("Good spirits", readableList(good));
+    out.line("Bad spirits", readableList(bad));
 }
 
 // The traditional festival of the day, or null ("(none)" as text).
@@ -338,7 +354,7 @@ std::string isoDate(LocalDateTime t) {
 // day; else the near-midnight solar term, the new moon that may move the
 // lunar date, or both. As text, a line only on such a day.
 void uncertainGroup(const ReportOutput& out) {
-    const auto uncertain = UncertainDays::of(out.day.moment);
+    const auto& uncertain = out.day.uncertain;
     if (out.json) {
         out.json->key("uncertain");
         if (!uncertain) {
@@ -504,7 +520,7 @@ void moonPhaseGroup(const ReportOutput& out) {
                 .key("name")
                 .value(phase->nextName)
                 .key("at")
-                .value(phase->nextAt.toIsoString())
+                .value(Iso(phase->nextAt).text())
                 .endObject()
                 .endObject();
         else

@@ -49,12 +49,23 @@ public:
     // The next block to reckon, or -1 when there is none (or the writer gave up).
     std::int64_t take() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] {
-            return stopped_ || next_ >= blocks_ || next_ < written_ + std::int64_t(slots_.size());
-        });
+        changed_.wait(lock, [this] { return stopped_ || next_ >= blocks_ || roomFor(next_); });
         if (stopped_ || next_ >= blocks_)
             return -1;
         return next_++;
+    }
+
+    // The same without waiting: -1 also when the window is full.
+    std::int64_t tryTake() {
+        const std::lock_guard lock(mutex_);
+        if (stopped_ || next_ >= blocks_ || !roomFor(next_))
+            return -1;
+        return next_++;
+    }
+
+    bool isDone(std::int64_t block) {
+        const std::lock_guard lock(mutex_);
+        return ready_[std::size_t(block) % slots_.size()] == block;
     }
 
     void done(std::int64_t block, std::string&& text) {
@@ -100,6 +111,10 @@ public:
     }
 
 private:
+    bool roomFor(std::int64_t block) const {
+        return block < written_ + std::int64_t(slots_.size());
+    }
+
     const std::int64_t blocks_;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -134,19 +149,25 @@ bool DayStream::write(std::FILE* out, LocalDateTime from, LocalDateTime to, bool
     }
 
     Pipeline pipeline(blocks, 4 * std::size_t(jobs));
+    const auto reckon = [&](std::int64_t b) {
+        std::string text = pipeline.buffer();
+        const auto [first, last] = blockRange(b);
+        appendBlock(text, from, first, last, json, tables);
+        pipeline.done(b, std::move(text));
+    };
+    // The writer is one of the jobs: while the block it is to write next is
+    // not done, it reckons one of those still to do.
     std::vector<std::thread> workers;
-    workers.reserve(jobs);
-    for (unsigned j = 0; j < jobs; ++j)
+    workers.reserve(jobs - 1);
+    for (unsigned j = 1; j < jobs; ++j)
         workers.emplace_back([&] {
-            for (std::int64_t b; (b = pipeline.take()) >= 0;) {
-                std::string text = pipeline.buffer();
-                const auto [first, last] = blockRange(b);
-                appendBlock(text, from, first, last, json, tables);
-                pipeline.done(b, std::move(text));
-            }
+            for (std::int64_t b; (b = pipeline.take()) >= 0;)
+                reckon(b);
         });
     bool ok = true;
     for (std::int64_t b = 0; b < blocks && ok; ++b) {
+        for (std::int64_t todo; !pipeline.isDone(b) && (todo = pipeline.tryTake()) >= 0;)
+            reckon(todo);
         std::string text = pipeline.collect(b);
         ok = put(out, text);
         pipeline.giveBack(std::move(text));
