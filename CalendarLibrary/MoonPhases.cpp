@@ -18,15 +18,14 @@ std::optional<MoonPhases::Table> MoonPhases::parse(std::string_view text,
     };
     const bool read = tabletext::forEachLine(text, [&](std::string_view line, std::size_t number) {
         lineNumber = number;
-        const auto fields = tabletext::fields<7>(line);
-        if (!fields)
+        std::array<int, 7> v{};
+        switch (tabletext::plainNumbers(line, v)) {
+        case tabletext::NumbersFault::tooFewFields:
             return fail("fewer than seven fields");
-        int v[7];
-        for (std::size_t i = 0; i < 7; ++i) {
-            const auto n = tabletext::plainNumber((*fields)[i]);
-            if (!n)
-                return fail("a field is not a plain number");
-            v[i] = *n;
+        case tabletext::NumbersFault::notPlainNumber:
+            return fail("a field is not a plain number");
+        case tabletext::NumbersFault::none:
+            break;
         }
         if (v[0] > 3)
             return fail("phase beyond 3");

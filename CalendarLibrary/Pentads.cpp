@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-using tabletext::plainNumber;
-
-} // namespace
-
 std::optional<Pentads::Table> Pentads::parse(std::string_view text, std::string_view resourceName) {
     Table table;
     std::size_t lineNumber = 0;
@@ -22,15 +16,14 @@ std::optional<Pentads::Table> Pentads::parse(std::string_view text, std::string_
     };
     const bool read = tabletext::forEachLine(text, [&](std::string_view line, std::size_t number) {
         lineNumber = number;
-        const auto fields = tabletext::fields<7>(line);
-        if (!fields)
+        std::array<int, 7> v{};
+        switch (tabletext::plainNumbers(line, v)) {
+        case tabletext::NumbersFault::tooFewFields:
             return fail("fewer than seven fields");
-        int v[7];
-        for (std::size_t i = 0; i < 7; ++i) {
-            const auto n = plainNumber((*fields)[i]);
-            if (!n)
-                return fail("a field is not a plain number");
-            v[i] = *n;
+        case tabletext::NumbersFault::notPlainNumber:
+            return fail("a field is not a plain number");
+        case tabletext::NumbersFault::none:
+            break;
         }
         if (v[0] >= perYear)
             return fail("pentad index beyond 71");

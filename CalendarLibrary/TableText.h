@@ -26,7 +26,14 @@ namespace tabletext {
 
 inline constexpr std::string_view k_white_space = " \t\r\n\f\v";
 
+constexpr bool isWhiteSpace(char c) noexcept {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 constexpr std::string_view trimmed(std::string_view s) noexcept {
+    // Most lines have nothing to trim.
+    if (!s.empty() && !isWhiteSpace(s.front()) && !isWhiteSpace(s.back()))
+        return s;
     const auto first = s.find_first_not_of(k_white_space);
     if (first == std::string_view::npos)
         return {};
@@ -78,20 +85,41 @@ inline std::optional<int> plainNumber(std::string_view field) noexcept {
     return value;
 }
 
-// plainNumber() over the first N fields of a line.
+enum class NumbersFault : unsigned char { none, tooFewFields, notPlainNumber };
+
+// plainNumber() over the first N fields of a line, read in one pass; fewer
+// fields than N is the fault named even when a field is also not a number.
 template <std::size_t N>
-std::optional<std::array<int, N>> plainNumbers(std::string_view line) noexcept {
-    const auto f = fields<N>(line);
-    if (!f)
-        return std::nullopt;
-    std::array<int, N> values{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const auto n = plainNumber((*f)[i]);
-        if (!n)
-            return std::nullopt;
-        values[i] = *n;
+NumbersFault plainNumbers(std::string_view line, std::array<int, N>& values) noexcept {
+    std::size_t field = 0, digits = 0;
+    bool plain = true;
+    int value = 0;
+    const auto endField = [&] {
+        plain = plain && digits > 0 && digits <= 9;
+        if (field < N)
+            values[field] = value;
+        ++field;
+        digits = 0;
+        value = 0;
+    };
+    for (const char c : line) {
+        if (c == '\t') {
+            endField();
+            if (field == N)
+                break;
+        } else if (c >= '0' && c <= '9') {
+            value = digits < 9 ? value * 10 + (c - '0') : value;
+            ++digits;
+        } else {
+            plain = false;
+            ++digits;
+        }
     }
-    return values;
+    if (field < N)
+        endField();
+    if (field < N)
+        return NumbersFault::tooFewFields;
+    return plain ? NumbersFault::none : NumbersFault::notPlainNumber;
 }
 
 } // namespace tabletext

@@ -3,7 +3,11 @@
 #include "Day.h"
 #include "DayReport.h"
 
+#include <sys/uio.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -15,7 +19,9 @@ namespace {
 
 // Days a block: large enough that handing blocks out costs nothing, small
 // enough that the first is written at once.
-constexpr std::int64_t k_block_days = 256;
+constexpr std::int64_t k_block_days = 128;
+// The most the writer gathers for one write.
+constexpr std::size_t k_write_bytes = std::size_t(4) << 20;
 
 // Appends the reports of days [first, last] of the run that starts at `from`.
 void appendBlock(std::string& out, LocalDateTime from, LocalDateTime first, LocalDateTime last,
@@ -35,6 +41,36 @@ void appendBlock(std::string& out, LocalDateTime from, LocalDateTime first, Loca
 
 bool put(std::FILE* out, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+}
+
+// The texts one after the other, written past the stream's buffer with as
+// few system calls as they need.
+bool putAll(std::FILE* out, const std::vector<std::string>& texts) {
+    if (std::fflush(out) != 0)
+        return false;
+    std::vector<iovec> pieces;
+    for (const std::string& text : texts)
+        if (!text.empty())
+            pieces.push_back({const_cast<char*>(text.data()), text.size()});
+    for (std::size_t first = 0; first < pieces.size();) {
+        const int count = int(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
+        const ssize_t n = ::writev(fileno(out), pieces.data() + first, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        // Past the pieces written whole, and into the one written in part.
+        for (auto left = std::size_t(n); left > 0;) {
+            iovec& p = pieces[first];
+            const std::size_t taken = std::min(left, p.iov_len);
+            p.iov_base = static_cast<char*>(p.iov_base) + taken;
+            p.iov_len -= taken;
+            left -= taken;
+            if (p.iov_len == 0)
+                ++first;
+        }
+    }
+    return true;
 }
 
 // Blocks reckoned by the workers, handed to the writer in order. At most
@@ -165,12 +201,21 @@ bool DayStream::write(std::FILE* out, LocalDateTime from, LocalDateTime to, bool
                 reckon(b);
         });
     bool ok = true;
-    for (std::int64_t b = 0; b < blocks && ok; ++b) {
+    std::vector<std::string> batch;
+    for (std::int64_t b = 0; b < blocks && ok;) {
         for (std::int64_t todo; !pipeline.isDone(b) && (todo = pipeline.tryTake()) >= 0;)
             reckon(todo);
-        std::string text = pipeline.collect(b);
-        ok = put(out, text);
-        pipeline.giveBack(std::move(text));
+        // The blocks done in a row go out in one write: a file takes a few
+        // large writes much faster than many small ones.
+        std::size_t bytes = 0;
+        do {
+            batch.push_back(pipeline.collect(b++));
+            bytes += batch.back().size();
+        } while (b < blocks && bytes < k_write_bytes && pipeline.isDone(b));
+        ok = putAll(out, batch);
+        for (std::string& text : batch)
+            pipeline.giveBack(std::move(text));
+        batch.clear();
     }
     pipeline.stop();
     for (std::thread& w : workers)
