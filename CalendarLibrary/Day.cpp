@@ -85,21 +85,17 @@ void reckonAuspice(Day& d, const SolarTermIndex& terms) {
     // Every spirit once, for the lists, the warnings and the scores alike.
     const SpiritSet spirits = auspice::holding(auspice::k_all_spirits, in);
     for (Spirit s : spiritlists::k_good_spirits)
-        if (spirits & bitOf(s))
-            d.goodSpirits.push_back(spiritText(s));
+        d.goodSpirits.push_back_if((spirits & bitOf(s)) != 0, spiritText(s));
     for (Spirit s : spiritlists::k_bad_spirits)
-        if (spirits & bitOf(s))
-            d.badSpirits.push_back(spiritText(s));
+        d.badSpirits.push_back_if((spirits & bitOf(s)) != 0, spiritText(s));
     for (const auto& w : daywarnings::k_day_warnings)
         if (spirits & bitOf(w.spirit))
             d.warnings.push_back(w.text);
     d.scores = auspice::scores(spirits, in);
     for (Activity a : k_activity_list_order) {
         const int score = d.scores[std::size_t(a)];
-        if (auspice::suitable(score))
-            d.suitable.push_back(a);
-        else if (auspice::unsuitable(score))
-            d.unsuitable.push_back(a);
+        d.suitable.push_back_if(auspice::suitable(score), a);
+        d.unsuitable.push_back_if(auspice::unsuitable(score), a);
     }
 }
 

@@ -23,6 +23,12 @@ struct Tables;
 template <class T, std::size_t N> class TermList {
 public:
     constexpr void push_back(T item) noexcept { items_[size_++] = item; }
+    // Appends `item` when `keep` holds, without a branch: the lists of a day
+    // test every candidate, and which hold is anybody's guess.
+    constexpr void push_back_if(bool keep, T item) noexcept {
+        items_[size_ < N ? size_ : N - 1] = item;
+        size_ += keep;
+    }
     constexpr std::size_t size() const noexcept { return size_; }
     constexpr bool empty() const noexcept { return size_ == 0; }
     constexpr const T& operator[](std::size_t i) const noexcept { return items_[i]; }

@@ -49,11 +49,12 @@ std::optional<MoonPhases::Day> MoonPhases::of(LocalDateTime at, const Table& tab
     const LocalDateTime nextDay = at.date().addDays(1);
     // The last phase before the day ends: on the day itself, or the one the
     // day's stretch began with.
-    const auto afterDay =
-        std::lower_bound(table.begin(), table.end(), nextDay,
-                         [](const Entry& e, LocalDateTime t) { return e.at < t; });
     const auto next = std::upper_bound(table.begin(), table.end(), at,
                                        [](LocalDateTime t, const Entry& e) { return t < e.at; });
+    // The phases lie days apart: the rest of the day holds one at most.
+    auto afterDay = next;
+    while (afterDay != table.end() && afterDay->at < nextDay)
+        ++afterDay;
     if (afterDay == table.begin() || next == table.end())
         return std::nullopt;
     const Entry& last = *std::prev(afterDay);
