@@ -16,10 +16,10 @@ median_ms() {
     local times=()
     for _ in $(seq "$RUNS"); do
         local start end
-        start=$(date +%s%N)
-        bash -c "$1" >/dev/null 2>&1
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
+        start=${EPOCHREALTIME/./}
+        eval "$1" >/dev/null 2>&1
+        end=${EPOCHREALTIME/./}
+        times+=($((end - start)))
     done
     printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
 }

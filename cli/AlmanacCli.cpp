@@ -10,6 +10,8 @@
 #include "TerminalText.h"
 #include "WholeFile.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -32,6 +34,15 @@ LocalDateTime localNow() {
 void complain(std::FILE* err, const std::string& what) {
     const std::string line = "almanac-cli: " + TerminalText::escaped(what) + '\n';
     std::fwrite(line.data(), 1, line.size(), err);
+}
+
+// The cores this process may run on, which a taskset or a container may hold
+// below the machine's count.
+unsigned coresAvailable() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // Writes what has gathered in `buffer` and empties it; false on a write error.
@@ -148,8 +159,7 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
         return exitOk;
     }
 
-    const unsigned jobs =
-        line.jobs != 0 ? line.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned jobs = line.jobs != 0 ? line.jobs : coresAvailable();
     if (!DayStream::write(out, from, to, line.json,
                           line.command == CommandLine::Command::Days ? jobs : 1, *tables) ||
         std::fflush(out) != 0) {
