@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Activity.h"
-#include "Calendar.h"
-#include "CalendarNames.h"
-#include "LocalDateTime.h"
-#include "MoonPhases.h"
-#include "SeasonPeriods.h"
-#include "StemBranch.h"
-#include "TwelveGods.h"
-#include "UncertainDays.h"
+#include "additions/MoonPhases.h"
+#include "additions/SeasonPeriods.h"
+#include "additions/TwelveGods.h"
+#include "additions/UncertainDays.h"
+#include "core/Calendar.h"
+#include "core/CalendarNames.h"
+#include "core/LocalDateTime.h"
+#include "core/StemBranch.h"
+#include "rules/Activity.h"
 
 #include <array>
 #include <cstdint>

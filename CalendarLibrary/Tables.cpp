@@ -1,6 +1,6 @@
 #include "Tables.h"
 
-#include "EngineHooks.h"
+#include "core/EngineHooks.h"
 
 #include <mutex>
 

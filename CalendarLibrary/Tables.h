@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MoonPhases.h"
-#include "Pentads.h"
-#include "SolarTermTable.h"
-#include "UncertainDays.h"
+#include "additions/MoonPhases.h"
+#include "additions/Pentads.h"
+#include "additions/UncertainDays.h"
+#include "core/SolarTermTable.h"
 
 #include <memory>
 #include <optional>

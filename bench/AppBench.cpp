@@ -1,8 +1,8 @@
 // The day page's refresh, the month calendar's redraw and the app's start to
 // its first frame of the main scene, offscreen. Goals: a refresh under 2 ms,
 // a month's redraw under 1 ms, the start under 0.5 s.
-#include "CalendarDomain.h"
 #include "calendar/DatePicker.h"
+#include "core/CalendarDomain.h"
 #include "daypage/ChineseCalendarController.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryPlatform.h"

@@ -1,10 +1,10 @@
 // The auspice rules at the sizes the app and almanac-cli meet them: one
 // year's search, and every key of the day report over the whole domain.
 
-#include "AuspiciousDaySearch.h"
-#include "ChineseCalendarConvert.h"
 #include "DayReport.h"
 #include "Tables.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "rules/AuspiciousDaySearch.h"
 
 #include <benchmark/benchmark.h>
 

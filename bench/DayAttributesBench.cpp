@@ -1,7 +1,7 @@
 // The day attributes and double hours: their cost per day on the engine. The
 // whole 1900-2100 range through `almanac-cli days --json`, every key of the
 // report included, is BM_CliDaysFullRange of core_bench.
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "services/RecordingServices.h"
 #include "services/Services.h"
 
-#include "Activity.h"
+#include "rules/Activity.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
-#include "ChineseCalendarConvert.h"
 #include "Day.h"
 #include "Tables.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include <benchmark/benchmark.h>
 

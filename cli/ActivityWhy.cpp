@@ -4,7 +4,7 @@
 #include "Day.h"
 #include "DaySearch.h"
 #include "JsonWriter.h"
-#include "ScoreExplanation.h"
+#include "rules/ScoreExplanation.h"
 
 namespace {
 

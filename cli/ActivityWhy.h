@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Activity.h"
-#include "LocalDateTime.h"
 #include "Tables.h"
+#include "core/LocalDateTime.h"
+#include "rules/Activity.h"
 
 #include <string>
 #include <string_view>

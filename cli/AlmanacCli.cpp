@@ -1,14 +1,14 @@
 #include "AlmanacCli.h"
 
-#include "CalendarDomain.h"
 #include "CommandLine.h"
 #include "DayStream.h"
-#include "EngineHooks.h"
 #include "ICalendarFile.h"
-#include "SolarTermTable.h"
 #include "Tables.h"
 #include "TerminalText.h"
 #include "WholeFile.h"
+#include "core/CalendarDomain.h"
+#include "core/EngineHooks.h"
+#include "core/SolarTermTable.h"
 
 #include <sched.h>
 

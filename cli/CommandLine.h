@@ -2,7 +2,7 @@
 
 #include "ActivityWhy.h"
 #include "DaySearch.h"
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "DateArgument.h"
 
-#include "CalendarDomain.h"
 #include "TerminalText.h"
+#include "core/CalendarDomain.h"
 
 #include <optional>
 

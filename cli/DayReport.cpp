@@ -1,9 +1,9 @@
 #include "DayReport.h"
 
-#include "CalendarNames.h"
-#include "ChineseCalendarConvert.h"
 #include "Tables.h"
-#include "TwelveGods.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "additions/TwelveGods.h"
+#include "core/CalendarNames.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "DaySearch.h"
 
-#include "CalendarDomain.h"
-#include "ChineseCalendarConvert.h"
 #include "JsonWriter.h"
 #include "TerminalText.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "core/CalendarDomain.h"
 
 #include <algorithm>
 #include <charconv>

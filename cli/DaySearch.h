@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AuspiciousDaySearch.h"
 #include "CalendarEvent.h"
+#include "rules/AuspiciousDaySearch.h"
 
 #include <optional>
 #include <string>

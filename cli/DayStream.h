@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LocalDateTime.h"
 #include "Tables.h"
+#include "core/LocalDateTime.h"
 
 #include <cstdio>
 

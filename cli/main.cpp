@@ -1,5 +1,5 @@
 #include "AlmanacCli.h"
-#include "EngineHooks.h"
+#include "core/EngineHooks.h"
 
 #include <cstdlib>
 #include <filesystem>

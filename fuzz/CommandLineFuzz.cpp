@@ -2,9 +2,9 @@
 // whose dates and search lie inside the calendar, or are refused with one
 // line on the error stream, nothing on the output and exit status 2.
 #include "AlmanacCli.h"
-#include "CalendarDomain.h"
 #include "CommandLine.h"
 #include "FuzzCheck.h"
+#include "core/CalendarDomain.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // The dates of almanac-cli's command line: a date is accepted only in the
 // one form that writes it, inside the calendar; anything else is refused
 // with a message that quotes it.
-#include "CalendarDomain.h"
 #include "DateArgument.h"
 #include "FuzzCheck.h"
 #include "TerminalText.h"
+#include "core/CalendarDomain.h"
 
 #include <cstdio>
 

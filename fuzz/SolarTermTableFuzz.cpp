@@ -2,12 +2,12 @@
 // into both engines (the calendar state and the rules) or leaves both
 // unloaded, ready to try again; a loaded table answers the lookups and the
 // day queries without fault.
-#include "CalendarDomain.h"
-#include "ChineseCalendarConvert.h"
-#include "EngineHooks.h"
 #include "FuzzCheck.h"
-#include "GoodBadCalculator.h"
-#include "SolarTermTable.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "adapter/GoodBadCalculator.h"
+#include "core/CalendarDomain.h"
+#include "core/EngineHooks.h"
+#include "core/SolarTermTable.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 // The app's start options: any command line is either taken, with a date of
 // the calendar and a window size within bounds, or refused with a message;
 // a date is taken only in the form that writes it.
-#include "CalendarDomain.h"
 #include "FuzzCheck.h"
+#include "core/CalendarDomain.h"
 #include "shell/StartOptions.h"
 
 #include <QCoreApplication>

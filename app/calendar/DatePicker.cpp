@@ -4,7 +4,7 @@
 #include "localization/TermLookup.h"
 #include "platform/Clock.h"
 
-#include "CalendarDomain.h"
+#include "core/CalendarDomain.h"
 
 using namespace Qt::StringLiterals;
 

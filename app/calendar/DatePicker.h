@@ -12,7 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // After Qt's headers, as moc needs (see ChineseCalendarController.h).
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 #include <optional>
 

@@ -4,9 +4,9 @@
 #include "daytexts/UncertainDayTexts.h"
 #include "localization/TermLookup.h"
 
-#include "CalendarDomain.h"
 #include "Day.h"
 #include "Tables.h"
+#include "core/CalendarDomain.h"
 
 #include <optional>
 

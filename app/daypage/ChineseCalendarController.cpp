@@ -11,8 +11,8 @@
 #include "social/SocialManager.h"
 
 #include "Day.h"
-#include "MainThread.h"
 #include "Tables.h"
+#include "core/MainThread.h"
 
 #include <QLocale>
 

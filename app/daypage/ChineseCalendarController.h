@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-#include "CalendarDomain.h"
 #include "Day.h"
-#include "LocalDateTime.h"
+#include "core/CalendarDomain.h"
+#include "core/LocalDateTime.h"
 
 #include <array>
 

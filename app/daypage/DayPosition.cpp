@@ -1,6 +1,6 @@
 #include "daypage/DayPosition.h"
 
-#include "CalendarDomain.h"
+#include "core/CalendarDomain.h"
 
 DayPosition DayPosition::of(LocalDateTime shown, LocalDateTime now) {
     DayPosition position;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 // Where the shown day stands against the app's days and the clock: whether
 // a day lies before and after it, whether it is today (and so whether the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 // Whether a day is among the saved dates, as the day page's save control asks.
 class SavedDateLookup {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Activity.h"
 #include "CalendarEvent.h"
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
+#include "rules/Activity.h"
 
 // How a day reads as an all-day event of an exported calendar, in the
 // user's language: the summary names the question the day answers (宜: 嫁娶,

@@ -6,8 +6,8 @@
 #include "localization/PhraseJoin.h"
 #include "localization/TermLookup.h"
 
-#include "CalendarNames.h"
-#include "HourFortune.h"
+#include "core/CalendarNames.h"
+#include "facts/HourFortune.h"
 
 #include <cstdlib>
 #include <string>

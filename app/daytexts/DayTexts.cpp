@@ -3,8 +3,8 @@
 #include "localization/AppCulture.h"
 #include "localization/TermLookup.h"
 
-#include "ChineseCalendarConvert.h"
-#include "ScoreExplanation.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "rules/ScoreExplanation.h"
 
 #include <string>
 

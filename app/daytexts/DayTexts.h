@@ -6,11 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "Activity.h"
-#include "AuspiciousDaySearch.h"
 #include "Day.h"
-#include "LocalDateTime.h"
 #include "Tables.h"
+#include "core/LocalDateTime.h"
+#include "rules/Activity.h"
+#include "rules/AuspiciousDaySearch.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "CalendarNames.h"
+#include "core/CalendarNames.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "UncertainDays.h"
+#include "additions/UncertainDays.h"
 
 #include <optional>
 

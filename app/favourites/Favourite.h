@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 #include <cstdint>
 

@@ -9,8 +9,8 @@
 #include "platform/OneInstance.h"
 
 #include "Day.h"
-#include "MainThread.h"
 #include "Tables.h"
+#include "core/MainThread.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "favourites/SaveFileFormat.h"
 
-#include "CalendarDomain.h"
+#include "core/CalendarDomain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

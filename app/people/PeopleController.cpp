@@ -6,7 +6,7 @@
 #include "platform/OneInstance.h"
 #include "platform/Platform.h"
 
-#include "CalendarDomain.h"
+#include "core/CalendarDomain.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "localization/TermLookup.h"
 
-#include "BirthYear.h"
-#include "CalendarDomain.h"
-#include "ChineseCalendarDetails.h"
+#include "adapter/ChineseCalendarDetails.h"
+#include "core/BirthYear.h"
+#include "core/CalendarDomain.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "platform/Log.h"
 
-#include "EngineHooks.h"
+#include "core/EngineHooks.h"
 
 Q_LOGGING_CATEGORY(almanacLog, "almanac")
 

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 // Local date-times between the engine's type and Qt's, for QML, which
 // hands dates over as QDateTime. Qt keeps milliseconds: finer ticks are

@@ -1,6 +1,6 @@
 #include "platform/QtResourceReader.h"
 
-#include "EngineHooks.h"
+#include "core/EngineHooks.h"
 
 #include <QFile>
 #include <QFileInfo>

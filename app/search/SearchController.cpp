@@ -8,9 +8,9 @@
 #include "platform/OneInstance.h"
 #include "services/Services.h"
 
-#include "Activity.h"
-#include "AuspiciousDaySearch.h"
-#include "CalendarDomain.h"
+#include "core/CalendarDomain.h"
+#include "rules/Activity.h"
+#include "rules/AuspiciousDaySearch.h"
 
 #include <algorithm>
 

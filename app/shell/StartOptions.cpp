@@ -6,7 +6,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include "CalendarDomain.h"
+#include "core/CalendarDomain.h"
 
 using namespace Qt::StringLiterals;
 

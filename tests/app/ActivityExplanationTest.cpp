@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "daypage/ChineseCalendarController.h"
 
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 #include "localization/TermLookup.h"
 #include "platform/Log.h"
 
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include <QCoreApplication>
 #include <QTest>

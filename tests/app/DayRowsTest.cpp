@@ -2,9 +2,9 @@
 #include "daytexts/DayTexts.h"
 #include "lists/DayRowModel.h"
 
-#include "ChineseCalendarConvert.h"
 #include "Day.h"
 #include "Tables.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "search/SearchController.h"
 
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -3,8 +3,8 @@
 #include "platform/Clock.h"
 #include "search/SearchController.h"
 
-#include "Activity.h"
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "rules/Activity.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

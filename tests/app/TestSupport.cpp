@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "ChineseCalendarConvert.h"
-#include "EngineHooks.h"
-#include "EngineTerms.h"
-#include "GoodBadCalculator.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "adapter/GoodBadCalculator.h"
+#include "core/EngineHooks.h"
+#include "core/EngineTerms.h"
 
 #include "shell/Instances.h"
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

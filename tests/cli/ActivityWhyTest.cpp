@@ -1,7 +1,7 @@
 #include "AlmanacCli.h"
-#include "ChineseCalendarConvert.h"
-#include "EngineHooks.h"
-#include "GoodBadCalculator.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "adapter/GoodBadCalculator.h"
+#include "core/EngineHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "AuspiceFixture.h"
-#include "ChineseCalendarConvert.h"
-#include "GoodBadCalculator.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "adapter/GoodBadCalculator.h"
 
 #include <gtest/gtest.h>
 

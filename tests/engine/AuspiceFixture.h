@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ChineseCalendarConvert.h"
-#include "EngineHooks.h"
-#include "GoodBadCalculator.h"
-#include "LocalDateTime.h"
-#include "RuleText.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "adapter/GoodBadCalculator.h"
+#include "core/EngineHooks.h"
+#include "core/LocalDateTime.h"
+#include "rules/RuleText.h"
 
 #include <gtest/gtest.h>
 

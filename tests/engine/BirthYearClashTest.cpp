@@ -1,6 +1,6 @@
-#include "BirthYear.h"
-#include "ChineseCalendarConvert.h"
-#include "EngineHooks.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "core/BirthYear.h"
+#include "core/EngineHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CalendarDomain.h"
+#include "core/CalendarDomain.h"
 
 #include <gtest/gtest.h>
 

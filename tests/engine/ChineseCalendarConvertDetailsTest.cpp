@@ -1,4 +1,4 @@
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include "EngineFixture.h"
 

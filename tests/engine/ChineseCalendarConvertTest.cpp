@@ -1,7 +1,7 @@
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
 
-#include "ChineseLunarTable.h"
 #include "EngineFixture.h"
+#include "core/ChineseLunarTable.h"
 
 #include <array>
 

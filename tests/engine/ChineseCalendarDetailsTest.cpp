@@ -1,6 +1,6 @@
-#include "ChineseCalendarDetails.h"
+#include "adapter/ChineseCalendarDetails.h"
 
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include <gtest/gtest.h>
 

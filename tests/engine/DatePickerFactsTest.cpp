@@ -1,10 +1,10 @@
-#include "ChineseCalendarConvert.h"
 #include "EngineFixture.h"
-#include "EngineHooks.h"
-#include "NineStar.h"
-#include "Pentads.h"
-#include "TwelveGods.h"
-#include "XunKong.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "additions/NineStar.h"
+#include "additions/Pentads.h"
+#include "additions/TwelveGods.h"
+#include "additions/XunKong.h"
+#include "core/EngineHooks.h"
 
 #include <gtest/gtest.h>
 

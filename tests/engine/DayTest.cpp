@@ -1,9 +1,9 @@
 #include "Day.h"
 
 #include "EngineFixture.h"
-#include "GoodBadCalculator.h"
-#include "MainThread.h"
 #include "Tables.h"
+#include "adapter/GoodBadCalculator.h"
+#include "core/MainThread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChineseCalendarConvert.h"
-#include "EngineHooks.h"
-#include "WesternCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "adapter/WesternCalendarConvert.h"
+#include "core/EngineHooks.h"
 
 #include <gtest/gtest.h>
 

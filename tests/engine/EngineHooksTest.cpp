@@ -1,4 +1,4 @@
-#include "EngineHooks.h"
+#include "core/EngineHooks.h"
 
 #include <gtest/gtest.h>
 

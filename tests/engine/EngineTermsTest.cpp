@@ -1,8 +1,8 @@
-#include "EngineTerms.h"
+#include "core/EngineTerms.h"
 
-#include "ChineseCalendarConvert.h"
 #include "EngineFixture.h"
-#include "WesternCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "adapter/WesternCalendarConvert.h"
 
 #include <set>
 #include <string>

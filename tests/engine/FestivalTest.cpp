@@ -1,6 +1,6 @@
-#include "ChineseCalendarConvert.h"
-#include "EngineHooks.h"
-#include "Festivals.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "core/EngineHooks.h"
+#include "facts/Festivals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "HourFortune.h"
+#include "facts/HourFortune.h"
 
-#include "ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarConvert.h"
 
 #include <gtest/gtest.h>
 

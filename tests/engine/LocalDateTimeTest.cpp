@@ -1,4 +1,4 @@
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ TEST(LocalDateTime, TextForms) {
         const char* iso;
     };
     const Case cases[] = {
-        {LocalDateTime::fromCivil(2024, 2, 4, 16, 27), "2/4/2024 4:27:00 PM", "2024-02-04T16:27:00"},
+        {LocalDateTime::fromCivil(2024, 2, 4, 16, 27), "2/4/2024 4:27:00 PM",
+         "2024-02-04T16:27:00"},
         {LocalDateTime::fromCivil(2024, 12, 25, 0, 5, 9), "12/25/2024 12:05:09 AM",
          "2024-12-25T00:05:09"},
         {LocalDateTime::fromCivil(1900, 1, 1, 12), "1/1/1900 12:00:00 PM", "1900-01-01T12:00:00"},

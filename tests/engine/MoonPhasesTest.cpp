@@ -1,4 +1,4 @@
-#include "MoonPhases.h"
+#include "additions/MoonPhases.h"
 #include "EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "ChineseCalendarConvert.h"
-#include "EngineHooks.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "core/EngineHooks.h"
 
 #include <gtest/gtest.h>
 

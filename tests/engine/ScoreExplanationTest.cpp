@@ -1,4 +1,4 @@
-#include "ScoreExplanation.h"
+#include "rules/ScoreExplanation.h"
 #include "AuspiceFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "SolarTermTable.h"
+#include "core/SolarTermTable.h"
 
 #include "EngineFixture.h"
 

@@ -1,5 +1,5 @@
 #include "AuspiceFixture.h"
-#include "GoodBadCalculator.h"
+#include "adapter/GoodBadCalculator.h"
 
 #include <gtest/gtest.h>
 

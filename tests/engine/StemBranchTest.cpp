@@ -1,4 +1,4 @@
-#include "StemBranch.h"
+#include "core/StemBranch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UncertainDays.h"
+#include "additions/UncertainDays.h"
 
 #include "EngineFixture.h"
 

@@ -1,4 +1,4 @@
-#include "WesternCalendarConvert.h"
+#include "adapter/WesternCalendarConvert.h"
 
 #include "EngineFixture.h"
 

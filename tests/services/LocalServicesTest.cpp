@@ -5,8 +5,8 @@
 #include "platform/InMemoryPlatform.h"
 #include "services/AdManager.h"
 
-#include "ChineseCalendarConvert.h"
-#include "MainThread.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "core/MainThread.h"
 
 #include <QDirIterator>
 #include <QFile>

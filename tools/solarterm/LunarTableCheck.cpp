@@ -2,9 +2,9 @@
 
 #include "NewMoonWriter.h"
 
-#include "CalendarDomain.h"
-#include "ChineseCalendarConvert.h"
-#include "ChineseLunarTable.h"
+#include "adapter/ChineseCalendarConvert.h"
+#include "core/CalendarDomain.h"
+#include "core/ChineseLunarTable.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 // From Terrestrial Time to the civil time of China (UTC+8).
 //

@@ -1,8 +1,8 @@
 // termsource: writes the engine's terms as a C++ source for lupdate.
 //
 //   termsource OUTPUT
-#include "EngineTerms.h"
 #include "TermSource.h"
+#include "core/EngineTerms.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,0 +1,306 @@
+#include "adapter/GoodBadCalculator.h"
+
+#include "Tables.h"
+#include "core/EngineHooks.h"
+#include "rules/ActivityWeights.h"
+#include "rules/Auspice.h"
+#include "rules/DayWarnings.h"
+#include "rules/SpiritLists.h"
+
+namespace {
+
+using activityweights::ScoreArgs;
+using almanac::auspice::Inputs;
+
+// The inputs of a rule over the class's own solar-term table.
+Inputs inputs(Inputs in) {
+    in.terms = &GoodBadCalculator::solarTerms();
+    return in;
+}
+
+// The score of activity A from the inputs its operation takes; the
+// static_assert ties each operation's argument list to its row.
+template <Activity A, ScoreArgs Args> int scoreOf(const Inputs& in) {
+    static_assert(activityweights::weightsOf(A).args == Args);
+    GoodBadCalculator::init();
+    return almanac::auspice::evaluate(activityweights::weightsOf(A), inputs(in));
+}
+
+template <std::size_t N>
+std::string spiritLine(const std::array<Spirit, N>& order, const Inputs& in) {
+    SpiritSet wanted = 0;
+    for (Spirit s : order)
+        wanted |= bitOf(s);
+    const SpiritSet spirits = almanac::auspice::holding(wanted, inputs(in));
+    std::string line;
+    for (Spirit s : order)
+        if (spirits & bitOf(s)) {
+            line += spiritText(s);
+            line += ' ';
+        }
+    return line;
+}
+
+} // namespace
+
+// ---- Loading ------------------------------------------------------------------
+
+void GoodBadCalculator::init() {
+    if (initcompleted)
+        return;
+    const auto table = almanac::Tables::sharedSolarTerms();
+    if (!table)
+        return;
+    solarTermIndex = *table;
+    solar_term_source = table->toMap();
+    initcompleted = true;
+}
+
+bool GoodBadCalculator::readSolarTermTextFile(const std::string& path) {
+    solar_term_source.clear();
+    solarTermIndex = SolarTermIndex();
+    const auto text = EngineHooks::readResource(path);
+    if (!text) {
+        SolarTermTable::logMissing(path);
+        return false;
+    }
+    auto index = SolarTermIndex::parse(*text, path);
+    if (!index)
+        return false;
+    solarTermIndex = std::move(*index);
+    solar_term_source = solarTermIndex.toMap();
+    return true;
+}
+
+const SolarTermIndex& GoodBadCalculator::solarTerms() {
+    return solarTermIndex;
+}
+
+void GoodBadCalculator::resetForTests() {
+    initcompleted = false;
+    solar_term_source.clear();
+    solarTermIndex = SolarTermIndex();
+    almanac::Tables::resetForTests();
+}
+
+// ---- Solar-term checks ----------------------------------------------------------
+
+bool GoodBadCalculator::checkfourdepart(LocalDateTime checkdatetime) {
+    init();
+    return almanac::auspice::fourDepart(checkdatetime, &solarTermIndex);
+}
+
+bool GoodBadCalculator::checkfourend(LocalDateTime checkdatetime) {
+    init();
+    return almanac::auspice::fourEnd(checkdatetime, &solarTermIndex);
+}
+
+bool GoodBadCalculator::checktwotwo(LocalDateTime checkdatetime) {
+    init();
+    return almanac::auspice::twoTwo(checkdatetime, &solarTermIndex);
+}
+
+std::string_view GoodBadCalculator::getdaywarning(StemBranch year, StemBranch month, StemBranch day,
+                                                  LocalDateTime checkdatetime) {
+    init();
+    const Inputs in = inputs({.year = year, .month = month, .day = day, .date = checkdatetime});
+    for (const auto& w : daywarnings::k_day_warnings)
+        if (almanac::auspice::holds(w.spirit, in))
+            return w.text;
+    return {};
+}
+
+std::vector<std::string_view> GoodBadCalculator::getdaywarnings(StemBranch year, StemBranch month,
+                                                                StemBranch day,
+                                                                LocalDateTime checkdatetime) {
+    init();
+    const Inputs in = inputs({.year = year, .month = month, .day = day, .date = checkdatetime});
+    std::vector<std::string_view> texts;
+    for (const auto& w : daywarnings::k_day_warnings)
+        if (almanac::auspice::holds(w.spirit, in))
+            texts.push_back(w.text);
+    return texts;
+}
+
+// ---- Spirit lines -----------------------------------------------------------------
+
+std::string GoodBadCalculator::getGod(StemBranch /*year*/, StemBranch month, StemBranch day,
+                                      LocalDateTime /*checkdatetime*/) {
+    init();
+    return spiritLine(spiritlists::k_good_spirits, {.month = month, .day = day});
+}
+
+std::string GoodBadCalculator::getbadGod(StemBranch year, StemBranch month, StemBranch day,
+                                         LocalDateTime checkdatetime, int lunar_month_num_of_day,
+                                         int lunar_day) {
+    init();
+    return spiritLine(spiritlists::k_bad_spirits, {.year = year,
+                                                   .month = month,
+                                                   .day = day,
+                                                   .date = checkdatetime,
+                                                   .lunarDay = lunar_day,
+                                                   .lunarMonthDays = lunar_month_num_of_day});
+}
+
+// ---- Activity scores ----------------------------------------------------------------
+
+namespace {
+
+Inputs allInputs(StemBranch month, StemBranch day, LocalDateTime checkdatetime, int lunar_day,
+                 int lunar_month_num_of_day) {
+    return {.month = month,
+            .day = day,
+            .date = checkdatetime,
+            .lunarDay = lunar_day,
+            .lunarMonthDays = lunar_month_num_of_day};
+}
+
+} // namespace
+
+using enum ScoreArgs;
+
+int GoodBadCalculator::score_pray_to_god(StemBranch month, StemBranch day) {
+    return scoreOf<Activity::pray, MonthDay>({.month = month, .day = day});
+}
+
+int GoodBadCalculator::score_get_blessed(StemBranch month, StemBranch day,
+                                         LocalDateTime checkdatetime) {
+    return scoreOf<Activity::bless, Date>({.month = month, .day = day, .date = checkdatetime});
+}
+
+int GoodBadCalculator::score_school(StemBranch month, StemBranch day) {
+    return scoreOf<Activity::school, MonthDay>({.month = month, .day = day});
+}
+
+int GoodBadCalculator::score_goto_work(StemBranch month, StemBranch day,
+                                       LocalDateTime checkdatetime) {
+    return scoreOf<Activity::work, Date>({.month = month, .day = day, .date = checkdatetime});
+}
+
+int GoodBadCalculator::score_ask_name(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                      int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::ask_name, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_marriage(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                      int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::marriage, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_moving(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                    int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::moving, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_bedding(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                     int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::bedding, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_release(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                     int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::release, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_building(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                      int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::building, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_fixdoor(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                     int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::fixdoor, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_breakhouse(StemBranch month, StemBranch day,
+                                        LocalDateTime checkdatetime, int lunar_day,
+                                        int lunar_month_num_of_day) {
+    return scoreOf<Activity::breakhouse, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_fishing(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                     int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::fishing, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_fillholes(StemBranch month, StemBranch day,
+                                       LocalDateTime checkdatetime, int lunar_day,
+                                       int lunar_month_num_of_day) {
+    return scoreOf<Activity::fillholes, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_decorate(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                      int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::decorate, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_plant(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                   int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::plant, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_drillwell(StemBranch month, StemBranch day,
+                                       LocalDateTime checkdatetime, int lunar_day,
+                                       int lunar_month_num_of_day) {
+    return scoreOf<Activity::drillwell, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_eatgrass(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                      int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::eatgrass, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_openwarehouse(StemBranch month, StemBranch day,
+                                           LocalDateTime checkdatetime, int lunar_day,
+                                           int lunar_month_num_of_day) {
+    return scoreOf<Activity::openwarehouse, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+int GoodBadCalculator::score_trade(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                                   int lunar_day, int lunar_month_num_of_day) {
+    return scoreOf<Activity::trade, DateAndLunarDay>(
+        allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+}
+
+std::array<int, k_activity_count> GoodBadCalculator::scores(StemBranch month, StemBranch day,
+                                                            LocalDateTime checkdatetime,
+                                                            int lunar_day,
+                                                            int lunar_month_num_of_day) {
+    init();
+    const Inputs in =
+        inputs(allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
+    return almanac::auspice::scores(almanac::auspice::holding(activityweights::k_all_weighed, in),
+                                    in);
+}
+
+int GoodBadCalculator::score(Activity activity, StemBranch month, StemBranch day,
+                             LocalDateTime checkdatetime, int lunar_day,
+                             int lunar_month_num_of_day) {
+    init();
+    return almanac::auspice::evaluate(
+        activityweights::weightsOf(activity),
+        inputs(allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day)));
+}
+
+std::vector<ScoreTerm> GoodBadCalculator::getscoreterms(Activity activity, StemBranch month,
+                                                        StemBranch day, LocalDateTime checkdatetime,
+                                                        int lunar_day, int lunar_month_num_of_day) {
+    init();
+    return almanac::auspice::scoreTerms(
+        activity, inputs(allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day)));
+}

@@ -1,0 +1,26 @@
+#include "adapter/WesternCalendarConvert.h"
+
+#include "core/MainThread.h"
+
+void WesternCalendarConvert::init() {
+    initcompleted = true;
+}
+
+void WesternCalendarConvert::setDate(LocalDateTime settoDate) {
+    MainThread::check();
+    init();
+    month = settoDate.month();
+    day = settoDate.day();
+}
+
+std::string WesternCalendarConvert::getConstellationWord() {
+    constellationresult = signOf(month, day);
+    return std::string(stringconstellationdate[std::size_t(constellationresult)]);
+}
+
+void WesternCalendarConvert::resetForTests() {
+    constellationresult = 0;
+    initcompleted = false;
+    month = 0;
+    day = 0;
+}

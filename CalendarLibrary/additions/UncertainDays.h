@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/LocalDateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The days on which almanacs may differ because the sky leaves them open:
+//
+// - a solar term within two minutes of midnight (the generator's list
+//   "solarterm_near_midnight") marks the day it falls on and the day on the
+//   other side of that midnight;
+// - a new moon within ten minutes of midnight ("newmoon_near_midnight"), or
+//   a month whose first day in the lunar table is not the day of its new
+//   moon ("lunar_table_differences"), marks every day whose lunar date would
+//   change: the whole lunar month, and the day before its first day when the
+//   month would begin a day earlier.
+//
+//   if (auto u = UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 7))) {
+//       u->newMoon->at             // 2097-08-07 23:59:47
+//       u->newMoon->skyFirstDay    // 2097-08-07; the table says 2097-08-08
+//       u->newMoon->skyMonth, u->newMoon->skyDay   // 7, 1: 七月初一 by the sky
+//   }
+//
+// The engine's dates stay those of its tables; this is information beside
+// them. The three lists are read through EngineHooks with the process's
+// tables; when one cannot be read the reason goes to the error log and no
+// day is marked until resetForTests.
+class UncertainDays {
+public:
+    UncertainDays() = delete;
+
+    struct Term {
+        int index = 0; // 0 小寒 ... 23 冬至
+        LocalDateTime at;
+        std::int64_t secondsFromMidnight = 0; // to the nearest midnight
+    };
+
+    struct NewMoon {
+        LocalDateTime at;
+        std::int64_t secondsFromMidnight = 0;
+        // The lunar month the new moon begins, as the table has it: its first
+        // day and its number (a leap month negative).
+        LocalDateTime tableFirstDay;
+        int lunarMonth = 0;
+        // Where the table and the sky differ: the sky's first day (the day of
+        // the new moon) and the day's lunar month and day by the sky.
+        std::optional<LocalDateTime> skyFirstDay;
+        int skyMonth = 0;
+        int skyDay = 0;
+
+        // "閏六月", "初一": the table's month, and the sky's month and day,
+        // as the engine names them; the sky's are empty where the two agree.
+        std::string tableMonthWord() const;
+        std::string skyMonthWord() const;
+        std::string skyDayWord() const;
+    };
+
+    struct Day {
+        std::optional<Term> term;
+        std::optional<NewMoon> newMoon;
+    };
+
+    // The marked days, by serial day in rising order.
+    using Marks = std::vector<std::pair<std::int64_t, Day>>;
+
+    // The three lists read now through EngineHooks; nullopt, with the reason
+    // logged, when one cannot be read or has a faulty line.
+    static std::optional<Marks> read();
+
+    // What is uncertain about the calendar day of `day` by `marks`.
+    static std::optional<Day> on(LocalDateTime day, const Marks& marks);
+
+    // What is uncertain about the calendar day of `day` by the process's
+    // lists (almanac::Tables), or nullopt on a plain day.
+    static std::optional<Day> of(LocalDateTime day);
+
+    // Whether the three lists were read; reads them when not yet tried. A
+    // caller that would show "no mark" as a fact asks this first.
+    static bool available();
+
+    // Forget the lists, so the next query reads them again.
+    static void resetForTests();
+};

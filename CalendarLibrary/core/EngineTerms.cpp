@@ -1,0 +1,103 @@
+#include "core/EngineTerms.h"
+
+#include "adapter/ChineseCalendarConvert.h"
+#include "adapter/ChineseCalendarDetails.h"
+#include "adapter/WesternCalendarConvert.h"
+#include "additions/MoonPhases.h"
+#include "additions/NineStar.h"
+#include "additions/Pentads.h"
+#include "additions/SeasonPeriods.h"
+#include "additions/TaiSui.h"
+#include "additions/TwelveGods.h"
+#include "facts/Festivals.h"
+#include "facts/HourFortune.h"
+#include "rules/Activity.h"
+#include "rules/ActivityWeights.h"
+#include "rules/DayWarnings.h"
+#include "rules/ScoreTerm.h"
+#include "rules/Spirit.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// Builds the list, keeping the first place of a term met twice.
+class TermList {
+public:
+    void phrase(std::string_view text) {
+        if (!text.empty() && std::find(terms.begin(), terms.end(), text) == terms.end())
+            terms.push_back(text);
+    }
+
+    void words(std::string_view text) {
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t space = std::min(text.find(' ', at), text.size());
+            phrase(text.substr(at, space - at));
+            at = space + 1;
+        }
+    }
+
+    template <class Table> void wordsOf(const Table& table) {
+        for (std::string_view text : table)
+            words(text);
+    }
+
+    std::vector<std::string_view> terms;
+};
+
+std::vector<std::string_view> collect() {
+    using CCC = ChineseCalendarConvert;
+    TermList list;
+    list.phrase(CCC::noinfo);
+    list.wordsOf(CCC::sky);
+    list.wordsOf(CCC::earth);
+    list.wordsOf(CCC::lunarm);
+    list.wordsOf(CCC::lunarlm);
+    list.wordsOf(CCC::lunard);
+    list.wordsOf(CCC::solarterm);
+    list.wordsOf(WesternCalendarConvert::stringconstellationdate);
+    list.wordsOf(k_spirit_texts);
+    for (const daywarnings::DayWarning& warning : daywarnings::k_day_warnings)
+        list.phrase(warning.text);
+    for (const auto table : ChineseCalendarDetails::nameTables())
+        list.wordsOf(table);
+    for (std::size_t a = 0; a < k_activity_count; ++a) {
+        const auto [longName, shortName] = CCC::activityNames(Activity(a));
+        list.words(longName);
+        list.words(shortName);
+    }
+    list.wordsOf(std::array{HourFortune::lucky, HourFortune::unlucky, HourFortune::neutral});
+    // The day-stem and day-branch terms of the score explanations.
+    for (const activityweights::Weights& w : activityweights::k_weights)
+        for (std::size_t i = 0; i < w.dayTermCount; ++i) {
+            const activityweights::DayTerm& t = w.dayTerms[i];
+            list.phrase(t.kind == activityweights::DayTerm::Kind::DayStem
+                            ? k_stem_day_names[t.value]
+                            : k_branch_day_names[t.value]);
+        }
+    for (const festivals::LunarFestival& f : festivals::k_lunar_festivals)
+        list.phrase(f.name);
+    for (const festivals::TermFestival& f : festivals::k_term_festivals)
+        list.phrase(f.name);
+    for (const twelvegods::God& god : twelvegods::k_gods)
+        list.phrase(god.name);
+    list.wordsOf(std::array{twelvegods::k_yellow_path, twelvegods::k_black_path});
+    list.wordsOf(ninestar::k_names);
+    list.wordsOf(seasonperiods::k_nines);
+    list.wordsOf(seasonperiods::k_dog_days);
+    list.phrase(seasonperiods::k_plum_rains);
+    list.wordsOf(taisui::k_directions);
+    list.wordsOf(Pentads::names);
+    list.wordsOf(MoonPhases::principalNames);
+    list.wordsOf(MoonPhases::stretchNames);
+    return std::move(list.terms);
+}
+
+} // namespace
+
+const std::vector<std::string_view>& EngineTerms::all() {
+    static const std::vector<std::string_view> terms = collect();
+    return terms;
+}

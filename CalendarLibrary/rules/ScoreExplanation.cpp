@@ -1,0 +1,45 @@
+#include "rules/ScoreExplanation.h"
+
+#include "adapter/ChineseCalendarConvert.h"
+#include "rules/Auspice.h"
+#include "rules/AuspiciousDaySearch.h"
+
+namespace {
+
+ScoreExplanation explanation(Activity activity, std::vector<ScoreTerm> terms,
+                             std::vector<std::string_view> warnings) {
+    ScoreExplanation why;
+    why.activity = activity;
+    why.terms = std::move(terms);
+    for (const ScoreTerm& t : why.terms)
+        why.score += t.weight;
+    const bool warned = !warnings.empty();
+    // The verdict is the search's: listed as 宜, as 忌, or in neither list.
+    if (AuspiciousDaySearch::qualifies(true, why.score, false))
+        why.warnings = std::move(warnings);
+    using AuspiciousDaySearch::qualifies;
+    why.verdict = qualifies(true, why.score, warned)    ? ScoreExplanation::Verdict::suitable
+                  : qualifies(false, why.score, warned) ? ScoreExplanation::Verdict::unsuitable
+                                                        : ScoreExplanation::Verdict::neither;
+    return why;
+}
+
+} // namespace
+
+ScoreExplanation ScoreExplanation::ofCurrentDate(Activity activity) {
+    using CCC = ChineseCalendarConvert;
+    return explanation(activity, CCC::getscoreterms(activity), CCC::getdaywarnings());
+}
+
+ScoreExplanation ScoreExplanation::of(const almanac::Day& day, Activity activity,
+                                      const almanac::Tables& tables) {
+    const almanac::auspice::Inputs in{.year = day.yearPillar,
+                                      .month = day.monthPillar,
+                                      .day = day.dayPillar,
+                                      .date = day.moment,
+                                      .lunarDay = day.lunar.day,
+                                      .lunarMonthDays = day.lunar.daysInMonth,
+                                      .terms = &tables.solarTerms()};
+    return explanation(activity, almanac::auspice::scoreTerms(activity, in),
+                       std::vector<std::string_view>(day.warnings.begin(), day.warnings.end()));
+}
