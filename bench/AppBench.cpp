@@ -37,7 +37,7 @@ void BM_UpdateUIdisplay(benchmark::State& state) {
         page.UpdateUIdisplay();
         benchmark::DoNotOptimize(page.page().westerndate3);
         day = day.addDays(97);
-        if (day > CalendarDomain::lastDay)
+        if (day > almanac::CalendarDomain::lastDay)
             day = day.addDays(-73000);
     }
 }

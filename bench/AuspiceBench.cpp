@@ -16,11 +16,11 @@ using CCC = ChineseCalendarConvert;
 
 // The search of one whole year (366 days) for one activity.
 void BM_YearSearch(benchmark::State& state) {
-    const AuspiciousDaySearch::Query query{
+    const almanac::AuspiciousDaySearch::Query query{
         .year = 2024, .activity = Activity(state.range(0)), .suitable = state.range(1) != 0};
     std::size_t found = 0;
     for (auto _ : state) {
-        const auto days = AuspiciousDaySearch::run(query);
+        const auto days = almanac::AuspiciousDaySearch::run(query);
         found = days.size();
         benchmark::DoNotOptimize(days.data());
     }

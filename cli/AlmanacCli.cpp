@@ -97,7 +97,7 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
     LocalDateTime from = line.from.value_or(LocalDateTime());
     if (line.command == CommandLine::Command::Day && !line.from) {
         from = localNow();
-        if (!CalendarDomain::contains(from)) {
+        if (!almanac::CalendarDomain::contains(from)) {
             complain(err, "today (" + from.toIsoString() +
                               ") is outside 1900-01-01 ... 2100-12-31; give a DATE");
             return exitUsage;

@@ -43,7 +43,7 @@ std::variant<LocalDateTime, std::string> DateArgument::parse(std::string_view te
         return "no such date or time " + quoted;
 
     const auto t = LocalDateTime::fromCivil(*y, *mo, *d, *h, *mi, *s);
-    if (!CalendarDomain::contains(t))
+    if (!almanac::CalendarDomain::contains(t))
         return "date " + quoted + " is outside 1900-01-01 ... 2100-12-31";
     return t;
 }

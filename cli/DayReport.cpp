@@ -410,9 +410,9 @@ void uncertainGroup(const ReportOutput& out) {
 // ---- Date-picking facts ----------------------------------------------------------------
 
 // {name, ecliptic} of one of the twelve gods.
-void godJson(JsonWriter& json, const twelvegods::God& god) {
+void godJson(JsonWriter& json, const almanac::twelvegods::God& god) {
     json.beginObject().key("name").value(god.name);
-    json.key("ecliptic").value(twelvegods::ecliptic(god)).endObject();
+    json.key("ecliptic").value(almanac::twelvegods::ecliptic(god)).endObject();
 }
 
 // The hours' gods follow from the day branch alone, so each array is
@@ -424,7 +424,7 @@ const std::array<std::string, StemBranch::branches>& hourGodsJsonByBranch() {
             JsonWriter json(all[std::size_t(day)]);
             json.beginArray();
             for (int b = 0; b < StemBranch::branches; ++b)
-                godJson(json, twelvegods::hourGod({day % 10, day}, b));
+                godJson(json, almanac::twelvegods::hourGod({day % 10, day}, b));
             json.endArray();
         }
         return all;
@@ -433,7 +433,7 @@ const std::array<std::string, StemBranch::branches>& hourGodsJsonByBranch() {
 }
 
 void twelveGodsGroup(const ReportOutput& out) {
-    const twelvegods::God& god = out.day.dayGod;
+    const almanac::twelvegods::God& god = out.day.dayGod;
     if (out.json) {
         out.json->key("gods12").beginObject().key("day");
         godJson(*out.json, god);
@@ -447,8 +447,9 @@ void twelveGodsGroup(const ReportOutput& out) {
         hours.append(b ? " " : "")
             .append(names::k_branches[std::size_t(b)])
             .append(out.day.hours[std::size_t(b)].god.name);
-    out.line("Twelve gods", std::string(god.name) + " (" + std::string(twelvegods::ecliptic(god)) +
-                                "), hours " + hours);
+    out.line("Twelve gods", std::string(god.name) + " (" +
+                                std::string(almanac::twelvegods::ecliptic(god)) + "), hours " +
+                                hours);
 }
 
 void nineStarGroup(const ReportOutput& out) {

@@ -65,7 +65,8 @@ std::variant<std::vector<int>, std::string> DaySearch::parseBirthYears(std::stri
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t comma = std::min(text.find(',', at), text.size());
         const auto year = number(text.substr(at, comma - at), 4);
-        if (!year || *year < CalendarDomain::firstYear || *year > CalendarDomain::lastYear)
+        if (!year || *year < almanac::CalendarDomain::firstYear ||
+            *year > almanac::CalendarDomain::lastYear)
             return expected;
         if (std::find(years.begin(), years.end(), *year) != years.end())
             return "--not-clashing lists " + std::to_string(*year) + " twice";
@@ -80,7 +81,8 @@ std::optional<std::string> DaySearch::checkValues(std::optional<std::string_view
                                                   std::optional<std::string_view> activityText,
                                                   std::optional<std::string_view> toText) {
     const auto inDomain = [](std::optional<int> year) {
-        return year && *year >= CalendarDomain::firstYear && *year <= CalendarDomain::lastYear;
+        return year && *year >= almanac::CalendarDomain::firstYear &&
+               *year <= almanac::CalendarDomain::lastYear;
     };
     if (yearText && !inDomain(number(*yearText, 4)))
         return "search YEAR must be 1900 ... 2100, got " + TerminalText::quoted(*yearText);
@@ -121,11 +123,12 @@ std::variant<DaySearch, std::string> DaySearch::parse(std::string_view yearText,
     return search;
 }
 
-std::string DaySearch::report(const std::vector<AuspiciousDaySearch::Day>& found, bool json) const {
+std::string DaySearch::report(const std::vector<almanac::AuspiciousDaySearch::Day>& found,
+                              bool json) const {
     std::string out;
     if (found.empty() && !json)
         out = "no day found\n";
-    for (const AuspiciousDaySearch::Day& f : found) {
+    for (const almanac::AuspiciousDaySearch::Day& f : found) {
         if (json) {
             JsonWriter(out)
                 .beginObject()
@@ -152,15 +155,16 @@ std::string DaySearch::report(const std::vector<AuspiciousDaySearch::Day>& found
     return out;
 }
 
-std::vector<CalendarEvent> DaySearch::events(const std::vector<AuspiciousDaySearch::Day>& found,
-                                             const almanac::Tables& tables) const {
+std::vector<CalendarEvent>
+DaySearch::events(const std::vector<almanac::AuspiciousDaySearch::Day>& found,
+                  const almanac::Tables& tables) const {
     const std::string_view entry = k_search_entries[std::size_t(query.activity)];
     const std::string mode = query.suitable ? "宜" : "忌";
     const std::string kind = std::string(query.suitable ? "suitable-" : "unsuitable-") +
                              std::string(fieldOf(query.activity));
     std::vector<CalendarEvent> events;
     events.reserve(found.size());
-    for (const AuspiciousDaySearch::Day& f : found) {
+    for (const almanac::AuspiciousDaySearch::Day& f : found) {
         const almanac::Day day = almanac::day(f.date, tables);
         std::string description;
         // As on the day page, a day warning takes the place of what the day suits.

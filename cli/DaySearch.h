@@ -10,12 +10,12 @@
 #include <vector>
 
 // The auspicious-day search of the command line: its arguments and its
-// report. The days themselves come from AuspiciousDaySearch::run.
+// report. The days themselves come from almanac::AuspiciousDaySearch::run.
 //
 //   almanac-cli search 2024 [--to 2030] --month 2 --activity 嫁娶 [--unsuitable]
 //       [--not-clashing 1990,1992] [--json]
 struct DaySearch {
-    AuspiciousDaySearch::Query query;
+    almanac::AuspiciousDaySearch::Query query;
 
     // The search asked for by the operand YEAR and the values of --month and
     // --activity, or a one-line message saying what is wrong. The activity
@@ -42,18 +42,19 @@ struct DaySearch {
                 std::optional<std::string_view> activityText,
                 std::optional<std::string_view> toText = std::nullopt);
 
-    std::vector<AuspiciousDaySearch::Day> find(const almanac::Tables& tables) const {
-        return AuspiciousDaySearch::run(query, tables);
+    std::vector<almanac::AuspiciousDaySearch::Day> find(const almanac::Tables& tables) const {
+        return almanac::AuspiciousDaySearch::run(query, tables);
     }
 
     // The whole report of the days found: one line per day ("2024年2月10日
     // 宜: ...  正月  初一", or with `json` one object a line), or "no day
     // found" as text and nothing as JSON.
-    std::string report(const std::vector<AuspiciousDaySearch::Day>& found, bool json) const;
+    std::string report(const std::vector<almanac::AuspiciousDaySearch::Day>& found,
+                       bool json) const;
 
     // The days found as all-day events: summary "宜: 嫁娶" (or 忌), the
     // description the day's two lists (a day warning in place of what it
     // suits) and its lunar date.
-    std::vector<CalendarEvent> events(const std::vector<AuspiciousDaySearch::Day>& found,
+    std::vector<CalendarEvent> events(const std::vector<almanac::AuspiciousDaySearch::Day>& found,
                                       const almanac::Tables& tables) const;
 };

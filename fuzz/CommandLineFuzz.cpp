@@ -16,7 +16,7 @@ namespace {
 constexpr std::int64_t k_days_printed = 31;
 
 bool isMidnightInDomain(const std::optional<LocalDateTime>& t) {
-    return t && CalendarDomain::contains(*t) && t->timeOfDay() == 0;
+    return t && almanac::CalendarDomain::contains(*t) && t->timeOfDay() == 0;
 }
 
 void checkParsed(const CommandLine& line) {
@@ -25,7 +25,8 @@ void checkParsed(const CommandLine& line) {
     case Command::Help:
         break;
     case Command::Day:
-        FUZZ_CHECK(!line.from || CalendarDomain::contains(*line.from), "a day inside the calendar");
+        FUZZ_CHECK(!line.from || almanac::CalendarDomain::contains(*line.from),
+                   "a day inside the calendar");
         FUZZ_CHECK(!line.to && !line.search, "a day has nothing else");
         break;
     case Command::Days:
@@ -36,7 +37,8 @@ void checkParsed(const CommandLine& line) {
     case Command::Search: {
         FUZZ_CHECK(line.search.has_value(), "a search has its question");
         const auto& q = line.search->query;
-        FUZZ_CHECK(q.year >= CalendarDomain::firstYear && q.year <= CalendarDomain::lastYear,
+        FUZZ_CHECK(q.year >= almanac::CalendarDomain::firstYear &&
+                       q.year <= almanac::CalendarDomain::lastYear,
                    "a search year of the calendar");
         FUZZ_CHECK(q.month >= 0 && q.month <= 12, "a search month 1-12, or the whole year");
         FUZZ_CHECK(std::size_t(q.activity) < k_activity_count, "one of the activities");

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool dateOnly : {true, false}) {
         const auto parsed = DateArgument::parse(text, dateOnly);
         if (const auto* t = std::get_if<LocalDateTime>(&parsed)) {
-            FUZZ_CHECK(CalendarDomain::contains(*t), "an accepted date lies in the calendar");
+            FUZZ_CHECK(almanac::CalendarDomain::contains(*t),
+                       "an accepted date lies in the calendar");
             FUZZ_CHECK(written(*t, text.size()) == text, "an accepted date is written as given");
             FUZZ_CHECK(text.size() == 10 || !dateOnly, "a date alone has no time");
             FUZZ_CHECK(t->timeOfDay() % LocalDateTime::ticksPerSecond == 0, "whole seconds");

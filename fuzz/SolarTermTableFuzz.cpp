@@ -74,7 +74,7 @@ bool isTermName(std::string_view text) {
 // The queries of the day page on a day of the table, and the instant before.
 void queryAround(LocalDateTime instant) {
     for (const LocalDateTime t : {instant, instant.addTicks(-1)}) {
-        if (!CalendarDomain::contains(t))
+        if (!almanac::CalendarDomain::contains(t))
             continue;
         ChineseCalendarConvert::setDate(t);
         FUZZ_CHECK(isTermName(ChineseCalendarConvert::getlastsolardaystring()),
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "both engines hold the whole table");
         std::size_t queried = 0;
         for (const auto& [key, instant] : *parsed)
-            if (CalendarDomain::contains(instant) && ++queried <= 4)
+            if (almanac::CalendarDomain::contains(instant) && ++queried <= 4)
                 queryAround(instant);
     } else {
         FUZZ_CHECK(!ChineseCalendarConvert::initcompleted && !GoodBadCalculator::initcompleted,

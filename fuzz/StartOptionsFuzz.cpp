@@ -20,7 +20,7 @@ void checkDate(const QString& text) {
     const std::optional<LocalDateTime> date = StartOptions::parseDate(text);
     if (!date)
         return;
-    FUZZ_CHECK(CalendarDomain::contains(*date), "a start date lies in the calendar");
+    FUZZ_CHECK(almanac::CalendarDomain::contains(*date), "a start date lies in the calendar");
     FUZZ_CHECK(written(*date, text.size() > 10) == text, "a start date is written as given");
 }
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(error.isEmpty(), "taken options leave no message");
-    FUZZ_CHECK(!options->date || CalendarDomain::contains(*options->date),
+    FUZZ_CHECK(!options->date || almanac::CalendarDomain::contains(*options->date),
                "a start date lies in the calendar");
     if (options->size)
         for (const int side : {options->size->width(), options->size->height()})

@@ -47,7 +47,7 @@ bool ChineseCalendarConvert::readSolarTermTextFile(const std::string& path) {
 
 void ChineseCalendarConvert::setDate(LocalDateTime settoDate) {
     // The class's state is the main thread's; almanac::day() is for the others.
-    MainThread::check();
+    almanac::MainThread::check();
     init();
     calsolarterm(settoDate);
     calyear(settoDate.year());
@@ -151,11 +151,11 @@ void ChineseCalendarConvert::calhour(int fromhour) {
 // ---- Lunar date --------------------------------------------------------------------
 
 int ChineseCalendarConvert::daysInChineseMonth(int y, int m) {
-    return ChineseLunarTable::daysInMonth(y - baseChineseYear, m);
+    return almanac::ChineseLunarTable::daysInMonth(y - baseChineseYear, m);
 }
 
 int ChineseCalendarConvert::nextChineseMonth(int y, int m) {
-    return ChineseLunarTable::nextMonth(y - baseChineseYear, m);
+    return almanac::ChineseLunarTable::nextMonth(y - baseChineseYear, m);
 }
 
 void ChineseCalendarConvert::calLunarDate(LocalDateTime caldate) {

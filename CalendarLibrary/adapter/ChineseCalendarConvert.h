@@ -212,16 +212,16 @@ public:
     // moon's phase of MoonPhases.h (ChineseCalendarConvertDatePicker.cpp).
 
     // The day's god of the twelve, by the month and day pillars.
-    static const twelvegods::God& getdaygod12();
+    static const almanac::twelvegods::God& getdaygod12();
     // The god of double hour `hourBranch` (0 子 ... 11 亥) of the current day.
-    static const twelvegods::God& gethourgod12(int hourBranch);
+    static const almanac::twelvegods::God& gethourgod12(int hourBranch);
     // The nine stars of the year, month and day ("三碧"); the day's is empty
     // when the table lacks the solstices around it.
     static std::string_view getninestaryear();
     static std::string_view getninestarmonth();
     static std::string_view getninestarday();
     // 三伏, 數九 or 入梅 with the day's number in it, if the day is in one.
-    static std::optional<seasonperiods::Period> getseasonperiod();
+    static std::optional<almanac::seasonperiods::Period> getseasonperiod();
     // The pentad (候) of the current date, "獺祭魚"; empty when the pentads'
     // table cannot be read.
     static std::string_view getpentad();

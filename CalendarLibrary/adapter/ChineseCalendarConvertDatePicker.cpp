@@ -10,29 +10,30 @@
 
 using CCC = ChineseCalendarConvert;
 
-const twelvegods::God& CCC::getdaygod12() {
-    return twelvegods::dayGod(month, day);
+const almanac::twelvegods::God& CCC::getdaygod12() {
+    return almanac::twelvegods::dayGod(month, day);
 }
 
-const twelvegods::God& CCC::gethourgod12(int hourBranch) {
-    return twelvegods::hourGod(day, hourBranch);
+const almanac::twelvegods::God& CCC::gethourgod12(int hourBranch) {
+    return almanac::twelvegods::hourGod(day, hourBranch);
 }
 
 std::string_view CCC::getninestaryear() {
-    return ninestar::name(ninestar::yearStar(BirthYear::pillarYear(year, currentdate.year())));
+    return almanac::ninestar::name(
+        almanac::ninestar::yearStar(almanac::BirthYear::pillarYear(year, currentdate.year())));
 }
 
 std::string_view CCC::getninestarmonth() {
-    return ninestar::name(ninestar::monthStar(year, month));
+    return almanac::ninestar::name(almanac::ninestar::monthStar(year, month));
 }
 
 std::string_view CCC::getninestarday() {
-    const int star = ninestar::dayStar(currentdate, solarTermIndex);
-    return star ? ninestar::name(star) : std::string_view();
+    const int star = almanac::ninestar::dayStar(currentdate, solarTermIndex);
+    return star ? almanac::ninestar::name(star) : std::string_view();
 }
 
-std::optional<seasonperiods::Period> CCC::getseasonperiod() {
-    return seasonperiods::periodOn(currentdate, solarTermIndex);
+std::optional<almanac::seasonperiods::Period> CCC::getseasonperiod() {
+    return almanac::seasonperiods::periodOn(currentdate, solarTermIndex);
 }
 
 std::string_view CCC::getpentad() {
@@ -44,11 +45,11 @@ std::optional<MoonPhases::Day> CCC::getmoonphase() {
 }
 
 std::string CCC::getxunkong() {
-    const auto branches = xunkong::voidBranches(day);
+    const auto branches = almanac::xunkong::voidBranches(day);
     return std::string(earth[std::size_t(branches[0])]) +
            std::string(earth[std::size_t(branches[1])]);
 }
 
 std::string_view CCC::gettaisuidirection() {
-    return taisui::direction(year);
+    return almanac::taisui::direction(year);
 }

@@ -64,7 +64,7 @@ std::array<int, 2> ChineseCalendarConvert::gethitanimalyearage() {
 bool ChineseCalendarConvert::clashesbirthyear(int birthYear) {
     // The clash ages count the years back from the year pillar, so the age
     // is counted to the year that the pillar names.
-    const int age = BirthYear::pillarYear(year, currentdate.year()) - birthYear;
+    const int age = almanac::BirthYear::pillarYear(year, currentdate.year()) - birthYear;
     const auto ages = gethitanimalyearage();
     return age == ages[0] || age == ages[1];
 }

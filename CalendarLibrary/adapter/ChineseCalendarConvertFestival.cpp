@@ -5,11 +5,12 @@
 #include "facts/Festivals.h"
 
 std::string_view ChineseCalendarConvert::getfestival() {
-    if (const auto name = festivals::lunarFestival(lunar_month, lunar_day, lunar_month_num_of_day);
+    if (const auto name =
+            almanac::festivals::lunarFestival(lunar_month, lunar_day, lunar_month_num_of_day);
         !name.empty())
         return name;
     // Calendar days are compared: the time of day of the term plays no part.
-    for (const festivals::TermFestival& f : festivals::k_term_festivals) {
+    for (const almanac::festivals::TermFestival& f : almanac::festivals::k_term_festivals) {
         const LocalDateTime termDay = currentdate.addDays(f.daysBefore);
         const LocalDateTime* term = findTerm({termDay.year(), f.term});
         if (term && term->serialDay() == termDay.serialDay())

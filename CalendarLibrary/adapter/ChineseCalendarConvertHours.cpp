@@ -19,29 +19,29 @@ std::string ChineseCalendarConvert::getHourword2(int checkhour) {
 }
 
 bool ChineseCalendarConvert::getTimeLook() {
-    return HourFortune::look(day, hour);
+    return almanac::HourFortune::look(day, hour);
 }
 
 bool ChineseCalendarConvert::getTimekwaippl() {
-    return HourFortune::kwaippl(day, hour);
+    return almanac::HourFortune::kwaippl(day, hour);
 }
 
 bool ChineseCalendarConvert::getTimeHappy() {
-    return HourFortune::happy(day, hour);
+    return almanac::HourFortune::happy(day, hour);
 }
 
 bool ChineseCalendarConvert::getTimeNotmeet() {
-    return HourFortune::notMeet(day, hour);
+    return almanac::HourFortune::notMeet(day, hour);
 }
 
 bool ChineseCalendarConvert::getTimesixtygood() {
-    return HourFortune::sixtyGood(day, hour);
+    return almanac::HourFortune::sixtyGood(day, hour);
 }
 
 bool ChineseCalendarConvert::getTimesixtybad() {
-    return HourFortune::sixtyBad(day, hour);
+    return almanac::HourFortune::sixtyBad(day, hour);
 }
 
 std::string ChineseCalendarConvert::getTimeResult() {
-    return std::string(HourFortune::result(day, hour));
+    return std::string(almanac::HourFortune::result(day, hour));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using activityweights::ScoreArgs;
+using almanac::activityweights::ScoreArgs;
 using almanac::auspice::Inputs;
 
 // The inputs of a rule over the class's own solar-term table.
@@ -21,9 +21,9 @@ Inputs inputs(Inputs in) {
 // The score of activity A from the inputs its operation takes; the
 // static_assert ties each operation's argument list to its row.
 template <Activity A, ScoreArgs Args> int scoreOf(const Inputs& in) {
-    static_assert(activityweights::weightsOf(A).args == Args);
+    static_assert(almanac::activityweights::weightsOf(A).args == Args);
     GoodBadCalculator::init();
-    return almanac::auspice::evaluate(activityweights::weightsOf(A), inputs(in));
+    return almanac::auspice::evaluate(almanac::activityweights::weightsOf(A), inputs(in));
 }
 
 template <std::size_t N>
@@ -104,7 +104,7 @@ std::string_view GoodBadCalculator::getdaywarning(StemBranch year, StemBranch mo
                                                   LocalDateTime checkdatetime) {
     init();
     const Inputs in = inputs({.year = year, .month = month, .day = day, .date = checkdatetime});
-    for (const auto& w : daywarnings::k_day_warnings)
+    for (const auto& w : almanac::daywarnings::k_day_warnings)
         if (almanac::auspice::holds(w.spirit, in))
             return w.text;
     return {};
@@ -116,7 +116,7 @@ std::vector<std::string_view> GoodBadCalculator::getdaywarnings(StemBranch year,
     init();
     const Inputs in = inputs({.year = year, .month = month, .day = day, .date = checkdatetime});
     std::vector<std::string_view> texts;
-    for (const auto& w : daywarnings::k_day_warnings)
+    for (const auto& w : almanac::daywarnings::k_day_warnings)
         if (almanac::auspice::holds(w.spirit, in))
             texts.push_back(w.text);
     return texts;
@@ -127,19 +127,20 @@ std::vector<std::string_view> GoodBadCalculator::getdaywarnings(StemBranch year,
 std::string GoodBadCalculator::getGod(StemBranch /*year*/, StemBranch month, StemBranch day,
                                       LocalDateTime /*checkdatetime*/) {
     init();
-    return spiritLine(spiritlists::k_good_spirits, {.month = month, .day = day});
+    return spiritLine(almanac::spiritlists::k_good_spirits, {.month = month, .day = day});
 }
 
 std::string GoodBadCalculator::getbadGod(StemBranch year, StemBranch month, StemBranch day,
                                          LocalDateTime checkdatetime, int lunar_month_num_of_day,
                                          int lunar_day) {
     init();
-    return spiritLine(spiritlists::k_bad_spirits, {.year = year,
-                                                   .month = month,
-                                                   .day = day,
-                                                   .date = checkdatetime,
-                                                   .lunarDay = lunar_day,
-                                                   .lunarMonthDays = lunar_month_num_of_day});
+    return spiritLine(almanac::spiritlists::k_bad_spirits,
+                      {.year = year,
+                       .month = month,
+                       .day = day,
+                       .date = checkdatetime,
+                       .lunarDay = lunar_day,
+                       .lunarMonthDays = lunar_month_num_of_day});
 }
 
 // ---- Activity scores ----------------------------------------------------------------
@@ -284,8 +285,8 @@ std::array<int, k_activity_count> GoodBadCalculator::scores(StemBranch month, St
     init();
     const Inputs in =
         inputs(allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
-    return almanac::auspice::scores(almanac::auspice::holding(activityweights::k_all_weighed, in),
-                                    in);
+    return almanac::auspice::scores(
+        almanac::auspice::holding(almanac::activityweights::k_all_weighed, in), in);
 }
 
 int GoodBadCalculator::score(Activity activity, StemBranch month, StemBranch day,
@@ -293,7 +294,7 @@ int GoodBadCalculator::score(Activity activity, StemBranch month, StemBranch day
                              int lunar_month_num_of_day) {
     init();
     return almanac::auspice::evaluate(
-        activityweights::weightsOf(activity),
+        almanac::activityweights::weightsOf(activity),
         inputs(allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day)));
 }
 

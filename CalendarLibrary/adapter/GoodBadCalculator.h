@@ -218,22 +218,22 @@ public:
 
     // The construct officer 0-11 (建 ... 閉).
     static constexpr int getconstruct(StemBranch month, StemBranch day) noexcept {
-        return spiritrules::construct(month, day);
+        return almanac::spiritrules::construct(month, day);
     }
     // The day branch whose branch sum with the month is i; `day` is not read.
     static constexpr int reversecycle(StemBranch month, StemBranch /*day*/, int i) noexcept {
-        return spiritrules::branchWithSum(month, i);
+        return almanac::spiritrules::branchWithSum(month, i);
     }
 
     // ---- Spirits of the lunar day -----------------------------------------------
 
     // 月晦: the last day of the lunar month.
     static constexpr bool checkmonthfui(int lunar_month_num_of_day, int lunar_day) noexcept {
-        return spiritrules::isLastLunarDay(lunar_month_num_of_day, lunar_day);
+        return almanac::spiritrules::isLastLunarDay(lunar_month_num_of_day, lunar_day);
     }
     // 三娘煞.
     static constexpr bool checkthreelady(int lunar_day) noexcept {
-        return spiritrules::isThreeLadyDay(lunar_day);
+        return almanac::spiritrules::isThreeLadyDay(lunar_day);
     }
 
     // ---- Day warnings -------------------------------------------------------------
@@ -241,12 +241,12 @@ public:
     // 上朔; `month` is not read.
     static constexpr bool checkupsock(StemBranch year, StemBranch /*month*/,
                                       StemBranch day) noexcept {
-        return day == daywarnings::k_upsock_days[year.stem];
+        return day == almanac::daywarnings::k_upsock_days[year.stem];
     }
     // 歲破; `month` is not read.
     static constexpr bool checkyearbreak(StemBranch year, StemBranch /*month*/,
                                          StemBranch day) noexcept {
-        return day.branch == daywarnings::clashingBranch(year.branch);
+        return day.branch == almanac::daywarnings::clashingBranch(year.branch);
     }
     // 月破, always on the officer 破.
     static constexpr bool checkmonthbreak(StemBranch month, StemBranch day) noexcept {
@@ -352,7 +352,7 @@ public:
 
 private:
     static constexpr bool on(Spirit s, StemBranch month, StemBranch day) noexcept {
-        return spiritrules::holdsOnPillars(s, month, day);
+        return almanac::spiritrules::holdsOnPillars(s, month, day);
     }
 
     // The table of solar_term_source as the date checks read it.

@@ -7,7 +7,7 @@ void WesternCalendarConvert::init() {
 }
 
 void WesternCalendarConvert::setDate(LocalDateTime settoDate) {
-    MainThread::check();
+    almanac::MainThread::check();
     init();
     month = settoDate.month();
     day = settoDate.day();

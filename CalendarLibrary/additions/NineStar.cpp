@@ -16,7 +16,7 @@ std::int64_t turningDay(std::int64_t solsticeDay) {
 
 } // namespace
 
-int ninestar::dayStar(LocalDateTime date, const SolarTermIndex& terms) noexcept {
+int almanac::ninestar::dayStar(LocalDateTime date, const SolarTermIndex& terms) noexcept {
     const std::int64_t serialDay = date.serialDay();
     const int year = date.year();
     // The last turn at or before the day: the solstices of this year and the

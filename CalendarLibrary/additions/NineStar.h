@@ -22,9 +22,10 @@
 // three cycles on instead of two, and then the star jumps at the turn. Of two
 // 甲子 days equally near a solstice the earlier one turns.
 //
-//   ninestar::name(ninestar::yearStar(2024))    // "三碧"
-//   ninestar::name(ninestar::monthStar({0, 4}, {2, 2}))  // 甲辰 year, 丙寅 month: "五黃"
-namespace ninestar {
+//   almanac::ninestar::name(almanac::ninestar::yearStar(2024))    // "三碧"
+//   almanac::ninestar::name(almanac::ninestar::monthStar({0, 4}, {2, 2}))  // 甲辰 year, 丙寅
+//   month: "五黃"
+namespace almanac::ninestar {
 
 inline constexpr std::array<std::string_view, 9> k_names = {"一白", "二黑", "三碧", "四綠", "五黃",
                                                             "六白", "七赤", "八白", "九紫"};
@@ -53,4 +54,4 @@ int dayStar(LocalDateTime date, const SolarTermIndex& terms) noexcept;
 static_assert(yearStar(1864) == 1 && yearStar(2024) == 3 && yearStar(2026) == 1);
 static_assert(monthStar({0, 0}, {2, 2}) == 8 && monthStar({0, 0}, {1, 1}) == 6);
 
-} // namespace ninestar
+} // namespace almanac::ninestar

@@ -14,27 +14,29 @@ std::optional<Pentads::Table> Pentads::parse(std::string_view text, std::string_
                               ", line " + std::to_string(lineNumber) + ": " + std::string(what));
         return false;
     };
-    const bool read = tabletext::forEachLine(text, [&](std::string_view line, std::size_t number) {
-        lineNumber = number;
-        std::array<int, 7> v{};
-        switch (tabletext::plainNumbers(line, v)) {
-        case tabletext::NumbersFault::tooFewFields:
-            return fail("fewer than seven fields");
-        case tabletext::NumbersFault::notPlainNumber:
-            return fail("a field is not a plain number");
-        case tabletext::NumbersFault::none:
-            break;
-        }
-        if (v[0] >= perYear)
-            return fail("pentad index beyond 71");
-        if (!LocalDateTime::isValidCivil(v[1], v[2], v[3], v[4], v[5], v[6]))
-            return fail("no such date");
-        const LocalDateTime instant = LocalDateTime::fromCivil(v[1], v[2], v[3], v[4], v[5], v[6]);
-        if (!table.empty() && instant <= table.back().at)
-            return fail("not later than the line before");
-        table.push_back({instant, v[0]});
-        return true;
-    });
+    const bool read =
+        almanac::tabletext::forEachLine(text, [&](std::string_view line, std::size_t number) {
+            lineNumber = number;
+            std::array<int, 7> v{};
+            switch (almanac::tabletext::plainNumbers(line, v)) {
+            case almanac::tabletext::NumbersFault::tooFewFields:
+                return fail("fewer than seven fields");
+            case almanac::tabletext::NumbersFault::notPlainNumber:
+                return fail("a field is not a plain number");
+            case almanac::tabletext::NumbersFault::none:
+                break;
+            }
+            if (v[0] >= perYear)
+                return fail("pentad index beyond 71");
+            if (!LocalDateTime::isValidCivil(v[1], v[2], v[3], v[4], v[5], v[6]))
+                return fail("no such date");
+            const LocalDateTime instant =
+                LocalDateTime::fromCivil(v[1], v[2], v[3], v[4], v[5], v[6]);
+            if (!table.empty() && instant <= table.back().at)
+                return fail("not later than the line before");
+            table.push_back({instant, v[0]});
+            return true;
+        });
     if (!read)
         return std::nullopt;
     return table;

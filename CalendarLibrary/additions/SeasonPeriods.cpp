@@ -27,20 +27,20 @@ std::optional<std::int64_t> termDay(const SolarTermIndex& terms, int year, int t
     return t ? std::optional(t->serialDay()) : std::nullopt;
 }
 
-std::optional<seasonperiods::Period> nines(std::int64_t day, int year,
-                                           const SolarTermIndex& terms) {
+std::optional<almanac::seasonperiods::Period> nines(std::int64_t day, int year,
+                                                    const SolarTermIndex& terms) {
     for (const int y : {year - 1, year})
         if (const auto solstice = termDay(terms, y, k_winter_solstice)) {
             const std::int64_t n = day - *solstice;
             if (n >= 0 && n < 81)
-                return seasonperiods::Period{seasonperiods::k_nines[std::size_t(n / 9)],
-                                             int(n % 9) + 1};
+                return almanac::seasonperiods::Period{
+                    almanac::seasonperiods::k_nines[std::size_t(n / 9)], int(n % 9) + 1};
         }
     return std::nullopt;
 }
 
-std::optional<seasonperiods::Period> dogDays(std::int64_t day, int year,
-                                             const SolarTermIndex& terms) {
+std::optional<almanac::seasonperiods::Period> dogDays(std::int64_t day, int year,
+                                                      const SolarTermIndex& terms) {
     const auto solstice = termDay(terms, year, k_summer_solstice);
     const auto autumn = termDay(terms, year, k_autumn_begins);
     if (!solstice || !autumn)
@@ -50,26 +50,28 @@ std::optional<seasonperiods::Period> dogDays(std::int64_t day, int year,
                                    firstStemDay(*autumn, k_geng) + 10};
     for (std::size_t i = 0; i < 3; ++i)
         if (day >= starts[i] && day < starts[i + 1])
-            return seasonperiods::Period{seasonperiods::k_dog_days[i], int(day - starts[i]) + 1};
+            return almanac::seasonperiods::Period{almanac::seasonperiods::k_dog_days[i],
+                                                  int(day - starts[i]) + 1};
     return std::nullopt;
 }
 
-std::optional<seasonperiods::Period> plumRains(std::int64_t day, int year,
-                                               const SolarTermIndex& terms) {
+std::optional<almanac::seasonperiods::Period> plumRains(std::int64_t day, int year,
+                                                        const SolarTermIndex& terms) {
     const auto grain = termDay(terms, year, k_grain_in_ear);
     const auto heat = termDay(terms, year, k_lesser_heat);
     if (!grain || !heat)
         return std::nullopt;
     const std::int64_t in = firstStemDay(*grain, k_bing), out = firstBranchDay(*heat, k_wei);
     if (day >= in && day < out)
-        return seasonperiods::Period{seasonperiods::k_plum_rains, int(day - in) + 1};
+        return almanac::seasonperiods::Period{almanac::seasonperiods::k_plum_rains,
+                                              int(day - in) + 1};
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<seasonperiods::Period> seasonperiods::periodOn(LocalDateTime date,
-                                                             const SolarTermIndex& terms) noexcept {
+std::optional<almanac::seasonperiods::Period>
+almanac::seasonperiods::periodOn(LocalDateTime date, const SolarTermIndex& terms) noexcept {
     const std::int64_t day = date.serialDay();
     const int year = date.year();
     if (auto p = nines(day, year, terms))

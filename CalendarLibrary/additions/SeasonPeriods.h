@@ -24,9 +24,9 @@
 // "From a term" counts the term's own calendar day. 三伏 and 入梅 can meet in
 // July; 三伏 is then the one named.
 //
-//   seasonperiods::periodOn(LocalDateTime::fromCivil(2024, 7, 16), terms)
+//   almanac::seasonperiods::periodOn(LocalDateTime::fromCivil(2024, 7, 16), terms)
 //   // {"初伏", 2}
-namespace seasonperiods {
+namespace almanac::seasonperiods {
 
 struct Period {
     std::string_view name;
@@ -42,4 +42,4 @@ inline constexpr std::string_view k_plum_rains = "入梅";
 // the table lacks the terms that decide it.
 std::optional<Period> periodOn(LocalDateTime date, const SolarTermIndex& terms) noexcept;
 
-} // namespace seasonperiods
+} // namespace almanac::seasonperiods

@@ -10,8 +10,8 @@
 // 卯 the east, 午 the south, 酉 the west, the others between them. The year
 // is that of the year pillar, so it turns at 立春.
 //
-//   taisui::direction({0, 4})   // 甲辰 year: "東南偏東"
-namespace taisui {
+//   almanac::taisui::direction({0, 4})   // 甲辰 year: "東南偏東"
+namespace almanac::taisui {
 
 inline constexpr std::array<std::string_view, 12> k_directions = {
     "正北", "東北偏北", "東北偏東", "正東", "東南偏東", "東南偏南",
@@ -21,4 +21,4 @@ constexpr std::string_view direction(StemBranch year) noexcept {
     return k_directions[std::size_t(year.branch)];
 }
 
-} // namespace taisui
+} // namespace almanac::taisui

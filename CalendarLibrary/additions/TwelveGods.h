@@ -11,10 +11,10 @@
 // branch places 青龍, for a double hour the day branch, by one table: 青龍
 // stands on 子 under 寅 and 申, and two branches on for each branch after.
 //
-//   twelvegods::dayGod({2, 2}, {0, 4}).name     // 寅 month, 甲辰 day: "金匱"
-//   twelvegods::hourGod({0, 4}, 0).name         // 子 hour of a 辰 day: "天牢"
-//   twelvegods::ecliptic(twelvegods::dayGod({2, 2}, {0, 4}))  // "黃道"
-namespace twelvegods {
+//   almanac::twelvegods::dayGod({2, 2}, {0, 4}).name     // 寅 month, 甲辰 day: "金匱"
+//   almanac::twelvegods::hourGod({0, 4}, 0).name         // 子 hour of a 辰 day: "天牢"
+//   almanac::twelvegods::ecliptic(almanac::twelvegods::dayGod({2, 2}, {0, 4}))  // "黃道"
+namespace almanac::twelvegods {
 
 struct God {
     std::string_view name;
@@ -66,4 +66,4 @@ constexpr std::string_view ecliptic(const God& god) noexcept {
 static_assert(dayGod({0, 2}, {0, 0}).name == "青龍");
 static_assert(dayGod({0, 0}, {0, 0}).name == "金匱");
 
-} // namespace twelvegods
+} // namespace almanac::twelvegods

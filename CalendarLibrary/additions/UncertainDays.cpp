@@ -36,20 +36,20 @@ LocalDateTime otherSide(LocalDateTime t) {
     return t.date().addDays(beforeMidnight(t) ? 1 : -1);
 }
 
-// ---- The lunar table's months, by position in ChineseLunarTable::monthSpans ----------
+// ---- The lunar table's months, by position in almanac::ChineseLunarTable::monthSpans ----------
 
-const auto& k_spans = ChineseLunarTable::monthSpans;
+const auto& k_spans = almanac::ChineseLunarTable::monthSpans;
 
 LocalDateTime firstDayOf(std::size_t j) {
-    return CalendarDomain::firstDay.addDays(j == 0 ? 0 : k_spans[j - 1].end);
+    return almanac::CalendarDomain::firstDay.addDays(j == 0 ? 0 : k_spans[j - 1].end);
 }
 
 // The month whose first day lies nearest `day`, or nullopt beyond the table.
 std::optional<std::size_t> monthBeginningNear(LocalDateTime day) {
-    const std::int64_t offset = day.serialDay() - CalendarDomain::firstDay.serialDay();
+    const std::int64_t offset = day.serialDay() - almanac::CalendarDomain::firstDay.serialDay();
     const auto containing = std::upper_bound(
         k_spans.begin(), k_spans.end(), offset,
-        [](std::int64_t o, const ChineseLunarTable::MonthSpan& s) { return o < s.end; });
+        [](std::int64_t o, const almanac::ChineseLunarTable::MonthSpan& s) { return o < s.end; });
     if (offset < 0 || containing == k_spans.end())
         return std::nullopt;
     std::size_t j = std::size_t(containing - k_spans.begin());
@@ -74,7 +74,7 @@ bool failed(const std::string& name, std::size_t lineNumber, const std::string& 
 
 // N tab-separated decimal integers, a minus sign allowed (a leap month).
 template <std::size_t N> std::optional<std::array<int, N>> fields(std::string_view line) {
-    const auto f = tabletext::fields<N>(line);
+    const auto f = almanac::tabletext::fields<N>(line);
     if (!f)
         return std::nullopt;
     std::array<int, N> values{};
@@ -105,7 +105,7 @@ std::optional<std::string> readList(const std::string& name) {
 // Calls `line` with each non-empty line and its number; false when it does.
 template <typename Line> bool forEachLine(const std::string& name, Line line) {
     const auto text = readList(name);
-    return text && tabletext::forEachLine(*text, line);
+    return text && almanac::tabletext::forEachLine(*text, line);
 }
 
 // A new moon that leaves a table month open, and what the sky says of it.

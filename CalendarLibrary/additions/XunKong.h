@@ -9,9 +9,9 @@
 // decade leaves 戌 and 亥, the 甲戌 decade 申 and 酉, and so on, as 三命通會
 // (論空亡) gives them.
 //
-//   xunkong::voidBranches({0, 0})   // {10, 11}: 戌亥
-//   xunkong::voidBranches({9, 11})  // 癸亥 of the 甲寅 decade: {0, 1}, 子丑
-namespace xunkong {
+//   almanac::xunkong::voidBranches({0, 0})   // {10, 11}: 戌亥
+//   almanac::xunkong::voidBranches({9, 11})  // 癸亥 of the 甲寅 decade: {0, 1}, 子丑
+namespace almanac::xunkong {
 
 // The two void branches, in branch order.
 constexpr std::array<int, 2> voidBranches(StemBranch pillar) noexcept {
@@ -22,4 +22,4 @@ constexpr std::array<int, 2> voidBranches(StemBranch pillar) noexcept {
 
 static_assert(voidBranches({0, 10}) == std::array{8, 9});
 
-} // namespace xunkong
+} // namespace almanac::xunkong

@@ -7,9 +7,9 @@
 // next 立春. Someone born in January 1990, before that year's 立春, belongs
 // to 1989 (己巳, 蛇).
 //
-//   BirthYear::pillar(1990)                     // 庚午
-//   BirthYear::pillarYear(BirthYear::pillar(2023), 2024)  // 2023: before 立春
-namespace BirthYear {
+//   almanac::BirthYear::pillar(1990)                     // 庚午
+//   almanac::BirthYear::pillarYear(almanac::BirthYear::pillar(2023), 2024)  // 2023: before 立春
+namespace almanac::BirthYear {
 
 // The year pillar of the Gregorian year `year` from its 立春 on.
 constexpr StemBranch pillar(int year) noexcept {
@@ -25,4 +25,4 @@ constexpr int pillarYear(StemBranch yearPillar, int dateYear) noexcept {
 static_assert(pillar(1984) == StemBranch{0, 0});
 static_assert(pillar(1990) == StemBranch{6, 6});
 
-} // namespace BirthYear
+} // namespace almanac::BirthYear

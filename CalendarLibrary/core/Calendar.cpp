@@ -12,7 +12,7 @@ constexpr int absolute(int m) {
     return m < 0 ? -m : m;
 }
 
-// Position in ChineseLunarTable::monthSpans of the month the walk of `index`
+// Position in almanac::ChineseLunarTable::monthSpans of the month the walk of `index`
 // starts from. The walk from a later anchor visits the same months as the walk
 // from the table's first month, since each month's successor depends on that
 // month alone.

@@ -6,12 +6,13 @@
 // table starts on the first. setDate checks no date; callers keep theirs
 // inside.
 //
-//   CalendarDomain::contains(LocalDateTime::fromCivil(2100, 12, 31, 23, 59))  // true
-//   CalendarDomain::contains(LocalDateTime::fromCivil(2101, 1, 1))            // false
-//   CalendarDomain::lastDay.year() == CalendarDomain::lastYear                // true
+//   almanac::CalendarDomain::contains(LocalDateTime::fromCivil(2100, 12, 31, 23, 59))  // true
+//   almanac::CalendarDomain::contains(LocalDateTime::fromCivil(2101, 1, 1))            // false
+//   almanac::CalendarDomain::lastDay.year() == almanac::CalendarDomain::lastYear                //
+//   true
 //
 // Any time of day counts: the test is on the calendar day.
-namespace CalendarDomain {
+namespace almanac::CalendarDomain {
 
 inline constexpr int firstYear = 1900;
 inline constexpr int lastYear = 2100;
@@ -23,4 +24,4 @@ constexpr bool contains(LocalDateTime t) noexcept {
     return t >= firstDay && t < lastDay.addDays(1);
 }
 
-} // namespace CalendarDomain
+} // namespace almanac::CalendarDomain

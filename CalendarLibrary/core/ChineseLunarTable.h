@@ -16,7 +16,7 @@
 //   clear = 30; bits 4-7 of H: the month followed by a leap month of the same
 //   number (0: none). The leap month has 29 days, or 30 in bigLeapMonthYears.
 // A month is numbered 1-12, a leap month -1 to -12.
-namespace ChineseLunarTable {
+namespace almanac::ChineseLunarTable {
 
 inline constexpr int years = 202;
 
@@ -143,4 +143,4 @@ inline constexpr auto monthSpans = [] {
     return spans;
 }();
 
-} // namespace ChineseLunarTable
+} // namespace almanac::ChineseLunarTable

@@ -59,7 +59,7 @@ std::vector<std::string_view> collect() {
     list.wordsOf(CCC::solarterm);
     list.wordsOf(WesternCalendarConvert::stringconstellationdate);
     list.wordsOf(k_spirit_texts);
-    for (const daywarnings::DayWarning& warning : daywarnings::k_day_warnings)
+    for (const almanac::daywarnings::DayWarning& warning : almanac::daywarnings::k_day_warnings)
         list.phrase(warning.text);
     for (const auto table : ChineseCalendarDetails::nameTables())
         list.wordsOf(table);
@@ -68,27 +68,28 @@ std::vector<std::string_view> collect() {
         list.words(longName);
         list.words(shortName);
     }
-    list.wordsOf(std::array{HourFortune::lucky, HourFortune::unlucky, HourFortune::neutral});
+    list.wordsOf(std::array{almanac::HourFortune::lucky, almanac::HourFortune::unlucky,
+                            almanac::HourFortune::neutral});
     // The day-stem and day-branch terms of the score explanations.
-    for (const activityweights::Weights& w : activityweights::k_weights)
+    for (const almanac::activityweights::Weights& w : almanac::activityweights::k_weights)
         for (std::size_t i = 0; i < w.dayTermCount; ++i) {
-            const activityweights::DayTerm& t = w.dayTerms[i];
-            list.phrase(t.kind == activityweights::DayTerm::Kind::DayStem
+            const almanac::activityweights::DayTerm& t = w.dayTerms[i];
+            list.phrase(t.kind == almanac::activityweights::DayTerm::Kind::DayStem
                             ? k_stem_day_names[t.value]
                             : k_branch_day_names[t.value]);
         }
-    for (const festivals::LunarFestival& f : festivals::k_lunar_festivals)
+    for (const almanac::festivals::LunarFestival& f : almanac::festivals::k_lunar_festivals)
         list.phrase(f.name);
-    for (const festivals::TermFestival& f : festivals::k_term_festivals)
+    for (const almanac::festivals::TermFestival& f : almanac::festivals::k_term_festivals)
         list.phrase(f.name);
-    for (const twelvegods::God& god : twelvegods::k_gods)
+    for (const almanac::twelvegods::God& god : almanac::twelvegods::k_gods)
         list.phrase(god.name);
-    list.wordsOf(std::array{twelvegods::k_yellow_path, twelvegods::k_black_path});
-    list.wordsOf(ninestar::k_names);
-    list.wordsOf(seasonperiods::k_nines);
-    list.wordsOf(seasonperiods::k_dog_days);
-    list.phrase(seasonperiods::k_plum_rains);
-    list.wordsOf(taisui::k_directions);
+    list.wordsOf(std::array{almanac::twelvegods::k_yellow_path, almanac::twelvegods::k_black_path});
+    list.wordsOf(almanac::ninestar::k_names);
+    list.wordsOf(almanac::seasonperiods::k_nines);
+    list.wordsOf(almanac::seasonperiods::k_dog_days);
+    list.phrase(almanac::seasonperiods::k_plum_rains);
+    list.wordsOf(almanac::taisui::k_directions);
     list.wordsOf(Pentads::names);
     list.wordsOf(MoonPhases::principalNames);
     list.wordsOf(MoonPhases::stretchNames);
@@ -97,7 +98,7 @@ std::vector<std::string_view> collect() {
 
 } // namespace
 
-const std::vector<std::string_view>& EngineTerms::all() {
+const std::vector<std::string_view>& almanac::EngineTerms::all() {
     static const std::vector<std::string_view> terms = collect();
     return terms;
 }

@@ -14,9 +14,9 @@
 // warnings whole, as they are shown. The translation files are kept complete
 // from it.
 //
-//   EngineTerms::all().front()   // "未有節氣資料"
-namespace EngineTerms {
+//   almanac::EngineTerms::all().front()   // "未有節氣資料"
+namespace almanac::EngineTerms {
 
 const std::vector<std::string_view>& all();
 
-} // namespace EngineTerms
+} // namespace almanac::EngineTerms

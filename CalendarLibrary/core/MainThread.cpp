@@ -9,13 +9,13 @@ const std::thread::id mainThread = std::this_thread::get_id();
 std::atomic<std::size_t> strays{0};
 } // namespace
 
-void MainThread::check() {
+void almanac::MainThread::check() {
     if (std::this_thread::get_id() == mainThread)
         return;
     strays.fetch_add(1, std::memory_order_relaxed);
     assert(!"almanac state used off the main thread");
 }
 
-std::size_t MainThread::strayUses() {
+std::size_t almanac::MainThread::strayUses() {
     return strays.load(std::memory_order_relaxed);
 }

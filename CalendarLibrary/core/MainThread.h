@@ -8,10 +8,10 @@
 // of that state: a call from any other thread stops a debug build at once
 // and is counted in every build, so a test can show that code running on a
 // worker kept away from it.
-namespace MainThread {
+namespace almanac::MainThread {
 
 void check();
 // Calls of check() from other threads so far.
 std::size_t strayUses();
 
-} // namespace MainThread
+} // namespace almanac::MainThread

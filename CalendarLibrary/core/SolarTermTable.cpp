@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::size_t k_fields_used = 7;
-using tabletext::trimmed;
+using almanac::tabletext::trimmed;
 
 // A decimal integer with optional surrounding white space and one leading
 // sign, within the range of int.
@@ -88,10 +88,10 @@ std::optional<std::vector<TermLine>> parseTerms(std::string_view text,
                                                                  "hour", "minute", "second"};
     std::vector<TermLine> terms;
     terms.reserve(text.size() / 24);
-    const bool read = tabletext::forEachLine(text, [&](std::string_view line,
-                                                       std::size_t lineNumber) {
+    const bool read = almanac::tabletext::forEachLine(text, [&](std::string_view line,
+                                                                std::size_t lineNumber) {
         std::size_t count = 0;
-        const auto fields = tabletext::fields<k_fields_used>(line, &count);
+        const auto fields = almanac::tabletext::fields<k_fields_used>(line, &count);
         if (!fields) {
             logLineError(resourceName, lineNumber,
                          "expected 7 tab-separated fields, found " + std::to_string(count));
@@ -192,7 +192,8 @@ std::optional<std::string> SolarTermTable::checkWhole(const Map& map) {
 }
 
 std::optional<std::string> SolarTermTable::checkWhole(const SolarTermIndex& index) {
-    constexpr int k_first_year = CalendarDomain::firstYear, k_last_year = CalendarDomain::lastYear;
+    constexpr int k_first_year = almanac::CalendarDomain::firstYear,
+                  k_last_year = almanac::CalendarDomain::lastYear;
     if (!index.empty())
         for (const int y : {index.firstYear(), index.lastYear()})
             if (y < k_first_year - 1 || y > k_last_year + 1)

@@ -17,12 +17,12 @@
 // - a line is split at tabs; a table reads the first N fields and ignores any
 //   after them; fewer than N fail the line.
 //
-//   tabletext::forEachLine(text, [](std::string_view line, std::size_t number) {
-//       const auto fields = tabletext::fields<7>(line);   // nullopt: fewer than 7
+//   almanac::tabletext::forEachLine(text, [](std::string_view line, std::size_t number) {
+//       const auto fields = almanac::tabletext::fields<7>(line);   // nullopt: fewer than 7
 //       ...
 //       return true;                                      // false stops the walk
 //   });
-namespace tabletext {
+namespace almanac::tabletext {
 
 inline constexpr std::string_view k_white_space = " \t\r\n\f\v";
 
@@ -122,4 +122,4 @@ NumbersFault plainNumbers(std::string_view line, std::array<int, N>& values) noe
     return plain ? NumbersFault::none : NumbersFault::notPlainNumber;
 }
 
-} // namespace tabletext
+} // namespace almanac::tabletext

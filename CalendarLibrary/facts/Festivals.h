@@ -5,12 +5,12 @@
 
 // The traditional festivals: most by lunar date, three by solar term.
 //
-//   festivals::lunarFestival(1, 1, 29)     // "春節"
-//   festivals::lunarFestival(12, 29, 29)   // "除夕": the last day of the month
-//   festivals::lunarFestival(-8, 15, 30)   // "": a leap month has none
+//   almanac::festivals::lunarFestival(1, 1, 29)     // "春節"
+//   almanac::festivals::lunarFestival(12, 29, 29)   // "除夕": the last day of the month
+//   almanac::festivals::lunarFestival(-8, 15, 30)   // "": a leap month has none
 //
 // ChineseCalendarConvert::getfestival() answers for its current date.
-namespace festivals {
+namespace almanac::festivals {
 
 struct LunarFestival {
     int month; // 1-12
@@ -64,4 +64,4 @@ constexpr std::string_view lunarFestival(int lunarMonth, int lunarDay, int daysI
 static_assert(lunarFestival(12, 30, 30) == "除夕" && lunarFestival(12, 29, 30).empty());
 static_assert(lunarFestival(-1, 1, 29).empty());
 
-} // namespace festivals
+} // namespace almanac::festivals

@@ -176,49 +176,49 @@ struct Step {
 };
 
 constexpr std::array<Step, 6> k_result_order{{
-    {HourFortune::look, HourFortune::lucky},
-    {HourFortune::kwaippl, HourFortune::lucky},
-    {HourFortune::happy, HourFortune::lucky},
-    {HourFortune::notMeet, HourFortune::unlucky},
-    {HourFortune::sixtyGood, HourFortune::lucky},
-    {HourFortune::sixtyBad, HourFortune::unlucky},
+    {almanac::HourFortune::look, almanac::HourFortune::lucky},
+    {almanac::HourFortune::kwaippl, almanac::HourFortune::lucky},
+    {almanac::HourFortune::happy, almanac::HourFortune::lucky},
+    {almanac::HourFortune::notMeet, almanac::HourFortune::unlucky},
+    {almanac::HourFortune::sixtyGood, almanac::HourFortune::lucky},
+    {almanac::HourFortune::sixtyBad, almanac::HourFortune::unlucky},
 }};
 
 // The mark of the first step whose test holds. Unrolled over the steps so that
 // each test is a direct call the compiler can inline.
 template <std::size_t... I>
 std::string_view firstMark(StemBranch day, StemBranch hour, std::index_sequence<I...>) noexcept {
-    std::string_view mark = HourFortune::neutral;
+    std::string_view mark = almanac::HourFortune::neutral;
     (void)((k_result_order[I].test(day, hour) && (mark = k_result_order[I].mark, true)) || ...);
     return mark;
 }
 
 } // namespace
 
-bool HourFortune::look(StemBranch day, StemBranch hour) noexcept {
+bool almanac::HourFortune::look(StemBranch day, StemBranch hour) noexcept {
     return hasBranch(k_stem_masks[day.stem].look, hour);
 }
 
-bool HourFortune::kwaippl(StemBranch day, StemBranch hour) noexcept {
+bool almanac::HourFortune::kwaippl(StemBranch day, StemBranch hour) noexcept {
     return hasBranch(k_stem_masks[day.stem].kwaippl, hour);
 }
 
-bool HourFortune::happy(StemBranch day, StemBranch hour) noexcept {
+bool almanac::HourFortune::happy(StemBranch day, StemBranch hour) noexcept {
     return hasBranch(k_stem_masks[day.stem].happy, hour);
 }
 
-bool HourFortune::notMeet(StemBranch day, StemBranch hour) noexcept {
+bool almanac::HourFortune::notMeet(StemBranch day, StemBranch hour) noexcept {
     return hour.stem == (day.stem + 6) % StemBranch::stems;
 }
 
-bool HourFortune::sixtyGood(StemBranch day, StemBranch hour) noexcept {
+bool almanac::HourFortune::sixtyGood(StemBranch day, StemBranch hour) noexcept {
     return day.ok() && hasBranch(k_sixty_masks[day.cyclePosition()].good, hour);
 }
 
-bool HourFortune::sixtyBad(StemBranch day, StemBranch hour) noexcept {
+bool almanac::HourFortune::sixtyBad(StemBranch day, StemBranch hour) noexcept {
     return day.ok() && hasBranch(k_sixty_masks[day.cyclePosition()].bad, hour);
 }
 
-std::string_view HourFortune::result(StemBranch day, StemBranch hour) noexcept {
+std::string_view almanac::HourFortune::result(StemBranch day, StemBranch hour) noexcept {
     return firstMark(day, hour, std::make_index_sequence<k_result_order.size()>());
 }

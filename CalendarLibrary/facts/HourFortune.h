@@ -8,12 +8,12 @@
 // hour pillar, and the mark they give when taken in their fixed order.
 //
 //   const StemBranch day{0, 0}, wu{6, 6};    // 甲子 day, 庚午 hour
-//   HourFortune::notMeet(day, wu)            // true: 庚 is six stems after 甲
-//   HourFortune::result(day, wu)             // "凶"
+//   almanac::HourFortune::notMeet(day, wu)            // true: 庚 is six stems after 甲
+//   almanac::HourFortune::result(day, wu)             // "凶"
 //
 // Both pillars must be valid (StemBranch::ok()); every pillar of the calendar
 // state is.
-namespace HourFortune {
+namespace almanac::HourFortune {
 
 inline constexpr std::string_view lucky = "吉";
 inline constexpr std::string_view unlucky = "凶";
@@ -36,4 +36,4 @@ bool sixtyBad(StemBranch day, StemBranch hour) noexcept;
 // taken in the order they are declared, else "平".
 std::string_view result(StemBranch day, StemBranch hour) noexcept;
 
-} // namespace HourFortune
+} // namespace almanac::HourFortune

@@ -18,7 +18,7 @@
 // Cells: officers as "name weight" pairs; the others as comma-separated
 // spirit names ("大時" for 大時 大敗 咸池), "stem X" for every day of stem X and
 // "branch X" for every day of branch X; "—" for none.
-namespace activityweights {
+namespace almanac::activityweights {
 
 // What a score operation takes besides the month and day pillars.
 enum class ScoreArgs : std::uint8_t {
@@ -281,4 +281,4 @@ inline constexpr SpiritSet k_all_weighed = [] {
     return all;
 }();
 
-} // namespace activityweights
+} // namespace almanac::activityweights

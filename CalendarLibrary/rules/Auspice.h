@@ -83,7 +83,7 @@ int evaluate(const activityweights::Weights& w, SpiritSet spirits, const Inputs&
 int evaluate(const activityweights::Weights& w, const Inputs& in) noexcept;
 
 // All twenty scores, by Activity, given the spirits of the day (at least
-// activityweights::k_all_weighed).
+// almanac::activityweights::k_all_weighed).
 std::array<int, k_activity_count> scores(SpiritSet spirits, const Inputs& in) noexcept;
 
 // The terms of one activity's score, officer first, then the spirits in

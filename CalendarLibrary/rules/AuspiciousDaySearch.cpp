@@ -10,7 +10,7 @@
 #include <optional>
 #include <thread>
 
-namespace AuspiciousDaySearch {
+namespace almanac::AuspiciousDaySearch {
 
 namespace {
 
@@ -118,4 +118,4 @@ std::vector<Day> run(const Query& query, const almanac::Tables& tables) {
     return days;
 }
 
-} // namespace AuspiciousDaySearch
+} // namespace almanac::AuspiciousDaySearch

@@ -10,7 +10,7 @@
 // The days of one year, or of one month of it, that suit (宜) or do not suit
 // (忌) one activity: the walk behind both almanac-cli's search and the app's.
 //
-//   const auto days = AuspiciousDaySearch::run(
+//   const auto days = almanac::AuspiciousDaySearch::run(
 //       {.year = 2024, .month = 3, .activity = Activity::trade, .suitable = true});
 //   days.front().date       // 2024-03-01 00:00
 //   days.front().score      // 2, the score of 開市 that day
@@ -22,7 +22,7 @@
 // on its score and on whether it has a day warning; a day that clashes with
 // one of the query's birth years is passed over. A query may span years:
 // the month, when given, is then that month of each year.
-namespace AuspiciousDaySearch {
+namespace almanac::AuspiciousDaySearch {
 
 struct Query {
     int year = 0;   // within CalendarDomain
@@ -67,4 +67,4 @@ bool matches(const Query& query, const almanac::Day& day) noexcept;
 // The query's day: its score, list and lunar words.
 Day found(const Query& query, const almanac::Day& day);
 
-} // namespace AuspiciousDaySearch
+} // namespace almanac::AuspiciousDaySearch

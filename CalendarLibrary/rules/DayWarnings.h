@@ -10,7 +10,7 @@
 // The six spirits that need the year pillar, the clash with the month or the
 // solar terms, and the five of them that replace the day's suitable list
 // with a warning.
-namespace daywarnings {
+namespace almanac::daywarnings {
 
 // 上朔: the day pillar of each year stem, 甲 ... 癸. The year branch plays no part.
 inline constexpr std::array<StemBranch, 10> k_upsock_days = {
@@ -46,4 +46,4 @@ inline constexpr std::array<DayWarning, 5> k_day_warnings = {{
     {Spirit::fourend, "日值四絕 諸事不宜"},
 }};
 
-} // namespace daywarnings
+} // namespace almanac::daywarnings

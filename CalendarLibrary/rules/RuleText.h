@@ -10,14 +10,14 @@
 // almanac's own characters so that each row can be held against the
 // almanac's tables by eye:
 //
-//   ruletext::stem("庚")        // 6
-//   ruletext::branch("申")      // 8
-//   ruletext::officer("開")     // 10
-//   ruletext::dayMatch("丙午 丁巳").matches(day)
+//   almanac::ruletext::stem("庚")        // 6
+//   almanac::ruletext::branch("申")      // 8
+//   almanac::ruletext::officer("開")     // 10
+//   almanac::ruletext::dayMatch("丙午 丁巳").matches(day)
 //
 // Every function here is constexpr: a misspelt cell fails the build instead
 // of silently matching nothing.
-namespace ruletext {
+namespace almanac::ruletext {
 
 inline constexpr std::array<std::string_view, 10> k_stem_chars = {"甲", "乙", "丙", "丁", "戊",
                                                                   "己", "庚", "辛", "壬", "癸"};
@@ -128,4 +128,4 @@ constexpr MonthTable monthTable(CellKind kind, const std::array<std::string_view
     return t;
 }
 
-} // namespace ruletext
+} // namespace almanac::ruletext

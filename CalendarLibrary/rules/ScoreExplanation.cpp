@@ -15,9 +15,9 @@ ScoreExplanation explanation(Activity activity, std::vector<ScoreTerm> terms,
         why.score += t.weight;
     const bool warned = !warnings.empty();
     // The verdict is the search's: listed as 宜, as 忌, or in neither list.
-    if (AuspiciousDaySearch::qualifies(true, why.score, false))
+    if (almanac::AuspiciousDaySearch::qualifies(true, why.score, false))
         why.warnings = std::move(warnings);
-    using AuspiciousDaySearch::qualifies;
+    using almanac::AuspiciousDaySearch::qualifies;
     why.verdict = qualifies(true, why.score, warned)    ? ScoreExplanation::Verdict::suitable
                   : qualifies(false, why.score, warned) ? ScoreExplanation::Verdict::unsuitable
                                                         : ScoreExplanation::Verdict::neither;

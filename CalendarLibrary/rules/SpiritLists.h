@@ -7,7 +7,7 @@
 // The order in which the day's good (吉神) and bad (凶神) spirits are listed.
 // Every spirit is tested on its own; nothing excludes another, so a 滿 day
 // lists 天巫 among the good and 天狗 among the bad.
-namespace spiritlists {
+namespace almanac::spiritlists {
 
 using enum Spirit;
 
@@ -29,4 +29,4 @@ inline constexpr std::array<Spirit, 32> k_bad_spirits = {
     boringface,     fouruse,        fourpoor,       fiveweak,
 };
 
-} // namespace spiritlists
+} // namespace almanac::spiritlists

@@ -15,9 +15,9 @@
 // the rest follow the construct officer, the branch sum, the lunar day, the
 // year pillar or the solar terms.
 //
-//   spiritrules::holdsOnPillars(Spirit::sixjoin, month, day)
-//   spiritrules::ruleOf(Spirit::fourdepart).kind   // RuleKind::DayBeforeEquinoxSolstice
-namespace spiritrules {
+//   almanac::spiritrules::holdsOnPillars(Spirit::sixjoin, month, day)
+//   almanac::spiritrules::ruleOf(Spirit::fourdepart).kind   // RuleKind::DayBeforeEquinoxSolstice
+namespace almanac::spiritrules {
 
 using ruletext::CellKind;
 using ruletext::MonthTable;
@@ -298,4 +298,4 @@ constexpr SpiritSet pillarSpirits(StemBranch month, StemBranch day) noexcept {
     return k_pillar_spirits[month.branch][day.cyclePosition()];
 }
 
-} // namespace spiritrules
+} // namespace almanac::spiritrules

@@ -99,11 +99,12 @@ bool DatePicker::canShowMonthOf(LocalDateTime day) const {
 }
 
 int DatePicker::firstChoiceYear() const {
-    return rangeValid() && lowerBound_ ? lowerBound_->year() : CalendarDomain::firstYear;
+    return rangeValid() && lowerBound_ ? lowerBound_->year() : almanac::CalendarDomain::firstYear;
 }
 
 QStringList DatePicker::yearChoices() const {
-    const int last = rangeValid() && upperBound_ ? upperBound_->year() : CalendarDomain::lastYear;
+    const int last =
+        rangeValid() && upperBound_ ? upperBound_->year() : almanac::CalendarDomain::lastYear;
     QStringList years;
     for (int year = firstChoiceYear(); year <= last; ++year)
         years.append(QString::number(year) + u"年"_s);

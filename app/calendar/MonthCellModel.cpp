@@ -78,8 +78,9 @@ LocalDateTime MonthCellModel::firstCellDay(int year, int month) {
 void MonthCellModel::fill(const MonthCellInputs& inputs) {
     const QString savedWord = TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"));
     const QString uncertainWord = UncertainDayTexts::title();
-    const QString yellowWord = TermLookup::translate(QString::fromUtf8(
-        twelvegods::k_yellow_path.data(), qsizetype(twelvegods::k_yellow_path.size())));
+    const QString yellowWord = TermLookup::translate(
+        QString::fromUtf8(almanac::twelvegods::k_yellow_path.data(),
+                          qsizetype(almanac::twelvegods::k_yellow_path.size())));
     const auto tables = almanac::Tables::shared();
     LocalDateTime day = firstCellDay(inputs.year, inputs.month);
     for (MonthCell& cell : cells_) {
@@ -98,7 +99,7 @@ void MonthCellModel::fill(const MonthCellInputs& inputs) {
         // Only days of the calendar's domain have texts: the lunar table and
         // the marks start and end with it. A cell reads its day at midnight.
         std::optional<almanac::Day> d;
-        if (CalendarDomain::contains(day))
+        if (almanac::CalendarDomain::contains(day))
             d = almanac::day(day, *tables);
         cell.lunarLabel = d ? DayTexts::monthCellLabel(*d) : QString();
         cell.festival = d ? DayTexts::festival(*d) : QString();

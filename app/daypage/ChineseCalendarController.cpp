@@ -54,7 +54,7 @@ void ChineseCalendarController::start() {
 }
 
 void ChineseCalendarController::UpdateUIdisplay() {
-    MainThread::check();
+    almanac::MainThread::check();
     CheckLikeUs();
     const almanac::Day d = almanac::day(currentdate, *almanac::Tables::shared());
     DayPageComposer(page_).compose(d);
@@ -122,7 +122,7 @@ void ChineseCalendarController::followClock() {
 
 void ChineseCalendarController::showtoday() {
     const LocalDateTime now = Clock::now();
-    if (CalendarDomain::contains(now))
+    if (almanac::CalendarDomain::contains(now))
         gotoday(now);
 }
 
@@ -167,21 +167,21 @@ void ChineseCalendarController::ScrollbarCallback(float value) {
 }
 
 void ChineseCalendarController::moveprevday() {
-    if (currentdate.date() > CalendarDomain::firstDay) {
+    if (currentdate.date() > almanac::CalendarDomain::firstDay) {
         currentdate = currentdate.addDays(-1);
         UpdateUIdisplay();
     }
 }
 
 void ChineseCalendarController::movenextday() {
-    if (currentdate < CalendarDomain::lastDay) {
+    if (currentdate < almanac::CalendarDomain::lastDay) {
         currentdate = currentdate.addDays(1);
         UpdateUIdisplay();
     }
 }
 
 void ChineseCalendarController::swipeprevday() {
-    if (currentdate.date() == CalendarDomain::firstDay) {
+    if (currentdate.date() == almanac::CalendarDomain::firstDay) {
         Log::info(u"Year 1900 Jan 1, do nothing"_s);
         return;
     }
@@ -192,7 +192,7 @@ void ChineseCalendarController::swipeprevday() {
 }
 
 void ChineseCalendarController::swipenextday() {
-    if (currentdate.date() == CalendarDomain::lastDay) {
+    if (currentdate.date() == almanac::CalendarDomain::lastDay) {
         Log::info(u"Year 2100 Dec 31, do nothing"_s);
         return;
     }

@@ -5,10 +5,10 @@
 DayPosition DayPosition::of(LocalDateTime shown, LocalDateTime now) {
     DayPosition position;
     // The same tests as the day buttons make.
-    position.hasPreviousDay = shown.date() > CalendarDomain::firstDay;
-    position.hasNextDay = shown < CalendarDomain::lastDay;
+    position.hasPreviousDay = shown.date() > almanac::CalendarDomain::firstDay;
+    position.hasNextDay = shown < almanac::CalendarDomain::lastDay;
     position.showsToday = shown.date() == now.date();
-    position.todayInRange = CalendarDomain::contains(now);
+    position.todayInRange = almanac::CalendarDomain::contains(now);
     if (position.showsToday)
         position.currentHour = doubleHourOf(now.hour());
     return position;

@@ -125,9 +125,9 @@ QString hourSpan(int k) {
 }
 
 DayPageElements::HourKind hourKind(std::string_view mark) {
-    if (mark == HourFortune::lucky)
+    if (mark == almanac::HourFortune::lucky)
         return DayPageElements::LuckyHour;
-    if (mark == HourFortune::unlucky)
+    if (mark == almanac::HourFortune::unlucky)
         return DayPageElements::UnluckyHour;
     return DayPageElements::NeutralHour;
 }
@@ -253,13 +253,13 @@ void DayPageComposer::composeDoubleHours(const almanac::Day& d) {
 }
 
 void DayPageComposer::composeDatePicking(const almanac::Day& d) {
-    page_.dayGod =
-        PhraseJoin::join({term(d.dayGod.name), term(twelvegods::ecliptic(d.dayGod))}, u" ");
+    page_.dayGod = PhraseJoin::join(
+        {term(d.dayGod.name), term(almanac::twelvegods::ecliptic(d.dayGod))}, u" ");
     page_.dayGodYellow = d.dayGod.yellow;
     page_.HourGod.resize(k_double_hours);
     page_.HourGodYellow.resize(k_double_hours);
     for (int k = 0; k < k_double_hours; ++k) {
-        const twelvegods::God& god = d.hours[std::size_t(k)].god;
+        const almanac::twelvegods::God& god = d.hours[std::size_t(k)].god;
         page_.HourGod[k] = term(god.name);
         page_.HourGodYellow[k] = god.yellow;
     }

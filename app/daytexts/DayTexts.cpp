@@ -43,7 +43,7 @@ DayRowTexts DayTexts::suitableRow(const almanac::Day& day) {
                std::string(day.lunarDayWord()));
 }
 
-DayRowTexts DayTexts::searchRow(const AuspiciousDaySearch::Day& found, bool suitable) {
+DayRowTexts DayTexts::searchRow(const almanac::AuspiciousDaySearch::Day& found, bool suitable) {
     DayRowTexts r = row(found.date, suitable, found.list, found.monthWord, found.dayWord);
     r.weekday = weekday(found.date);
     r.weekend = found.date.dayOfWeek() == 0 || found.date.dayOfWeek() == 6;

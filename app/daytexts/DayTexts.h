@@ -75,7 +75,7 @@ public:
     // The row of the activities that `day` suits.
     static DayRowTexts suitableRow(const almanac::Day& day);
     // The row of a day that a search found, with its weekday and score.
-    static DayRowTexts searchRow(const AuspiciousDaySearch::Day& found, bool suitable);
+    static DayRowTexts searchRow(const almanac::AuspiciousDaySearch::Day& found, bool suitable);
     // 星期六: the day page's way of naming the weekday.
     static QString weekday(LocalDateTime day);
     // "+3", "−2": the sign shown on every score but 0, with a true minus sign.

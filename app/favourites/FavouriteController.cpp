@@ -49,12 +49,12 @@ void FavouriteController::start() {
 }
 
 bool FavouriteController::Checkfavourite(LocalDateTime currentdate) const {
-    MainThread::check();
+    almanac::MainThread::check();
     return savedDays_.contains(currentdate.serialDay());
 }
 
 void FavouriteController::saveFavourite() {
-    MainThread::check();
+    almanac::MainThread::check();
     const LocalDateTime d = ChineseCalendarController::currentdate;
     for (int i = int(favlist.size()) - 1; i >= 0; --i) {
         if (sameDay(favlist[i], d)) {
@@ -125,7 +125,7 @@ QString FavouriteController::undoText() const {
 }
 
 void FavouriteController::UpdateFavouriteUI() {
-    MainThread::check();
+    almanac::MainThread::check();
     const int n = int(favlist.size());
     Log::info(u"UpdateHistoryUI"_s + QString::number(n));
     QList<DayRowTexts> rows;

@@ -17,8 +17,10 @@ namespace {
 // (offsets stay within a day): a wider value cannot name a usable day, and
 // converting it could overflow.
 constexpr std::int64_t k_file_time_epoch = LocalDateTime::fromCivil(1601, 1, 1).ticks();
-constexpr std::int64_t k_lowest = CalendarDomain::firstDay.addDays(-2).ticks() - k_file_time_epoch;
-constexpr std::int64_t k_highest = CalendarDomain::lastDay.addDays(3).ticks() - k_file_time_epoch;
+constexpr std::int64_t k_lowest =
+    almanac::CalendarDomain::firstDay.addDays(-2).ticks() - k_file_time_epoch;
+constexpr std::int64_t k_highest =
+    almanac::CalendarDomain::lastDay.addDays(3).ticks() - k_file_time_epoch;
 
 // A JSON number that is a whole 64-bit integer.
 std::optional<std::int64_t> wholeNumber(const QJsonValue& value) {
@@ -108,5 +110,5 @@ SaveFileFormat::Decoded SaveFileFormat::decode(const QByteArray& text) {
 bool SaveFileFormat::isUsable(const Favourite& record) {
     if (record.date_time < k_lowest || record.date_time > k_highest)
         return false;
-    return CalendarDomain::contains(record.toLocalDateTime());
+    return almanac::CalendarDomain::contains(record.toLocalDateTime());
 }

@@ -62,8 +62,8 @@ bool PeopleController::add(const QString& name, const QString& yearText) {
         break;
     case Person::Problem::YearOutOfRange:
         problem = TermLookup::label(QT_TRANSLATE_NOOP("Term", "出生年份須在 %1 至 %2 之間。"))
-                      .arg(CalendarDomain::firstYear)
-                      .arg(CalendarDomain::lastYear);
+                      .arg(almanac::CalendarDomain::firstYear)
+                      .arg(almanac::CalendarDomain::lastYear);
         break;
     case Person::Problem::None:
         if (std::ranges::any_of(people_, [&p](const Person& o) { return o.name == p.name; }))

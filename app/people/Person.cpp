@@ -23,13 +23,15 @@ Person::Problem Person::check(const QString& name, int birthYear) {
                    c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
         }))
         return Problem::NameNotText;
-    if (birthYear < CalendarDomain::firstYear || birthYear > CalendarDomain::lastYear)
+    if (birthYear < almanac::CalendarDomain::firstYear ||
+        birthYear > almanac::CalendarDomain::lastYear)
         return Problem::YearOutOfRange;
     return Problem::None;
 }
 
 QString Person::label() const {
-    const std::string animal = ChineseCalendarDetails::getanimalyear(BirthYear::pillar(birthYear));
+    const std::string animal =
+        ChineseCalendarDetails::getanimalyear(almanac::BirthYear::pillar(birthYear));
     return name + u" ("_s + QString::number(birthYear) + u' ' +
            TermLookup::translate(QString::fromStdString(animal)) + u')';
 }

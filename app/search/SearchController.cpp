@@ -91,10 +91,10 @@ void SearchController::PopulateMonthDropdown(DropdownList* dropdown) {
 void SearchController::PopulateYearDropdown(DropdownList* dropdown) {
     dropdown->clearOptions();
     const int now = Clock::now().year();
-    for (int y = CalendarDomain::firstYear; y <= CalendarDomain::lastYear; ++y) {
+    for (int y = almanac::CalendarDomain::firstYear; y <= almanac::CalendarDomain::lastYear; ++y) {
         dropdown->addOption(QString::number(y), false);
         if (y == now) {
-            dropdown->select(y - CalendarDomain::firstYear);
+            dropdown->select(y - almanac::CalendarDomain::firstYear);
             selectedyear = y;
         }
     }
@@ -155,13 +155,14 @@ void SearchController::Clicksearchbutton() {
         std::vector<int> notClashing;
         for (const Person& p : avoided)
             notClashing.push_back(p.birthYear);
-        const auto days = AuspiciousDaySearch::run({.year = selectedyear,
-                                                    .month = selectedmonth,
-                                                    .activity = Activity(selectedevent),
-                                                    .suitable = issuitable,
-                                                    .notClashing = std::move(notClashing)});
+        const auto days =
+            almanac::AuspiciousDaySearch::run({.year = selectedyear,
+                                               .month = selectedmonth,
+                                               .activity = Activity(selectedevent),
+                                               .suitable = issuitable,
+                                               .notClashing = std::move(notClashing)});
         found_.reserve(qsizetype(days.size()));
-        for (const AuspiciousDaySearch::Day& day : days)
+        for (const almanac::AuspiciousDaySearch::Day& day : days)
             found_.append({day.score, DayTexts::searchRow(day, issuitable)});
     }
     searched_ = true;
@@ -205,7 +206,8 @@ QString SearchController::modeText() const {
 }
 
 bool SearchController::canSearch() const {
-    return selectedyear >= CalendarDomain::firstYear && selectedyear <= CalendarDomain::lastYear;
+    return selectedyear >= almanac::CalendarDomain::firstYear &&
+           selectedyear <= almanac::CalendarDomain::lastYear;
 }
 
 QString SearchController::foundText() const {

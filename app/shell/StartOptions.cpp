@@ -45,7 +45,7 @@ std::optional<LocalDateTime> StartOptions::parseDate(const QString& text) {
     if (!LocalDateTime::isValidCivil(y, mo, d, h, mi))
         return std::nullopt;
     const LocalDateTime date = LocalDateTime::fromCivil(y, mo, d, h, mi);
-    if (!CalendarDomain::contains(date))
+    if (!almanac::CalendarDomain::contains(date))
         return std::nullopt;
     return date;
 }

@@ -103,7 +103,7 @@ QStringList LogCapture::lines() const {
 
 QStringList engineWords() {
     QStringList words;
-    for (std::string_view term : EngineTerms::all())
+    for (std::string_view term : almanac::EngineTerms::all())
         words += QString::fromUtf8(term.data(), qsizetype(term.size()));
     return words;
 }

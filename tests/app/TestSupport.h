@@ -74,7 +74,7 @@ public:
     ~SolarTermFixture();
 };
 
-// The engine's list of its terms (EngineTerms::all()).
+// The engine's list of its terms (almanac::EngineTerms::all()).
 QStringList engineWords();
 
 // Shorthand for dates in tables.

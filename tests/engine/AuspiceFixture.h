@@ -65,5 +65,5 @@ protected:
 
 // A pillar written as the almanac writes it, "甲子".
 consteval StemBranch P(std::string_view text) {
-    return ruletext::pillar(text);
+    return almanac::ruletext::pillar(text);
 }

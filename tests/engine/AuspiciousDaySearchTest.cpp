@@ -14,8 +14,8 @@
 namespace {
 
 using CCC = ChineseCalendarConvert;
-using AuspiciousDaySearch::Day;
-using AuspiciousDaySearch::Query;
+using almanac::AuspiciousDaySearch::Day;
+using almanac::AuspiciousDaySearch::Query;
 
 LocalDateTime on(int y, int m, int d) {
     return LocalDateTime::fromCivil(y, m, d);
@@ -72,10 +72,10 @@ TEST_F(AuspiciousDaySearchTest, WalksEveryDayOfTheYearOrMonthAndNoFurther) {
     for (const Case& c : cases)
         for (std::size_t a = 0; a < k_activity_count; ++a)
             for (bool suitable : {true, false}) {
-                const auto rows = AuspiciousDaySearch::run({.year = c.year,
-                                                            .month = c.month,
-                                                            .activity = Activity(a),
-                                                            .suitable = suitable});
+                const auto rows = almanac::AuspiciousDaySearch::run({.year = c.year,
+                                                                     .month = c.month,
+                                                                     .activity = Activity(a),
+                                                                     .suitable = suitable});
                 // Left on the last day tested: never a day of the next month or year.
                 EXPECT_EQ(CCC::currentdate, c.first.addDays(c.days - 1));
                 const auto expected = expectedRows(Activity(a), suitable, c.first, c.days);
@@ -118,8 +118,8 @@ TEST_F(AuspiciousDaySearchTest, ScoreAndWarningDecideEachDay) {
     for (const Case& c : cases) {
         const auto when = c.date.toIsoString() + " " + std::string(fieldOf(c.activity));
         const Query query{.year = c.date.year(), .month = c.date.month(), .activity = c.activity};
-        const auto suitableRows = AuspiciousDaySearch::run(query);
-        const auto unsuitableRows = AuspiciousDaySearch::run(
+        const auto suitableRows = almanac::AuspiciousDaySearch::run(query);
+        const auto unsuitableRows = almanac::AuspiciousDaySearch::run(
             {.year = query.year, .month = query.month, .activity = c.activity, .suitable = false});
         EXPECT_EQ(listed(suitableRows, c.date), c.inSuitable) << when;
         EXPECT_EQ(listed(unsuitableRows, c.date), c.inUnsuitable) << when;
@@ -148,10 +148,10 @@ TEST_F(AuspiciousDaySearchTest, TheBetrothalSearchesItsOwnScore) {
     };
     for (const Case& c : cases) {
         const int y = c.date.year(), m = c.date.month();
-        const auto askName =
-            AuspiciousDaySearch::run({.year = y, .month = m, .activity = Activity::ask_name});
-        const auto marriage =
-            AuspiciousDaySearch::run({.year = y, .month = m, .activity = Activity::marriage});
+        const auto askName = almanac::AuspiciousDaySearch::run(
+            {.year = y, .month = m, .activity = Activity::ask_name});
+        const auto marriage = almanac::AuspiciousDaySearch::run(
+            {.year = y, .month = m, .activity = Activity::marriage});
         EXPECT_EQ(listed(askName, c.date), c.askName) << c.date.toIsoString();
         EXPECT_EQ(listed(marriage, c.date), c.marriage) << c.date.toIsoString();
         for (const Day& r : askName) {
@@ -167,9 +167,9 @@ TEST_F(AuspiciousDaySearchTest, LeavingOutClashingDaysDropsExactlyThoseDays) {
     for (const std::vector<int>& people : {std::vector<int>{1990}, std::vector<int>{1990, 1992}})
         for (const auto [activity, suitable] :
              {std::pair{Activity::trade, true}, std::pair{Activity::moving, false}}) {
-            const auto plain = AuspiciousDaySearch::run(
+            const auto plain = almanac::AuspiciousDaySearch::run(
                 {.year = 2024, .activity = activity, .suitable = suitable});
-            const auto filtered = AuspiciousDaySearch::run(
+            const auto filtered = almanac::AuspiciousDaySearch::run(
                 {.year = 2024, .activity = activity, .suitable = suitable, .notClashing = people});
             std::vector<LocalDateTime> expected;
             for (const Day& d : plain) {
@@ -195,7 +195,7 @@ TEST_F(AuspiciousDaySearchTest, QueriesOutsideTheDomainFindNothingAndSetNoDate) 
     };
     CCC::setDate(on(2024, 6, 15));
     for (const Query& q : cases) {
-        EXPECT_TRUE(AuspiciousDaySearch::run(q).empty()) << q.year << "-" << q.month;
+        EXPECT_TRUE(almanac::AuspiciousDaySearch::run(q).empty()) << q.year << "-" << q.month;
         EXPECT_EQ(CCC::currentdate, on(2024, 6, 15)) << q.year << "-" << q.month;
     }
 }

@@ -21,7 +21,7 @@ TEST(CalendarDomain, HoldsEveryMomentOfItsFirstAndLastDayAndNothingBeyond) {
         {LocalDateTime(), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CalendarDomain::contains(c.t), c.inside) << c.t.toIsoString();
+        EXPECT_EQ(almanac::CalendarDomain::contains(c.t), c.inside) << c.t.toIsoString();
 }
 
 } // namespace

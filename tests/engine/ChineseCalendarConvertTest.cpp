@@ -455,8 +455,8 @@ TEST(LunarTable, ReadsMonthLengthsAndLeapMonths) {
     EXPECT_EQ(CCC::nextChineseMonth(1, 7), 8);
     EXPECT_EQ(CCC::nextChineseMonth(1, 12), 1);
     EXPECT_EQ(CCC::nextChineseMonth(0, 12), 1);
-    for (int i : ChineseLunarTable::bigLeapMonthYears)
-        EXPECT_NE(ChineseLunarTable::leapMonth(i), 0) << i;
+    for (int i : almanac::ChineseLunarTable::bigLeapMonthYears)
+        EXPECT_NE(almanac::ChineseLunarTable::leapMonth(i), 0) << i;
 }
 
 // The month-by-month walk as the lunar conversion defines it, from the

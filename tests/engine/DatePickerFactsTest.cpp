@@ -49,19 +49,19 @@ TEST(TwelveGodsTest, AzureDragonByRulingBranchAndSixYellowOfTwelve) {
     // 寅申 子, 卯酉 寅, 辰戌 辰, 巳亥 午, 子午 申, 丑未 戌: where 青龍 stands.
     const int dragon[12] = {8, 10, 0, 2, 4, 6, 8, 10, 0, 2, 4, 6};
     for (int ruling = 0; ruling < 12; ++ruling) {
-        EXPECT_EQ(twelvegods::godOn(ruling, dragon[ruling]).name, "青龍") << ruling;
+        EXPECT_EQ(almanac::twelvegods::godOn(ruling, dragon[ruling]).name, "青龍") << ruling;
         int yellow = 0;
         for (int b = 0; b < 12; ++b)
-            yellow += twelvegods::godOn(ruling, b).yellow;
+            yellow += almanac::twelvegods::godOn(ruling, b).yellow;
         EXPECT_EQ(yellow, 6);
     }
     // The yellow six of a 寅 month: 子 青龍, 丑 明堂, 辰 金匱, 巳 天德, 未 玉堂, 戌 司命.
     const std::string_view names[12] = {"青龍", "明堂", "天刑", "朱雀", "金匱", "天德",
                                         "白虎", "玉堂", "天牢", "玄武", "司命", "勾陳"};
     for (int b = 0; b < 12; ++b)
-        EXPECT_EQ(twelvegods::godOn(2, b).name, names[b]);
-    EXPECT_EQ(twelvegods::ecliptic(twelvegods::godOn(2, 10)), "黃道");
-    EXPECT_EQ(twelvegods::ecliptic(twelvegods::godOn(2, 11)), "黑道");
+        EXPECT_EQ(almanac::twelvegods::godOn(2, b).name, names[b]);
+    EXPECT_EQ(almanac::twelvegods::ecliptic(almanac::twelvegods::godOn(2, 10)), "黃道");
+    EXPECT_EQ(almanac::twelvegods::ecliptic(almanac::twelvegods::godOn(2, 11)), "黑道");
 }
 
 TEST_F(DatePickerFactsTest, TwelveGodsOfKnownDays) {
@@ -79,7 +79,7 @@ TEST_F(DatePickerFactsTest, TwelveGodsOfKnownDays) {
     for (const Case& c : cases) {
         CCC::setDate(c.date);
         EXPECT_EQ(CCC::getdaygod12().name, c.dayGod) << c.date.toIsoString();
-        EXPECT_EQ(twelvegods::ecliptic(CCC::getdaygod12()), c.ecliptic);
+        EXPECT_EQ(almanac::twelvegods::ecliptic(CCC::getdaygod12()), c.ecliptic);
         EXPECT_EQ(CCC::gethourgod12(0).name, c.ziHourGod);
         EXPECT_EQ(CCC::gethourgod12(11).name, c.haiHourGod);
     }
@@ -93,17 +93,17 @@ TEST_F(DatePickerFactsTest, TwelveGodsOfKnownDays) {
 TEST(XunKongTest, EachDecadeVoidsTheTwoBranchesItLacks) {
     for (int k = 0; k < 60; ++k) {
         const StemBranch p = StemBranch::fromCyclePosition(k);
-        const auto v = xunkong::voidBranches(p);
+        const auto v = almanac::xunkong::voidBranches(p);
         const StemBranch jia = StemBranch::fromCyclePosition(k - p.stem);
-        EXPECT_EQ(v, xunkong::voidBranches(jia)) << k;
+        EXPECT_EQ(v, almanac::xunkong::voidBranches(jia)) << k;
         for (int i = 0; i < 10; ++i) {
             const int b = jia.stepped(i).branch;
             EXPECT_TRUE(b != v[0] && b != v[1]) << k;
         }
     }
-    EXPECT_EQ(xunkong::voidBranches({0, 0}), (std::array{10, 11})); // 甲子 戌亥
-    EXPECT_EQ(xunkong::voidBranches({0, 2}), (std::array{0, 1}));   // 甲寅 子丑
-    EXPECT_EQ(xunkong::voidBranches({9, 11}), (std::array{0, 1}));  // 癸亥 子丑
+    EXPECT_EQ(almanac::xunkong::voidBranches({0, 0}), (std::array{10, 11})); // 甲子 戌亥
+    EXPECT_EQ(almanac::xunkong::voidBranches({0, 2}), (std::array{0, 1}));   // 甲寅 子丑
+    EXPECT_EQ(almanac::xunkong::voidBranches({9, 11}), (std::array{0, 1}));  // 癸亥 子丑
 }
 
 TEST_F(DatePickerFactsTest, XunKongAndTaiSuiOfKnownDays) {

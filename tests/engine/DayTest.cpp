@@ -53,7 +53,7 @@ template <std::size_t N> std::string spaced(const almanac::TermList<std::string_
 }
 
 // The optional parts as text, so that a mismatch prints what differs.
-std::string describe(const std::optional<seasonperiods::Period>& p) {
+std::string describe(const std::optional<almanac::seasonperiods::Period>& p) {
     return p ? std::string(p->name) + " " + std::to_string(p->day) : "none";
 }
 std::string describe(const std::optional<MoonPhases::Day>& m) {
@@ -232,7 +232,7 @@ TEST_F(DayTest, TwoThreadsOnOneTablesGiveWhatOneThreadGives) {
     for (const LocalDateTime t : moments)
         alone.push_back(digest(almanac::day(t, *tables)));
 
-    const std::size_t strays = MainThread::strayUses();
+    const std::size_t strays = almanac::MainThread::strayUses();
     std::vector<std::string> shared(moments.size());
     const auto reckon = [&](std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k)
@@ -248,7 +248,7 @@ TEST_F(DayTest, TwoThreadsOnOneTablesGiveWhatOneThreadGives) {
         EXPECT_EQ(shared[k], alone[k]);
     // day() keeps clear of the class-level state that belongs to the main
     // thread.
-    EXPECT_EQ(MainThread::strayUses(), strays);
+    EXPECT_EQ(almanac::MainThread::strayUses(), strays);
 }
 
 TEST_F(DayTest, MovingTheAdaptersHourLeavesADayAlone) {

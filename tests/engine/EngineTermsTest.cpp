@@ -63,8 +63,8 @@ std::vector<std::string> shownTerms() {
          {CCC::getYearword(), CCC::getMonthword(), CCC::getDayword(), CCC::gethitanimalword()})
         pillar(text);
     for (const std::string_view text :
-         {CCC::getdaygod12().name, twelvegods::ecliptic(CCC::getdaygod12()), CCC::getninestaryear(),
-          CCC::getninestarmonth(), CCC::getninestarday(), CCC::getpentad(),
+         {CCC::getdaygod12().name, almanac::twelvegods::ecliptic(CCC::getdaygod12()),
+          CCC::getninestaryear(), CCC::getninestarmonth(), CCC::getninestarday(), CCC::getpentad(),
           CCC::gettaisuidirection()})
         if (!text.empty())
             whole(std::string(text));
@@ -82,7 +82,7 @@ std::vector<std::string> shownTerms() {
 
 // The shown terms of the days in [from, to) that the engine's list lacks.
 std::set<std::string> unlisted(LocalDateTime from, LocalDateTime to) {
-    const auto& all = EngineTerms::all();
+    const auto& all = almanac::EngineTerms::all();
     const std::set<std::string> listed(all.begin(), all.end());
     std::set<std::string> missing;
     for (LocalDateTime d = from; d < to; d = d.addDays(1)) {
@@ -105,7 +105,7 @@ std::string joined(const std::set<std::string>& terms) {
 } // namespace
 
 TEST(EngineTermsTest, EachTermOnceAndNoneEmpty) {
-    const auto& all = EngineTerms::all();
+    const auto& all = almanac::EngineTerms::all();
     const std::set<std::string_view> distinct(all.begin(), all.end());
     EXPECT_EQ(distinct.size(), all.size());
     EXPECT_FALSE(distinct.contains(""));

@@ -107,7 +107,7 @@ TEST_F(FestivalTest, EachLunarYearHasEveryFestivalOnceAndNoneInALeapMonth) {
         const std::string_view f = festivalOn(d);
         if (f == "春節") {
             if (lunarYears > 0)
-                for (const auto& lf : festivals::k_lunar_festivals)
+                for (const auto& lf : almanac::festivals::k_lunar_festivals)
                     ASSERT_EQ(seen[lf.name], 1) << lf.name << " before " << d.toIsoString();
             seen.clear();
             ++lunarYears;
@@ -126,7 +126,7 @@ TEST_F(FestivalTest, EachGregorianYearHasEveryTermFestivalOnce) {
         std::map<std::string_view, int> seen;
         for (LocalDateTime d = on(y, 1, 1); d.year() == y; d = d.addDays(1))
             ++seen[festivalOn(d)];
-        for (const auto& tf : festivals::k_term_festivals)
+        for (const auto& tf : almanac::festivals::k_term_festivals)
             EXPECT_EQ(seen[tf.name], 1) << y << " " << tf.name;
     }
 }

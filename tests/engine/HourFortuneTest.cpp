@@ -24,7 +24,7 @@ std::string marksOfDay(StemBranch day) {
     for (int b = 0; b < StemBranch::branches; ++b) {
         if (b > 0)
             marks += ' ';
-        marks += HourFortune::result(day, hourOf(day, b));
+        marks += almanac::HourFortune::result(day, hourOf(day, b));
     }
     return marks;
 }
@@ -54,29 +54,31 @@ TEST(HourFortune, NotMeetingHourReadsTheHourStem) {
         const StemBranch day{s, s};
         std::string hits;
         for (int b = 0; b < StemBranch::branches; ++b)
-            if (HourFortune::notMeet(day, hourOf(day, b)))
+            if (almanac::HourFortune::notMeet(day, hourOf(day, b)))
                 hits += ChineseCalendarConvert::earth[b];
         EXPECT_EQ(hits, expected[s]) << s;
     }
-    EXPECT_FALSE(HourFortune::notMeet({0, 0}, {0, 6})) << "甲午 on a 甲 day: the branch alone";
+    EXPECT_FALSE(almanac::HourFortune::notMeet({0, 0}, {0, 6}))
+        << "甲午 on a 甲 day: the branch alone";
 }
 
 TEST(HourFortune, SixtyDayTableIgnoresTheHourStem) {
     const StemBranch jiazi{0, 0};
     for (int stem : {0, 2, 4, 6, 8}) {
-        EXPECT_TRUE(HourFortune::sixtyGood(jiazi, {stem, 0}));
-        EXPECT_TRUE(HourFortune::sixtyBad(jiazi, {stem, 6}));
-        EXPECT_FALSE(HourFortune::sixtyGood(jiazi, {stem, 6}));
+        EXPECT_TRUE(almanac::HourFortune::sixtyGood(jiazi, {stem, 0}));
+        EXPECT_TRUE(almanac::HourFortune::sixtyBad(jiazi, {stem, 6}));
+        EXPECT_FALSE(almanac::HourFortune::sixtyGood(jiazi, {stem, 6}));
     }
-    EXPECT_FALSE(HourFortune::sixtyGood({0, 1}, {0, 0})) << "a day off the cycle matches no row";
+    EXPECT_FALSE(almanac::HourFortune::sixtyGood({0, 1}, {0, 0}))
+        << "a day off the cycle matches no row";
 }
 
 // Where a lucky and an unlucky test hold together only their order decides.
 TEST(HourFortune, OrderDecidesFortySevenPairs) {
     using Test = bool (*)(StemBranch, StemBranch) noexcept;
-    const Test luckyTests[] = {HourFortune::look, HourFortune::kwaippl, HourFortune::happy,
-                               HourFortune::sixtyGood};
-    const Test unluckyTests[] = {HourFortune::notMeet, HourFortune::sixtyBad};
+    const Test luckyTests[] = {almanac::HourFortune::look, almanac::HourFortune::kwaippl,
+                               almanac::HourFortune::happy, almanac::HourFortune::sixtyGood};
+    const Test unluckyTests[] = {almanac::HourFortune::notMeet, almanac::HourFortune::sixtyBad};
     int decided = 0;
     for (int k = 0; k < StemBranch::cycle; ++k)
         for (int b = 0; b < StemBranch::branches; ++b) {

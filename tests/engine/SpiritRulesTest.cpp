@@ -98,11 +98,11 @@ TEST(SpiritRules, PillarSpiritTableHoldsWhatTheRulesSay) {
                                  day = StemBranch::fromCyclePosition(k);
                 SpiritSet expected = 0;
                 for (std::size_t i = 0; i < k_spirit_count; ++i)
-                    if (spiritrules::holdsOnPillars(Spirit(i), month, day))
+                    if (almanac::spiritrules::holdsOnPillars(Spirit(i), month, day))
                         expected |= bitOf(Spirit(i));
-                ASSERT_EQ(spiritrules::pillarSpirits(month, day), expected)
+                ASSERT_EQ(almanac::spiritrules::pillarSpirits(month, day), expected)
                     << "month branch " << mb << " day " << k;
-                ASSERT_EQ(expected & ~spiritrules::k_pillar_decided, 0u);
+                ASSERT_EQ(expected & ~almanac::spiritrules::k_pillar_decided, 0u);
             }
 }
 

@@ -56,7 +56,7 @@ private slots:
         QTemporaryDir data;
         FolderFileStore files(data.path());
         const LogLines log;
-        const std::size_t straysBefore = MainThread::strayUses();
+        const std::size_t straysBefore = almanac::MainThread::strayUses();
         const LocalDateTime engineDate = ChineseCalendarConvert::currentdate;
         LocalServices services(data.path(), files,
                                QUrl::fromLocalFile(QStringLiteral(ALMANAC_REMOTE_SETTINGS_FILE)));
@@ -72,7 +72,7 @@ private slots:
         // there left the almanac alone.
         QThread* completion = log.threadOf(u"info: Fetching data..."_s);
         QVERIFY(completion && completion != QCoreApplication::instance()->thread());
-        QCOMPARE(MainThread::strayUses(), straysBefore);
+        QCOMPARE(almanac::MainThread::strayUses(), straysBefore);
         QCOMPARE(ChineseCalendarConvert::currentdate, engineDate);
 
         QCOMPARE(services.attribution.connects(), 1);
@@ -124,9 +124,9 @@ private slots:
 #ifndef NDEBUG
         QSKIP("debug builds stop at a stray use");
 #else
-        const std::size_t before = MainThread::strayUses();
+        const std::size_t before = almanac::MainThread::strayUses();
         onWorker([] { ChineseCalendarConvert::setDate(LocalDateTime::fromCivil(2024, 2, 10)); });
-        QCOMPARE(MainThread::strayUses(), before + 1);
+        QCOMPARE(almanac::MainThread::strayUses(), before + 1);
 #endif
     }
 };

@@ -55,8 +55,9 @@ std::string fromMidnight(LocalDateTime t) {
 std::vector<LunarMonthDifference> lunarTableDifferences(std::span<const NewMoon> moons) {
     std::vector<LunarMonthDifference> differences;
     std::int32_t daysBefore = 0;
-    for (const ChineseLunarTable::MonthSpan& month : ChineseLunarTable::monthSpans) {
-        const LocalDateTime firstDay = CalendarDomain::firstDay.addDays(daysBefore);
+    for (const almanac::ChineseLunarTable::MonthSpan& month :
+         almanac::ChineseLunarTable::monthSpans) {
+        const LocalDateTime firstDay = almanac::CalendarDomain::firstDay.addDays(daysBefore);
         daysBefore = month.end;
         const NewMoon& moon = nearestNewMoon(moons, firstDay);
         if (moon.chinaTime.date() != firstDay)

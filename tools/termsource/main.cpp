@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << termsource::termSource(EngineTerms::all());
+    out << termsource::termSource(almanac::EngineTerms::all());
     out.close();
     if (!out) {
         std::cerr << "termsource: cannot write " << argv[1] << '\n';
