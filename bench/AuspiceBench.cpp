@@ -16,8 +16,9 @@ using CCC = ChineseCalendarConvert;
 
 // The search of one whole year (366 days) for one activity.
 void BM_YearSearch(benchmark::State& state) {
-    const almanac::AuspiciousDaySearch::Query query{
-        .year = 2024, .activity = Activity(state.range(0)), .suitable = state.range(1) != 0};
+    const almanac::AuspiciousDaySearch::Query query{.year = 2024,
+                                                    .activity = almanac::Activity(state.range(0)),
+                                                    .suitable = state.range(1) != 0};
     std::size_t found = 0;
     for (auto _ : state) {
         const auto days = almanac::AuspiciousDaySearch::run(query);
@@ -28,9 +29,9 @@ void BM_YearSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_YearSearch)
     ->ArgNames({"activity", "suitable"})
-    ->Args({int(Activity::trade), 1})
-    ->Args({int(Activity::marriage), 1})
-    ->Args({int(Activity::marriage), 0})
+    ->Args({int(almanac::Activity::trade), 1})
+    ->Args({int(almanac::Activity::marriage), 1})
+    ->Args({int(almanac::Activity::marriage), 0})
     ->Unit(benchmark::kMicrosecond);
 
 // One day's auspice keys after setDate: twenty scores, both lists, the
@@ -40,8 +41,8 @@ void BM_AuspiceKeysOfOneDay(benchmark::State& state) {
     for (auto _ : state) {
         CCC::setDate(t);
         int sum = 0;
-        for (std::size_t a = 0; a < k_activity_count; ++a)
-            sum += CCC::score(Activity(a));
+        for (std::size_t a = 0; a < almanac::k_activity_count; ++a)
+            sum += CCC::score(almanac::Activity(a));
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(CCC::getgood());
         benchmark::DoNotOptimize(CCC::getbad());

@@ -33,11 +33,11 @@ void BM_YearSearchWithRows(benchmark::State& state) {
 }
 BENCHMARK(BM_YearSearchWithRows)
     ->ArgNames({"activity", "suitable"})
-    ->Args({int(Activity::trade), 1})
-    ->Args({int(Activity::marriage), 1})
-    ->Args({int(Activity::marriage), 0})
+    ->Args({int(almanac::Activity::trade), 1})
+    ->Args({int(almanac::Activity::marriage), 1})
+    ->Args({int(almanac::Activity::marriage), 0})
     // The most days of 2024: 219 forbid opening the granary.
-    ->Args({int(Activity::openwarehouse), 0})
+    ->Args({int(almanac::Activity::openwarehouse), 0})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

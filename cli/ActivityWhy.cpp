@@ -32,26 +32,27 @@ std::variant<ActivityWhy, std::string> ActivityWhy::parse(std::string_view dateT
 }
 
 std::string ActivityWhy::report(bool json, const almanac::Tables& tables) const {
-    const ScoreExplanation why = ScoreExplanation::of(almanac::day(date, tables), activity, tables);
-    const std::string_view entry = k_search_entries[std::size_t(activity)];
+    const almanac::ScoreExplanation why =
+        almanac::ScoreExplanation::of(almanac::day(date, tables), activity, tables);
+    const std::string_view entry = almanac::k_search_entries[std::size_t(activity)];
     std::string out;
     if (json) {
         JsonWriter w(out);
         w.beginObject().key("date").value(date.toIsoString()).key("activity").value(entry);
         w.key("score").value(why.score).key("terms").beginArray();
-        for (const ScoreTerm& t : why.terms)
+        for (const almanac::ScoreTerm& t : why.terms)
             w.beginObject().key("name").value(t.name).key("weight").value(t.weight).endObject();
         w.endArray().key("warnings").beginArray();
         for (const std::string_view warning : why.warnings)
             w.value(warning);
-        w.endArray().key("verdict").value(verdictName(why.verdict)).endObject();
+        w.endArray().key("verdict").value(almanac::verdictName(why.verdict)).endObject();
         out += '\n';
         return out;
     }
     std::string iso = date.toIsoString();
     iso[10] = ' ';
     std::string terms;
-    for (const ScoreTerm& t : why.terms)
+    for (const almanac::ScoreTerm& t : why.terms)
         terms.append(terms.empty() ? "" : ", ").append(t.name + ' ' + signedNumber(t.weight));
     std::string warnings;
     for (const std::string_view warning : why.warnings)
@@ -63,7 +64,7 @@ std::string ActivityWhy::report(bool json, const almanac::Tables& tables) const 
         .append(" = ")
         .append(std::to_string(why.score)) += '\n';
     out.append("Warnings: ").append(warnings.empty() ? "(none)" : warnings) += '\n';
-    out.append("Verdict: ").append(verdictName(why.verdict)) += '\n';
+    out.append("Verdict: ").append(almanac::verdictName(why.verdict)) += '\n';
     out += "Rule: 2 or more is suitable, -2 or less unsuitable; a day warning keeps an "
            "activity out of the suitable list\n";
     return out;

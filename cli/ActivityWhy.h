@@ -15,7 +15,7 @@
 //   almanac-cli why 2024-02-10 開市 [--json]
 struct ActivityWhy {
     LocalDateTime date;
-    Activity activity = Activity::pray;
+    almanac::Activity activity = almanac::Activity::pray;
 
     // The question asked by the operands DATE (as for day) and ACTIVITY (an
     // index 0-19 or an entry of the search's list), or a one-line message

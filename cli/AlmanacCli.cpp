@@ -56,14 +56,14 @@ bool flush(std::string& buffer, std::FILE* out) {
 // where it went before once the command is done (`err` may be closed then).
 class EngineLogDuringRun {
 public:
-    explicit EngineLogDuringRun(EngineHooks::LogSink sink)
-        : previous_(EngineHooks::setLogSink(std::move(sink))) {}
-    ~EngineLogDuringRun() { EngineHooks::setLogSink(std::move(previous_)); }
+    explicit EngineLogDuringRun(almanac::EngineHooks::LogSink sink)
+        : previous_(almanac::EngineHooks::setLogSink(std::move(sink))) {}
+    ~EngineLogDuringRun() { almanac::EngineHooks::setLogSink(std::move(previous_)); }
     EngineLogDuringRun(const EngineLogDuringRun&) = delete;
     EngineLogDuringRun& operator=(const EngineLogDuringRun&) = delete;
 
 private:
-    EngineHooks::LogSink previous_;
+    almanac::EngineHooks::LogSink previous_;
 };
 
 } // namespace
@@ -73,8 +73,8 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
     // table) are for app developers; its errors explain a failure here.
     int engineErrors = 0;
     const EngineLogDuringRun engineLog(
-        [err, &engineErrors](LogLevel level, const std::string& text) {
-            if (level == LogLevel::Error) {
+        [err, &engineErrors](almanac::LogLevel level, const std::string& text) {
+            if (level == almanac::LogLevel::Error) {
                 ++engineErrors;
                 complain(err, text);
             }
@@ -116,7 +116,7 @@ int AlmanacCli::run(const std::vector<std::string>& args, std::FILE* out, std::F
         auto terms = std::make_shared<almanac::Tables>();
         terms->solarTermTable = almanac::Tables::sharedSolarTerms();
         if (terms->solarTermTable)
-            terms->solarTermFault = SolarTermTable::checkWhole(*terms->solarTermTable);
+            terms->solarTermFault = almanac::SolarTermTable::checkWhole(*terms->solarTermTable);
         tables = std::move(terms);
     } else {
         tables = almanac::Tables::shared();

@@ -140,15 +140,15 @@ void scoresGroup(const ReportOutput& out) {
     const auto scores = out.day.scores;
     if (out.json) {
         out.json->key("scores").beginObject();
-        for (std::size_t a = 0; a < k_activity_count; ++a)
-            out.json->key(fieldOf(Activity(a))).value(scores[a]);
+        for (std::size_t a = 0; a < almanac::k_activity_count; ++a)
+            out.json->key(almanac::fieldOf(almanac::Activity(a))).value(scores[a]);
         out.json->endObject();
         return;
     }
     std::string text;
-    for (std::size_t a = 0; a < k_activity_count; ++a)
+    for (std::size_t a = 0; a < almanac::k_activity_count; ++a)
         text.append(a ? ", " : "")
-            .append(fieldOf(Activity(a)))
+            .append(almanac::fieldOf(almanac::Activity(a)))
             .append(" ")
             .append(std::to_string(scores[a]));
     out.line("Scores", text);
@@ -159,7 +159,7 @@ void scoresGroup(const ReportOutput& out) {
 template <class List> void listText(std::string& text, const List& list) {
     text.clear();
     for (const auto& item : list) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(item)>, Activity>)
+        if constexpr (std::is_same_v<std::decay_t<decltype(item)>, almanac::Activity>)
             text += ChineseCalendarConvert::activityNames(item).first;
         else
             text += item;

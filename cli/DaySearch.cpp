@@ -28,9 +28,10 @@ std::string withoutTrailingSpace(std::string list) {
 }
 
 // The long names, separated by one space.
-std::string activityList(const almanac::TermList<Activity, k_activity_count>& activities) {
+std::string
+activityList(const almanac::TermList<almanac::Activity, almanac::k_activity_count>& activities) {
     std::string list;
-    for (Activity a : activities)
+    for (almanac::Activity a : activities)
         list.append(list.empty() ? "" : " ").append(ChineseCalendarConvert::activityNames(a).first);
     return list;
 }
@@ -43,12 +44,12 @@ std::string dateWords(LocalDateTime d) {
 
 } // namespace
 
-std::optional<Activity> DaySearch::activityNamed(std::string_view text) {
-    if (const auto index = number(text, 2); index && *index < int(k_activity_count))
-        return Activity(*index);
-    for (std::size_t i = 0; i < k_activity_count; ++i)
-        if (k_search_entries[i] == text)
-            return Activity(i);
+std::optional<almanac::Activity> DaySearch::activityNamed(std::string_view text) {
+    if (const auto index = number(text, 2); index && *index < int(almanac::k_activity_count))
+        return almanac::Activity(*index);
+    for (std::size_t i = 0; i < almanac::k_activity_count; ++i)
+        if (almanac::k_search_entries[i] == text)
+            return almanac::Activity(i);
     return std::nullopt;
 }
 
@@ -158,10 +159,10 @@ std::string DaySearch::report(const std::vector<almanac::AuspiciousDaySearch::Da
 std::vector<CalendarEvent>
 DaySearch::events(const std::vector<almanac::AuspiciousDaySearch::Day>& found,
                   const almanac::Tables& tables) const {
-    const std::string_view entry = k_search_entries[std::size_t(query.activity)];
+    const std::string_view entry = almanac::k_search_entries[std::size_t(query.activity)];
     const std::string mode = query.suitable ? "宜" : "忌";
     const std::string kind = std::string(query.suitable ? "suitable-" : "unsuitable-") +
-                             std::string(fieldOf(query.activity));
+                             std::string(almanac::fieldOf(query.activity));
     std::vector<CalendarEvent> events;
     events.reserve(found.size());
     for (const almanac::AuspiciousDaySearch::Day& f : found) {

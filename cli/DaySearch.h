@@ -32,7 +32,7 @@ struct DaySearch {
 
     // The activity named by an index 0-19 of the search's activity list or
     // by one of its entries, and the message for a text that names none.
-    static std::optional<Activity> activityNamed(std::string_view text);
+    static std::optional<almanac::Activity> activityNamed(std::string_view text);
     static std::string unknownActivity(std::string_view text);
 
     // The message for the first of the values given that is wrong, or

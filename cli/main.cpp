@@ -21,7 +21,8 @@ void readInstalledResources() {
         return;
     const std::filesystem::path folder = program.parent_path() / ALMANAC_INSTALLED_RESOURCES;
     if (std::filesystem::is_regular_file(folder / "solarterm", error))
-        EngineHooks::setResourceReader(EngineHooks::folderReader(folder.lexically_normal()));
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(folder.lexically_normal()));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ void checkParsed(const CommandLine& line) {
                        q.year <= almanac::CalendarDomain::lastYear,
                    "a search year of the calendar");
         FUZZ_CHECK(q.month >= 0 && q.month <= 12, "a search month 1-12, or the whole year");
-        FUZZ_CHECK(std::size_t(q.activity) < k_activity_count, "one of the activities");
+        FUZZ_CHECK(std::size_t(q.activity) < almanac::k_activity_count, "one of the activities");
         break;
     }
     }

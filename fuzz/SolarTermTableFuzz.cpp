@@ -35,27 +35,27 @@ std::optional<std::pair<int, int>> canonicalKey(const std::string& key) {
     if (std::from_chars(first, first + underscore, year).ptr != first + underscore ||
         std::from_chars(first + underscore + 1, last, index).ptr != last)
         return std::nullopt;
-    if (SolarTermTable::key(year, index) != key)
+    if (almanac::SolarTermTable::key(year, index) != key)
         return std::nullopt;
     return std::pair{year, index};
 }
 
 // The index answers the lookups that the engine makes, of term indexes 0-23;
 // a key with another index is held in the map but never asked for.
-void checkIndex(const SolarTermTable::Map& map) {
-    const SolarTermIndex index(map);
+void checkIndex(const almanac::SolarTermTable::Map& map) {
+    const almanac::SolarTermIndex index(map);
     std::size_t checked = 0;
     for (const auto& [key, instant] : map) {
         if (++checked > k_entries_checked)
             break;
         if (const auto named = canonicalKey(key);
-            named && named->second >= 0 && named->second < SolarTermTable::termsPerYear) {
+            named && named->second >= 0 && named->second < almanac::SolarTermTable::termsPerYear) {
             const LocalDateTime* found = index.find(named->first, named->second);
             FUZZ_CHECK(found && *found == instant, "the index finds every entry of the map");
         }
         const int year = instant.year();
-        for (int k = 0; k < SolarTermTable::termsPerYear; ++k) {
-            const auto it = map.find(SolarTermTable::key(year, k));
+        for (int k = 0; k < almanac::SolarTermTable::termsPerYear; ++k) {
+            const auto it = map.find(almanac::SolarTermTable::key(year, k));
             const LocalDateTime* found = index.find(year, k);
             FUZZ_CHECK((it == map.end()) == (found == nullptr),
                        "the index answers as the map's own lookup");
@@ -93,18 +93,20 @@ void queryAround(LocalDateTime instant) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EngineHooks::setLogSink([](LogLevel, const std::string&) {});
-    EngineHooks::setResourceReader([](const std::string& name) -> std::optional<std::string> {
-        if (name != "solarterm")
-            return std::nullopt;
-        return resource;
-    });
+    almanac::EngineHooks::setLogSink([](almanac::LogLevel, const std::string&) {});
+    almanac::EngineHooks::setResourceReader(
+        [](const std::string& name) -> std::optional<std::string> {
+            if (name != "solarterm")
+                return std::nullopt;
+            return resource;
+        });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<SolarTermTable::Map> parsed = SolarTermTable::parse(text, "fuzz");
+    const std::optional<almanac::SolarTermTable::Map> parsed =
+        almanac::SolarTermTable::parse(text, "fuzz");
     if (parsed) {
         const auto lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
         FUZZ_CHECK(parsed->size() <= lines, "at most one entry a line");

@@ -29,17 +29,17 @@ void ChineseCalendarConvert::init() {
 
 bool ChineseCalendarConvert::readSolarTermTextFile(const std::string& path) {
     solar_term_source.clear();
-    solarTermIndex = SolarTermIndex();
-    const auto text = EngineHooks::readResource(path);
+    solarTermIndex = almanac::SolarTermIndex();
+    const auto text = almanac::EngineHooks::readResource(path);
     if (!text) {
-        SolarTermTable::logMissing(path);
+        almanac::SolarTermTable::logMissing(path);
         return false;
     }
-    auto index = SolarTermIndex::parse(*text, path);
+    auto index = almanac::SolarTermIndex::parse(*text, path);
     if (!index)
         return false;
-    if (const auto fault = SolarTermTable::checkWhole(*index))
-        EngineHooks::logError("Solar-term table " + path + " is not whole: " + *fault);
+    if (const auto fault = almanac::SolarTermTable::checkWhole(*index))
+        almanac::EngineHooks::logError("Solar-term table " + path + " is not whole: " + *fault);
     solarTermIndex = std::move(*index);
     solar_term_source = solarTermIndex.toMap();
     return true;
@@ -76,7 +76,7 @@ void ChineseCalendarConvert::calsolarterm(LocalDateTime calfromdate) {
         return;
     }
     if (!terms.lastAt || !terms.nextAt)
-        EngineHooks::logInfo("No Data, skipping");
+        almanac::EngineHooks::logInfo("No Data, skipping");
     lastsolorstring = terms.lastAt ? solarterm[std::size_t(lastsolarterm.second)] : noinfo;
     lastsolarcal = terms.lastAt ? *terms.lastAt : LocalDateTime();
     nextsolorstring = terms.nextAt ? solarterm[std::size_t(nextsolarterm.second)] : noinfo;
@@ -86,10 +86,11 @@ void ChineseCalendarConvert::calsolarterm(LocalDateTime calfromdate) {
 namespace {
 
 // The entry of term `index` of the Gregorian year of `datetime`, or nullptr.
-const LocalDateTime* monthTerm(LocalDateTime datetime, int index, const SolarTermTable::Map& map) {
-    const auto it = map.find(SolarTermTable::key(datetime.year(), index));
+const LocalDateTime* monthTerm(LocalDateTime datetime, int index,
+                               const almanac::SolarTermTable::Map& map) {
+    const auto it = map.find(almanac::SolarTermTable::key(datetime.year(), index));
     if (it == map.end()) {
-        EngineHooks::logInfo("No Data, skipping");
+        almanac::EngineHooks::logInfo("No Data, skipping");
         return nullptr;
     }
     return &it->second;
@@ -191,7 +192,7 @@ void ChineseCalendarConvert::resetForTests() {
     initcompleted = false;
     havesolarterm = false;
     solar_term_source.clear();
-    solarTermIndex = SolarTermIndex();
+    solarTermIndex = almanac::SolarTermIndex();
     lastsolarterm = nextsolarterm = {0, 0};
     lastsolorstring.clear();
     nextsolorstring.clear();

@@ -46,7 +46,7 @@ public:
     // The current date's Gregorian year has solar-term entries.
     static inline bool havesolarterm = false;
     // The solar-term table, filled once by init.
-    static inline SolarTermTable::Map solar_term_source;
+    static inline almanac::SolarTermTable::Map solar_term_source;
     static constexpr std::string_view noinfo = almanac::names::k_no_solar_term;
     // (Gregorian year, term index 0-23) of the latest term at or before the
     // current date-time and of the first term after it.
@@ -138,7 +138,7 @@ public:
     static constexpr std::string_view openwarehouse_short = "開倉";
     static constexpr std::string_view trade_short = "開市";
     // The long and the short name of `activity`.
-    static std::pair<std::string_view, std::string_view> activityNames(Activity activity);
+    static std::pair<std::string_view, std::string_view> activityNames(almanac::Activity activity);
 
     // ---- Setting the date ---------------------------------------------------
 
@@ -227,7 +227,7 @@ public:
     static std::string_view getpentad();
     // The moon's phase of the current date and the next principal phase after
     // its instant; nullopt when the phases' table cannot be read.
-    static std::optional<MoonPhases::Day> getmoonphase();
+    static std::optional<almanac::MoonPhases::Day> getmoonphase();
     // The two void branches of the day pillar's decade, "戌亥".
     static std::string getxunkong();
     // The direction of the year's 太歲, "東南偏東".
@@ -296,11 +296,11 @@ public:
     static int score_openwarehouse();
     static int score_trade();
     // The score operation of `activity`.
-    static int score(Activity activity);
+    static int score(almanac::Activity activity);
     // All twenty scores, by Activity.
-    static std::array<int, k_activity_count> scores();
+    static std::array<int, almanac::k_activity_count> scores();
     // The terms that make up score(activity), whose weights add up to it.
-    static std::vector<ScoreTerm> getscoreterms(Activity activity);
+    static std::vector<almanac::ScoreTerm> getscoreterms(almanac::Activity activity);
 
     // Suitable (score 2 or more) and unsuitable (-2 or less) activities in
     // list order, each long name followed by one space. The day warnings do
@@ -308,8 +308,8 @@ public:
     static std::string getgood();
     static std::string getbad();
     // The activities of those two lists, in list order.
-    static std::vector<Activity> getgoodactivities();
-    static std::vector<Activity> getbadactivities();
+    static std::vector<almanac::Activity> getgoodactivities();
+    static std::vector<almanac::Activity> getbadactivities();
     // The same with the short names, cut to five characters.
     static std::string getshortgood();
     static std::string getshortbad();
@@ -350,5 +350,5 @@ private:
     static const LocalDateTime* findTerm(std::pair<int, int> term);
 
     // The table of solar_term_source as calsolarterm scans it.
-    static inline SolarTermIndex solarTermIndex;
+    static inline almanac::SolarTermIndex solarTermIndex;
 };

@@ -15,36 +15,37 @@ using CCC = ChineseCalendarConvert;
 using G = GoodBadCalculator;
 
 // Long and short name of each activity, by Activity.
-constexpr std::array<std::pair<std::string_view, std::string_view>, k_activity_count> k_names = {{
-    {CCC::pray, CCC::pray_short},
-    {CCC::bless, CCC::bless_short},
-    {CCC::school, CCC::school_short},
-    {CCC::work, CCC::work_short},
-    {CCC::ask_name, CCC::ask_name_short},
-    {CCC::marriage, CCC::marriage_short},
-    {CCC::moving, CCC::moving_short},
-    {CCC::bedding, CCC::bedding_short},
-    {CCC::release, CCC::release_short},
-    {CCC::building, CCC::building_short},
-    {CCC::fixdoor, CCC::fixdoor_short},
-    {CCC::breakhouse, CCC::breakhouse_short},
-    {CCC::fishing, CCC::fishing_short},
-    {CCC::fillholes, CCC::fillholes_short},
-    {CCC::decorate, CCC::decorate_short},
-    {CCC::plant, CCC::plant_short},
-    {CCC::drillwell, CCC::drillwell_short},
-    {CCC::eatgrass, CCC::eatgrass_short},
-    {CCC::openwarehouse, CCC::openwarehouse_short},
-    {CCC::trade, CCC::trade_short},
-}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, almanac::k_activity_count>
+    k_names = {{
+        {CCC::pray, CCC::pray_short},
+        {CCC::bless, CCC::bless_short},
+        {CCC::school, CCC::school_short},
+        {CCC::work, CCC::work_short},
+        {CCC::ask_name, CCC::ask_name_short},
+        {CCC::marriage, CCC::marriage_short},
+        {CCC::moving, CCC::moving_short},
+        {CCC::bedding, CCC::bedding_short},
+        {CCC::release, CCC::release_short},
+        {CCC::building, CCC::building_short},
+        {CCC::fixdoor, CCC::fixdoor_short},
+        {CCC::breakhouse, CCC::breakhouse_short},
+        {CCC::fishing, CCC::fishing_short},
+        {CCC::fillholes, CCC::fillholes_short},
+        {CCC::decorate, CCC::decorate_short},
+        {CCC::plant, CCC::plant_short},
+        {CCC::drillwell, CCC::drillwell_short},
+        {CCC::eatgrass, CCC::eatgrass_short},
+        {CCC::openwarehouse, CCC::openwarehouse_short},
+        {CCC::trade, CCC::trade_short},
+    }};
 
 enum class Names { Long, Short };
 
 // The activities whose score passes `test`, in list order.
-template <class Test> std::vector<Activity> activitiesPassing(Test test) {
+template <class Test> std::vector<almanac::Activity> activitiesPassing(Test test) {
     const auto scores = CCC::scores();
-    std::vector<Activity> passing;
-    for (Activity a : k_activity_list_order)
+    std::vector<almanac::Activity> passing;
+    for (almanac::Activity a : almanac::k_activity_list_order)
         if (test(scores[std::size_t(a)]))
             passing.push_back(a);
     return passing;
@@ -53,7 +54,7 @@ template <class Test> std::vector<Activity> activitiesPassing(Test test) {
 // Their names, each followed by one space.
 template <class Test> std::string activityList(Names names, Test test) {
     std::string list;
-    for (Activity a : activitiesPassing(test)) {
+    for (almanac::Activity a : activitiesPassing(test)) {
         const auto& [longText, shortText] = k_names[std::size_t(a)];
         list += names == Names::Long ? longText : shortText;
         list += ' ';
@@ -186,22 +187,22 @@ int CCC::score_trade() {
     return G::score_trade(month, day, currentdate, lunar_day, lunar_month_num_of_day);
 }
 
-int CCC::score(Activity activity) {
+int CCC::score(almanac::Activity activity) {
     return G::score(activity, month, day, currentdate, lunar_day, lunar_month_num_of_day);
 }
 
-std::array<int, k_activity_count> CCC::scores() {
+std::array<int, almanac::k_activity_count> CCC::scores() {
     return G::scores(month, day, currentdate, lunar_day, lunar_month_num_of_day);
 }
 
-std::vector<ScoreTerm> CCC::getscoreterms(Activity activity) {
+std::vector<almanac::ScoreTerm> CCC::getscoreterms(almanac::Activity activity) {
     return G::getscoreterms(activity, month, day, currentdate, lunar_day, lunar_month_num_of_day);
 }
 
-std::vector<Activity> CCC::getgoodactivities() {
+std::vector<almanac::Activity> CCC::getgoodactivities() {
     return activitiesPassing(suitable);
 }
-std::vector<Activity> CCC::getbadactivities() {
+std::vector<almanac::Activity> CCC::getbadactivities() {
     return activitiesPassing(unsuitable);
 }
 
@@ -220,6 +221,6 @@ std::string CCC::getshortbad() {
     return firstUnits(activityList(Names::Short, unsuitable), k_short_list_length);
 }
 
-std::pair<std::string_view, std::string_view> CCC::activityNames(Activity activity) {
+std::pair<std::string_view, std::string_view> CCC::activityNames(almanac::Activity activity) {
     return k_names[std::size_t(activity)];
 }

@@ -37,11 +37,11 @@ std::optional<almanac::seasonperiods::Period> CCC::getseasonperiod() {
 }
 
 std::string_view CCC::getpentad() {
-    return Pentads::nameOn(currentdate);
+    return almanac::Pentads::nameOn(currentdate);
 }
 
-std::optional<MoonPhases::Day> CCC::getmoonphase() {
-    return MoonPhases::on(currentdate);
+std::optional<almanac::MoonPhases::Day> CCC::getmoonphase() {
+    return almanac::MoonPhases::on(currentdate);
 }
 
 std::string CCC::getxunkong() {

@@ -20,22 +20,22 @@ Inputs inputs(Inputs in) {
 
 // The score of activity A from the inputs its operation takes; the
 // static_assert ties each operation's argument list to its row.
-template <Activity A, ScoreArgs Args> int scoreOf(const Inputs& in) {
+template <almanac::Activity A, ScoreArgs Args> int scoreOf(const Inputs& in) {
     static_assert(almanac::activityweights::weightsOf(A).args == Args);
     GoodBadCalculator::init();
     return almanac::auspice::evaluate(almanac::activityweights::weightsOf(A), inputs(in));
 }
 
 template <std::size_t N>
-std::string spiritLine(const std::array<Spirit, N>& order, const Inputs& in) {
-    SpiritSet wanted = 0;
-    for (Spirit s : order)
-        wanted |= bitOf(s);
-    const SpiritSet spirits = almanac::auspice::holding(wanted, inputs(in));
+std::string spiritLine(const std::array<almanac::Spirit, N>& order, const Inputs& in) {
+    almanac::SpiritSet wanted = 0;
+    for (almanac::Spirit s : order)
+        wanted |= almanac::bitOf(s);
+    const almanac::SpiritSet spirits = almanac::auspice::holding(wanted, inputs(in));
     std::string line;
-    for (Spirit s : order)
-        if (spirits & bitOf(s)) {
-            line += spiritText(s);
+    for (almanac::Spirit s : order)
+        if (spirits & almanac::bitOf(s)) {
+            line += almanac::spiritText(s);
             line += ' ';
         }
     return line;
@@ -58,13 +58,13 @@ void GoodBadCalculator::init() {
 
 bool GoodBadCalculator::readSolarTermTextFile(const std::string& path) {
     solar_term_source.clear();
-    solarTermIndex = SolarTermIndex();
-    const auto text = EngineHooks::readResource(path);
+    solarTermIndex = almanac::SolarTermIndex();
+    const auto text = almanac::EngineHooks::readResource(path);
     if (!text) {
-        SolarTermTable::logMissing(path);
+        almanac::SolarTermTable::logMissing(path);
         return false;
     }
-    auto index = SolarTermIndex::parse(*text, path);
+    auto index = almanac::SolarTermIndex::parse(*text, path);
     if (!index)
         return false;
     solarTermIndex = std::move(*index);
@@ -72,14 +72,14 @@ bool GoodBadCalculator::readSolarTermTextFile(const std::string& path) {
     return true;
 }
 
-const SolarTermIndex& GoodBadCalculator::solarTerms() {
+const almanac::SolarTermIndex& GoodBadCalculator::solarTerms() {
     return solarTermIndex;
 }
 
 void GoodBadCalculator::resetForTests() {
     initcompleted = false;
     solar_term_source.clear();
-    solarTermIndex = SolarTermIndex();
+    solarTermIndex = almanac::SolarTermIndex();
     almanac::Tables::resetForTests();
 }
 
@@ -161,127 +161,128 @@ Inputs allInputs(StemBranch month, StemBranch day, LocalDateTime checkdatetime, 
 using enum ScoreArgs;
 
 int GoodBadCalculator::score_pray_to_god(StemBranch month, StemBranch day) {
-    return scoreOf<Activity::pray, MonthDay>({.month = month, .day = day});
+    return scoreOf<almanac::Activity::pray, MonthDay>({.month = month, .day = day});
 }
 
 int GoodBadCalculator::score_get_blessed(StemBranch month, StemBranch day,
                                          LocalDateTime checkdatetime) {
-    return scoreOf<Activity::bless, Date>({.month = month, .day = day, .date = checkdatetime});
+    return scoreOf<almanac::Activity::bless, Date>(
+        {.month = month, .day = day, .date = checkdatetime});
 }
 
 int GoodBadCalculator::score_school(StemBranch month, StemBranch day) {
-    return scoreOf<Activity::school, MonthDay>({.month = month, .day = day});
+    return scoreOf<almanac::Activity::school, MonthDay>({.month = month, .day = day});
 }
 
 int GoodBadCalculator::score_goto_work(StemBranch month, StemBranch day,
                                        LocalDateTime checkdatetime) {
-    return scoreOf<Activity::work, Date>({.month = month, .day = day, .date = checkdatetime});
+    return scoreOf<almanac::Activity::work, Date>(
+        {.month = month, .day = day, .date = checkdatetime});
 }
 
 int GoodBadCalculator::score_ask_name(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                       int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::ask_name, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::ask_name, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_marriage(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                       int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::marriage, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::marriage, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_moving(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                     int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::moving, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::moving, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_bedding(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                      int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::bedding, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::bedding, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_release(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                      int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::release, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::release, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_building(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                       int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::building, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::building, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_fixdoor(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                      int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::fixdoor, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::fixdoor, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_breakhouse(StemBranch month, StemBranch day,
                                         LocalDateTime checkdatetime, int lunar_day,
                                         int lunar_month_num_of_day) {
-    return scoreOf<Activity::breakhouse, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::breakhouse, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_fishing(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                      int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::fishing, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::fishing, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_fillholes(StemBranch month, StemBranch day,
                                        LocalDateTime checkdatetime, int lunar_day,
                                        int lunar_month_num_of_day) {
-    return scoreOf<Activity::fillholes, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::fillholes, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_decorate(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                       int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::decorate, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::decorate, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_plant(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                    int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::plant, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::plant, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_drillwell(StemBranch month, StemBranch day,
                                        LocalDateTime checkdatetime, int lunar_day,
                                        int lunar_month_num_of_day) {
-    return scoreOf<Activity::drillwell, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::drillwell, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_eatgrass(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                       int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::eatgrass, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::eatgrass, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_openwarehouse(StemBranch month, StemBranch day,
                                            LocalDateTime checkdatetime, int lunar_day,
                                            int lunar_month_num_of_day) {
-    return scoreOf<Activity::openwarehouse, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::openwarehouse, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
 int GoodBadCalculator::score_trade(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
                                    int lunar_day, int lunar_month_num_of_day) {
-    return scoreOf<Activity::trade, DateAndLunarDay>(
+    return scoreOf<almanac::Activity::trade, DateAndLunarDay>(
         allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
 }
 
-std::array<int, k_activity_count> GoodBadCalculator::scores(StemBranch month, StemBranch day,
-                                                            LocalDateTime checkdatetime,
-                                                            int lunar_day,
-                                                            int lunar_month_num_of_day) {
+std::array<int, almanac::k_activity_count>
+GoodBadCalculator::scores(StemBranch month, StemBranch day, LocalDateTime checkdatetime,
+                          int lunar_day, int lunar_month_num_of_day) {
     init();
     const Inputs in =
         inputs(allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day));
@@ -289,7 +290,7 @@ std::array<int, k_activity_count> GoodBadCalculator::scores(StemBranch month, St
         almanac::auspice::holding(almanac::activityweights::k_all_weighed, in), in);
 }
 
-int GoodBadCalculator::score(Activity activity, StemBranch month, StemBranch day,
+int GoodBadCalculator::score(almanac::Activity activity, StemBranch month, StemBranch day,
                              LocalDateTime checkdatetime, int lunar_day,
                              int lunar_month_num_of_day) {
     init();
@@ -298,9 +299,11 @@ int GoodBadCalculator::score(Activity activity, StemBranch month, StemBranch day
         inputs(allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day)));
 }
 
-std::vector<ScoreTerm> GoodBadCalculator::getscoreterms(Activity activity, StemBranch month,
-                                                        StemBranch day, LocalDateTime checkdatetime,
-                                                        int lunar_day, int lunar_month_num_of_day) {
+std::vector<almanac::ScoreTerm> GoodBadCalculator::getscoreterms(almanac::Activity activity,
+                                                                 StemBranch month, StemBranch day,
+                                                                 LocalDateTime checkdatetime,
+                                                                 int lunar_day,
+                                                                 int lunar_month_num_of_day) {
     init();
     return almanac::auspice::scoreTerms(
         activity, inputs(allInputs(month, day, checkdatetime, lunar_day, lunar_month_num_of_day)));

@@ -36,65 +36,79 @@ public:
     // ---- Class state ----------------------------------------------------------
 
     // The solar-term table, loaded a second time for the date checks.
-    static inline SolarTermTable::Map solar_term_source;
+    static inline almanac::SolarTermTable::Map solar_term_source;
     static inline bool initcompleted = false;
 
     // Display names of the spirits, the terms the screens translate.
-    static constexpr std::string_view skygood = spiritText(Spirit::skygood);
-    static constexpr std::string_view skygoodjoin = spiritText(Spirit::skygoodjoin);
-    static constexpr std::string_view skyrelease = spiritText(Spirit::skyrelease);
-    static constexpr std::string_view skywish = spiritText(Spirit::skywish);
-    static constexpr std::string_view skywitch = spiritText(Spirit::skywitch);
-    static constexpr std::string_view skyhappy = spiritText(Spirit::skyhappy);
-    static constexpr std::string_view skyhorse = spiritText(Spirit::skyhorse);
-    static constexpr std::string_view runninghorse = spiritText(Spirit::runninghorse);
-    static constexpr std::string_view monthgood = spiritText(Spirit::monthgood);
-    static constexpr std::string_view monthgoodjoin = spiritText(Spirit::monthgoodjoin);
-    static constexpr std::string_view monthbless = spiritText(Spirit::monthbless);
-    static constexpr std::string_view timegood = spiritText(Spirit::timegood);
-    static constexpr std::string_view fourchairman = spiritText(Spirit::fourchairman);
-    static constexpr std::string_view benefitafter = spiritText(Spirit::benefitafter);
-    static constexpr std::string_view continuelife = spiritText(Spirit::continuelife);
-    static constexpr std::string_view threejoin = spiritText(Spirit::threejoin);
-    static constexpr std::string_view sixjoin = spiritText(Spirit::sixjoin);
-    static constexpr std::string_view peopleday = spiritText(Spirit::peopleday);
-    static constexpr std::string_view resolvegod = spiritText(Spirit::resolvegod);
-    static constexpr std::string_view wongday = spiritText(Spirit::wongday);
-    static constexpr std::string_view motherwarehouse = spiritText(Spirit::motherwarehouse);
-    static constexpr std::string_view fiverich = spiritText(Spirit::fiverich);
-    static constexpr std::string_view skywarehouse = spiritText(Spirit::skywarehouse);
-    static constexpr std::string_view robbad = spiritText(Spirit::robbad);
-    static constexpr std::string_view diasterbad = spiritText(Spirit::diasterbad);
-    static constexpr std::string_view monthsharp = spiritText(Spirit::monthsharp);
-    static constexpr std::string_view monthprison = spiritText(Spirit::monthprison);
-    static constexpr std::string_view monthbreak = spiritText(Spirit::monthbreak);
-    static constexpr std::string_view monthhate = spiritText(Spirit::monthhate);
-    static constexpr std::string_view monthhai = spiritText(Spirit::monthhai);
-    static constexpr std::string_view monthfui = spiritText(Spirit::monthfui);
-    static constexpr std::string_view skydog = spiritText(Spirit::skydog);
-    static constexpr std::string_view skyofficer = spiritText(Spirit::skyofficer);
-    static constexpr std::string_view yearbreak = spiritText(Spirit::yearbreak);
-    static constexpr std::string_view upsock = spiritText(Spirit::upsock);
-    static constexpr std::string_view fourdepart = spiritText(Spirit::fourdepart);
-    static constexpr std::string_view fourend = spiritText(Spirit::fourend);
-    static constexpr std::string_view fourfai = spiritText(Spirit::fourfai);
-    static constexpr std::string_view gtd = spiritText(Spirit::gtd);
-    static constexpr std::string_view twotwo = spiritText(Spirit::twotwo);
-    static constexpr std::string_view monthprevent = spiritText(Spirit::monthprevent);
-    static constexpr std::string_view bigtime = spiritText(Spirit::bigtime);
-    static constexpr std::string_view threelady = spiritText(Spirit::threelady);
-    static constexpr std::string_view normaldeathgod = spiritText(Spirit::normaldeathgod);
-    static constexpr std::string_view normaldeathgas = spiritText(Spirit::normaldeathgas);
-    static constexpr std::string_view travelaccident = spiritText(Spirit::travelaccident);
-    static constexpr std::string_view fivetomb = spiritText(Spirit::fivetomb);
-    static constexpr std::string_view soilhome = spiritText(Spirit::soilhome);
-    static constexpr std::string_view soilword = spiritText(Spirit::soilword);
-    static constexpr std::string_view earthpocket = spiritText(Spirit::earthpocket);
-    static constexpr std::string_view boringface = spiritText(Spirit::boringface);
-    static constexpr std::string_view nineempty = spiritText(Spirit::nineempty);
-    static constexpr std::string_view fouruse = spiritText(Spirit::fouruse);
-    static constexpr std::string_view fourpoor = spiritText(Spirit::fourpoor);
-    static constexpr std::string_view fiveweak = spiritText(Spirit::fiveweak);
+    static constexpr std::string_view skygood = almanac::spiritText(almanac::Spirit::skygood);
+    static constexpr std::string_view skygoodjoin =
+        almanac::spiritText(almanac::Spirit::skygoodjoin);
+    static constexpr std::string_view skyrelease = almanac::spiritText(almanac::Spirit::skyrelease);
+    static constexpr std::string_view skywish = almanac::spiritText(almanac::Spirit::skywish);
+    static constexpr std::string_view skywitch = almanac::spiritText(almanac::Spirit::skywitch);
+    static constexpr std::string_view skyhappy = almanac::spiritText(almanac::Spirit::skyhappy);
+    static constexpr std::string_view skyhorse = almanac::spiritText(almanac::Spirit::skyhorse);
+    static constexpr std::string_view runninghorse =
+        almanac::spiritText(almanac::Spirit::runninghorse);
+    static constexpr std::string_view monthgood = almanac::spiritText(almanac::Spirit::monthgood);
+    static constexpr std::string_view monthgoodjoin =
+        almanac::spiritText(almanac::Spirit::monthgoodjoin);
+    static constexpr std::string_view monthbless = almanac::spiritText(almanac::Spirit::monthbless);
+    static constexpr std::string_view timegood = almanac::spiritText(almanac::Spirit::timegood);
+    static constexpr std::string_view fourchairman =
+        almanac::spiritText(almanac::Spirit::fourchairman);
+    static constexpr std::string_view benefitafter =
+        almanac::spiritText(almanac::Spirit::benefitafter);
+    static constexpr std::string_view continuelife =
+        almanac::spiritText(almanac::Spirit::continuelife);
+    static constexpr std::string_view threejoin = almanac::spiritText(almanac::Spirit::threejoin);
+    static constexpr std::string_view sixjoin = almanac::spiritText(almanac::Spirit::sixjoin);
+    static constexpr std::string_view peopleday = almanac::spiritText(almanac::Spirit::peopleday);
+    static constexpr std::string_view resolvegod = almanac::spiritText(almanac::Spirit::resolvegod);
+    static constexpr std::string_view wongday = almanac::spiritText(almanac::Spirit::wongday);
+    static constexpr std::string_view motherwarehouse =
+        almanac::spiritText(almanac::Spirit::motherwarehouse);
+    static constexpr std::string_view fiverich = almanac::spiritText(almanac::Spirit::fiverich);
+    static constexpr std::string_view skywarehouse =
+        almanac::spiritText(almanac::Spirit::skywarehouse);
+    static constexpr std::string_view robbad = almanac::spiritText(almanac::Spirit::robbad);
+    static constexpr std::string_view diasterbad = almanac::spiritText(almanac::Spirit::diasterbad);
+    static constexpr std::string_view monthsharp = almanac::spiritText(almanac::Spirit::monthsharp);
+    static constexpr std::string_view monthprison =
+        almanac::spiritText(almanac::Spirit::monthprison);
+    static constexpr std::string_view monthbreak = almanac::spiritText(almanac::Spirit::monthbreak);
+    static constexpr std::string_view monthhate = almanac::spiritText(almanac::Spirit::monthhate);
+    static constexpr std::string_view monthhai = almanac::spiritText(almanac::Spirit::monthhai);
+    static constexpr std::string_view monthfui = almanac::spiritText(almanac::Spirit::monthfui);
+    static constexpr std::string_view skydog = almanac::spiritText(almanac::Spirit::skydog);
+    static constexpr std::string_view skyofficer = almanac::spiritText(almanac::Spirit::skyofficer);
+    static constexpr std::string_view yearbreak = almanac::spiritText(almanac::Spirit::yearbreak);
+    static constexpr std::string_view upsock = almanac::spiritText(almanac::Spirit::upsock);
+    static constexpr std::string_view fourdepart = almanac::spiritText(almanac::Spirit::fourdepart);
+    static constexpr std::string_view fourend = almanac::spiritText(almanac::Spirit::fourend);
+    static constexpr std::string_view fourfai = almanac::spiritText(almanac::Spirit::fourfai);
+    static constexpr std::string_view gtd = almanac::spiritText(almanac::Spirit::gtd);
+    static constexpr std::string_view twotwo = almanac::spiritText(almanac::Spirit::twotwo);
+    static constexpr std::string_view monthprevent =
+        almanac::spiritText(almanac::Spirit::monthprevent);
+    static constexpr std::string_view bigtime = almanac::spiritText(almanac::Spirit::bigtime);
+    static constexpr std::string_view threelady = almanac::spiritText(almanac::Spirit::threelady);
+    static constexpr std::string_view normaldeathgod =
+        almanac::spiritText(almanac::Spirit::normaldeathgod);
+    static constexpr std::string_view normaldeathgas =
+        almanac::spiritText(almanac::Spirit::normaldeathgas);
+    static constexpr std::string_view travelaccident =
+        almanac::spiritText(almanac::Spirit::travelaccident);
+    static constexpr std::string_view fivetomb = almanac::spiritText(almanac::Spirit::fivetomb);
+    static constexpr std::string_view soilhome = almanac::spiritText(almanac::Spirit::soilhome);
+    static constexpr std::string_view soilword = almanac::spiritText(almanac::Spirit::soilword);
+    static constexpr std::string_view earthpocket =
+        almanac::spiritText(almanac::Spirit::earthpocket);
+    static constexpr std::string_view boringface = almanac::spiritText(almanac::Spirit::boringface);
+    static constexpr std::string_view nineempty = almanac::spiritText(almanac::Spirit::nineempty);
+    static constexpr std::string_view fouruse = almanac::spiritText(almanac::Spirit::fouruse);
+    static constexpr std::string_view fourpoor = almanac::spiritText(almanac::Spirit::fourpoor);
+    static constexpr std::string_view fiveweak = almanac::spiritText(almanac::Spirit::fiveweak);
 
     // ---- Loading --------------------------------------------------------------
 
@@ -108,112 +122,112 @@ public:
     // ---- Spirits of the month and day pillars ---------------------------------
 
     static constexpr bool checkskygood(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::skygood, month, day);
+        return on(almanac::Spirit::skygood, month, day);
     }
     static constexpr bool checkskygoodjoin(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::skygoodjoin, month, day);
+        return on(almanac::Spirit::skygoodjoin, month, day);
     }
     static constexpr bool checkskywish(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::skywish, month, day);
+        return on(almanac::Spirit::skywish, month, day);
     }
     static constexpr bool checkmonthbless(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::monthbless, month, day);
+        return on(almanac::Spirit::monthbless, month, day);
     }
     static constexpr bool checksixjoin(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::sixjoin, month, day);
+        return on(almanac::Spirit::sixjoin, month, day);
     }
     static constexpr bool checkthreejoin(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::threejoin, month, day);
+        return on(almanac::Spirit::threejoin, month, day);
     }
     static constexpr bool checkbenefitafter(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::benefitafter, month, day);
+        return on(almanac::Spirit::benefitafter, month, day);
     }
     static constexpr bool checkcontinuelife(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::continuelife, month, day);
+        return on(almanac::Spirit::continuelife, month, day);
     }
     static constexpr bool checkgtd(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::gtd, month, day);
+        return on(almanac::Spirit::gtd, month, day);
     }
     static constexpr bool checkmonthprison(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::monthprison, month, day);
+        return on(almanac::Spirit::monthprison, month, day);
     }
     static constexpr bool checkmonthgood(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::monthgood, month, day);
+        return on(almanac::Spirit::monthgood, month, day);
     }
     static constexpr bool checkmonthgoodjoin(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::monthgoodjoin, month, day);
+        return on(almanac::Spirit::monthgoodjoin, month, day);
     }
     static constexpr bool checkdiasterbad(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::diasterbad, month, day);
+        return on(almanac::Spirit::diasterbad, month, day);
     }
     static constexpr bool checkrobbad(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::robbad, month, day);
+        return on(almanac::Spirit::robbad, month, day);
     }
     static constexpr bool checkfourchairman(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::fourchairman, month, day);
+        return on(almanac::Spirit::fourchairman, month, day);
     }
     static constexpr bool checkpeopleday(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::peopleday, month, day);
+        return on(almanac::Spirit::peopleday, month, day);
     }
     static constexpr bool checkskyrelease(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::skyrelease, month, day);
+        return on(almanac::Spirit::skyrelease, month, day);
     }
     static constexpr bool checktimegood(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::timegood, month, day);
+        return on(almanac::Spirit::timegood, month, day);
     }
     static constexpr bool checkwongday(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::wongday, month, day);
+        return on(almanac::Spirit::wongday, month, day);
     }
     static constexpr bool checkfourfai(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::fourfai, month, day);
+        return on(almanac::Spirit::fourfai, month, day);
     }
     static constexpr bool checkmonthprevent(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::monthprevent, month, day);
+        return on(almanac::Spirit::monthprevent, month, day);
     }
     static constexpr bool checkrunninghorse(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::runninghorse, month, day);
+        return on(almanac::Spirit::runninghorse, month, day);
     }
     static constexpr bool checkskyhorse(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::skyhorse, month, day);
+        return on(almanac::Spirit::skyhorse, month, day);
     }
     static constexpr bool checkresolvegod(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::resolvegod, month, day);
+        return on(almanac::Spirit::resolvegod, month, day);
     }
     static constexpr bool checktravelaccident(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::travelaccident, month, day);
+        return on(almanac::Spirit::travelaccident, month, day);
     }
     static constexpr bool checkfivetomb(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::fivetomb, month, day);
+        return on(almanac::Spirit::fivetomb, month, day);
     }
     static constexpr bool checkearthpocket(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::earthpocket, month, day);
+        return on(almanac::Spirit::earthpocket, month, day);
     }
     static constexpr bool checksoilword(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::soilword, month, day);
+        return on(almanac::Spirit::soilword, month, day);
     }
     static constexpr bool checkmotherwarehouse(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::motherwarehouse, month, day);
+        return on(almanac::Spirit::motherwarehouse, month, day);
     }
     static constexpr bool checkfiverich(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::fiverich, month, day);
+        return on(almanac::Spirit::fiverich, month, day);
     }
     static constexpr bool checknineempty(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::nineempty, month, day);
+        return on(almanac::Spirit::nineempty, month, day);
     }
     static constexpr bool checkfouruse(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::fouruse, month, day);
+        return on(almanac::Spirit::fouruse, month, day);
     }
     static constexpr bool checkfourpoor(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::fourpoor, month, day);
+        return on(almanac::Spirit::fourpoor, month, day);
     }
     static constexpr bool checkfiveweak(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::fiveweak, month, day);
+        return on(almanac::Spirit::fiveweak, month, day);
     }
     static constexpr bool checkskywitch(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::skywitch, month, day);
+        return on(almanac::Spirit::skywitch, month, day);
     }
     static constexpr bool checkskydog(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::skydog, month, day);
+        return on(almanac::Spirit::skydog, month, day);
     }
 
     // The construct officer 0-11 (建 ... 閉).
@@ -250,7 +264,7 @@ public:
     }
     // 月破, always on the officer 破.
     static constexpr bool checkmonthbreak(StemBranch month, StemBranch day) noexcept {
-        return on(Spirit::monthbreak, month, day);
+        return on(almanac::Spirit::monthbreak, month, day);
     }
     // The solar-term checks compare calendar dates only and use the terms of
     // the Gregorian year of `checkdatetime`; a year the table lacks gives
@@ -324,25 +338,27 @@ public:
 
     // The score of any activity from all inputs; the activity's row reads
     // only those its operation above takes.
-    static int score(Activity activity, StemBranch month, StemBranch day,
+    static int score(almanac::Activity activity, StemBranch month, StemBranch day,
                      LocalDateTime checkdatetime, int lunar_day, int lunar_month_num_of_day);
 
     // All twenty scores at once, by Activity: the same numbers as the
     // operations above, with each spirit tested once for all of them.
-    static std::array<int, k_activity_count> scores(StemBranch month, StemBranch day,
-                                                    LocalDateTime checkdatetime, int lunar_day,
-                                                    int lunar_month_num_of_day);
+    static std::array<int, almanac::k_activity_count> scores(StemBranch month, StemBranch day,
+                                                             LocalDateTime checkdatetime,
+                                                             int lunar_day,
+                                                             int lunar_month_num_of_day);
 
     // The terms of the activity's score that hold on the day, officer first,
     // then the spirits in declaration order, then the day-stem and
     // day-branch rules; their weights add up to score(). An officer the row
     // does not weigh is no term.
-    static std::vector<ScoreTerm> getscoreterms(Activity activity, StemBranch month, StemBranch day,
-                                                LocalDateTime checkdatetime, int lunar_day,
-                                                int lunar_month_num_of_day);
+    static std::vector<almanac::ScoreTerm> getscoreterms(almanac::Activity activity,
+                                                         StemBranch month, StemBranch day,
+                                                         LocalDateTime checkdatetime, int lunar_day,
+                                                         int lunar_month_num_of_day);
 
     // The class's solar-term table, as its date checks read it.
-    static const SolarTermIndex& solarTerms();
+    static const almanac::SolarTermIndex& solarTerms();
 
     // ---- Tests only -----------------------------------------------------------------
 
@@ -351,10 +367,10 @@ public:
     static void resetForTests();
 
 private:
-    static constexpr bool on(Spirit s, StemBranch month, StemBranch day) noexcept {
+    static constexpr bool on(almanac::Spirit s, StemBranch month, StemBranch day) noexcept {
         return almanac::spiritrules::holdsOnPillars(s, month, day);
     }
 
     // The table of solar_term_source as the date checks read it.
-    static inline SolarTermIndex solarTermIndex;
+    static inline almanac::SolarTermIndex solarTermIndex;
 };

@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <string>
 
-std::optional<MoonPhases::Table> MoonPhases::parse(std::string_view text,
-                                                   std::string_view resourceName) {
+std::optional<almanac::MoonPhases::Table>
+almanac::MoonPhases::parse(std::string_view text, std::string_view resourceName) {
     Table table;
     std::size_t lineNumber = 0;
     const auto fail = [&](std::string_view what) {
-        EngineHooks::logError("Failed to load moon phase table " + std::string(resourceName) +
-                              ", line " + std::to_string(lineNumber) + ": " + std::string(what));
+        almanac::EngineHooks::logError("Failed to load moon phase table " +
+                                       std::string(resourceName) + ", line " +
+                                       std::to_string(lineNumber) + ": " + std::string(what));
         return false;
     };
     const bool read =
@@ -47,7 +48,8 @@ std::optional<MoonPhases::Table> MoonPhases::parse(std::string_view text,
     return table;
 }
 
-std::optional<MoonPhases::Day> MoonPhases::of(LocalDateTime at, const Table& table) noexcept {
+std::optional<almanac::MoonPhases::Day> almanac::MoonPhases::of(LocalDateTime at,
+                                                                const Table& table) noexcept {
     const LocalDateTime nextDay = at.date().addDays(1);
     // The last phase before the day ends: on the day itself, or the one the
     // day's stretch began with.
@@ -66,11 +68,11 @@ std::optional<MoonPhases::Day> MoonPhases::of(LocalDateTime at, const Table& tab
                principalNames[std::size_t(next->phase)], next->at};
 }
 
-std::optional<MoonPhases::Day> MoonPhases::on(LocalDateTime at) {
+std::optional<almanac::MoonPhases::Day> almanac::MoonPhases::on(LocalDateTime at) {
     const auto table = almanac::Tables::sharedMoonPhases();
     return table ? of(at, *table) : std::nullopt;
 }
 
-void MoonPhases::resetForTests() {
+void almanac::MoonPhases::resetForTests() {
     almanac::Tables::resetForTests();
 }

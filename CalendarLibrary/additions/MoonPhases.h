@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace almanac {
+
 // The moon's phase of the day, from the principal phases the project's own
 // lunar theory gives (ELP/MPP02 in the new-moon tool, resources/moonphase):
 // the instants, in China Standard Time, at which the Moon is 0, 90, 180 and
@@ -67,3 +69,5 @@ public:
     // Tests only: forget the process's tables.
     static void resetForTests();
 };
+
+} // namespace almanac

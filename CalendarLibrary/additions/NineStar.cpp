@@ -10,13 +10,13 @@ constexpr int k_winter_solstice = 23;
 // The 甲子 day nearest the solstice's calendar day, the earlier of two as
 // near.
 std::int64_t turningDay(std::int64_t solsticeDay) {
-    const int k = dayPillarOfSerialDay(solsticeDay).cyclePosition();
+    const int k = almanac::dayPillarOfSerialDay(solsticeDay).cyclePosition();
     return k <= 30 ? solsticeDay - k : solsticeDay + (60 - k);
 }
 
 } // namespace
 
-int almanac::ninestar::dayStar(LocalDateTime date, const SolarTermIndex& terms) noexcept {
+int almanac::ninestar::dayStar(LocalDateTime date, const almanac::SolarTermIndex& terms) noexcept {
     const std::int64_t serialDay = date.serialDay();
     const int year = date.year();
     // The last turn at or before the day: the solstices of this year and the

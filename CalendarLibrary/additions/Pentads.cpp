@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
-std::optional<Pentads::Table> Pentads::parse(std::string_view text, std::string_view resourceName) {
+std::optional<almanac::Pentads::Table> almanac::Pentads::parse(std::string_view text,
+                                                               std::string_view resourceName) {
     Table table;
     std::size_t lineNumber = 0;
     const auto fail = [&](std::string_view what) {
-        EngineHooks::logError("Failed to load pentad table " + std::string(resourceName) +
-                              ", line " + std::to_string(lineNumber) + ": " + std::string(what));
+        almanac::EngineHooks::logError("Failed to load pentad table " + std::string(resourceName) +
+                                       ", line " + std::to_string(lineNumber) + ": " +
+                                       std::string(what));
         return false;
     };
     const bool read =
@@ -42,7 +44,7 @@ std::optional<Pentads::Table> Pentads::parse(std::string_view text, std::string_
     return table;
 }
 
-std::optional<int> Pentads::pentadOn(LocalDateTime date, const Table& table) noexcept {
+std::optional<int> almanac::Pentads::pentadOn(LocalDateTime date, const Table& table) noexcept {
     // The first pentad that begins after the day's last moment, and the one before it.
     const LocalDateTime nextDay = date.date().addDays(1);
     const auto after = std::lower_bound(table.begin(), table.end(), nextDay,
@@ -52,16 +54,16 @@ std::optional<int> Pentads::pentadOn(LocalDateTime date, const Table& table) noe
     return std::prev(after)->index;
 }
 
-std::string_view Pentads::nameOn(LocalDateTime date, const Table& table) noexcept {
+std::string_view almanac::Pentads::nameOn(LocalDateTime date, const Table& table) noexcept {
     const auto index = pentadOn(date, table);
     return index ? names[std::size_t(*index)] : std::string_view();
 }
 
-std::string_view Pentads::nameOn(LocalDateTime date) {
+std::string_view almanac::Pentads::nameOn(LocalDateTime date) {
     const auto table = almanac::Tables::sharedPentads();
     return table ? nameOn(date, *table) : std::string_view();
 }
 
-void Pentads::resetForTests() {
+void almanac::Pentads::resetForTests() {
     almanac::Tables::resetForTests();
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace almanac {
+
 // The seventy-two pentads (七十二候): each solar term in three, one pentad
 // for every 5 degrees of the Sun's longitude, named as 月令七十二候集解 (元,
 // 吳澄) names them after 禮記·月令. A day belongs to the pentad that began on
@@ -68,3 +70,5 @@ public:
     // Tests only: forget the process's tables.
     static void resetForTests();
 };
+
+} // namespace almanac

@@ -15,20 +15,20 @@ constexpr int k_geng = 6, k_bing = 2, k_wei = 7;
 
 // The first day from `day` on whose stem is `stem`.
 std::int64_t firstStemDay(std::int64_t day, int stem) {
-    return day + detail::floorMod(stem - dayPillarOfSerialDay(day).stem, 10);
+    return day + detail::floorMod(stem - almanac::dayPillarOfSerialDay(day).stem, 10);
 }
 
 std::int64_t firstBranchDay(std::int64_t day, int branch) {
-    return day + detail::floorMod(branch - dayPillarOfSerialDay(day).branch, 12);
+    return day + detail::floorMod(branch - almanac::dayPillarOfSerialDay(day).branch, 12);
 }
 
-std::optional<std::int64_t> termDay(const SolarTermIndex& terms, int year, int term) {
+std::optional<std::int64_t> termDay(const almanac::SolarTermIndex& terms, int year, int term) {
     const LocalDateTime* t = terms.find(year, term);
     return t ? std::optional(t->serialDay()) : std::nullopt;
 }
 
 std::optional<almanac::seasonperiods::Period> nines(std::int64_t day, int year,
-                                                    const SolarTermIndex& terms) {
+                                                    const almanac::SolarTermIndex& terms) {
     for (const int y : {year - 1, year})
         if (const auto solstice = termDay(terms, y, k_winter_solstice)) {
             const std::int64_t n = day - *solstice;
@@ -40,7 +40,7 @@ std::optional<almanac::seasonperiods::Period> nines(std::int64_t day, int year,
 }
 
 std::optional<almanac::seasonperiods::Period> dogDays(std::int64_t day, int year,
-                                                      const SolarTermIndex& terms) {
+                                                      const almanac::SolarTermIndex& terms) {
     const auto solstice = termDay(terms, year, k_summer_solstice);
     const auto autumn = termDay(terms, year, k_autumn_begins);
     if (!solstice || !autumn)
@@ -56,7 +56,7 @@ std::optional<almanac::seasonperiods::Period> dogDays(std::int64_t day, int year
 }
 
 std::optional<almanac::seasonperiods::Period> plumRains(std::int64_t day, int year,
-                                                        const SolarTermIndex& terms) {
+                                                        const almanac::SolarTermIndex& terms) {
     const auto grain = termDay(terms, year, k_grain_in_ear);
     const auto heat = termDay(terms, year, k_lesser_heat);
     if (!grain || !heat)
@@ -71,7 +71,8 @@ std::optional<almanac::seasonperiods::Period> plumRains(std::int64_t day, int ye
 } // namespace
 
 std::optional<almanac::seasonperiods::Period>
-almanac::seasonperiods::periodOn(LocalDateTime date, const SolarTermIndex& terms) noexcept {
+almanac::seasonperiods::periodOn(LocalDateTime date,
+                                 const almanac::SolarTermIndex& terms) noexcept {
     const std::int64_t day = date.serialDay();
     const int year = date.year();
     if (auto p = nines(day, year, terms))

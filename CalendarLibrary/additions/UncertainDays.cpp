@@ -17,7 +17,7 @@
 
 namespace {
 
-using Day = UncertainDays::Day;
+using Day = almanac::UncertainDays::Day;
 
 constexpr std::int64_t k_seconds_per_day = 86400;
 
@@ -67,8 +67,8 @@ std::optional<std::size_t> monthBeginningNear(LocalDateTime day) {
 // ---- The lists ------------------------------------------------------------------------
 
 bool failed(const std::string& name, std::size_t lineNumber, const std::string& what) {
-    EngineHooks::logError("Failed to load " + name + ": line " + std::to_string(lineNumber) + ": " +
-                          what);
+    almanac::EngineHooks::logError("Failed to load " + name + ": line " +
+                                   std::to_string(lineNumber) + ": " + what);
     return false;
 }
 
@@ -96,9 +96,10 @@ std::optional<LocalDateTime> instant(const int* v) {
 }
 
 std::optional<std::string> readList(const std::string& name) {
-    auto text = EngineHooks::readResource(name);
+    auto text = almanac::EngineHooks::readResource(name);
     if (!text)
-        EngineHooks::logError("Failed to read " + name + ": resource missing or unreadable");
+        almanac::EngineHooks::logError("Failed to read " + name +
+                                       ": resource missing or unreadable");
     return text;
 }
 
@@ -120,13 +121,13 @@ bool readTerms(std::map<std::int64_t, Day>& days) {
     const auto text = readList(name);
     if (!text)
         return false;
-    const auto terms = SolarTermIndex::parse(*text, name);
+    const auto terms = almanac::SolarTermIndex::parse(*text, name);
     if (!terms)
         return false;
     for (int y = terms->firstYear(); !terms->empty() && y <= terms->lastYear(); ++y)
-        for (int k = 0; k < SolarTermTable::termsPerYear; ++k)
+        for (int k = 0; k < almanac::SolarTermTable::termsPerYear; ++k)
             if (const LocalDateTime* at = terms->find(y, k)) {
-                const UncertainDays::Term term{k, *at, secondsFromMidnight(*at)};
+                const almanac::UncertainDays::Term term{k, *at, secondsFromMidnight(*at)};
                 for (LocalDateTime d : {at->date(), otherSide(*at)})
                     days[d.serialDay()].term = term;
             }
@@ -183,8 +184,8 @@ void markMonths(const std::map<std::size_t, OpenMonth>& open, std::map<std::int6
         if (month.nearMidnight)
             from = std::min(from, otherSide(month.newMoon));
         for (LocalDateTime d = from; d <= last; d = d.addDays(1)) {
-            UncertainDays::NewMoon mark{month.newMoon, secondsFromMidnight(month.newMoon), first,
-                                        k_spans[j].month, month.skyFirstDay};
+            almanac::UncertainDays::NewMoon mark{month.newMoon, secondsFromMidnight(month.newMoon),
+                                                 first, k_spans[j].month, month.skyFirstDay};
             if (month.skyFirstDay) {
                 const std::size_t skyMonth = d >= *month.skyFirstDay || j == 0 ? j : j - 1;
                 mark.skyMonth = k_spans[skyMonth].month;
@@ -214,7 +215,7 @@ std::string monthWordOf(int month) {
 
 } // namespace
 
-std::optional<UncertainDays::Marks> UncertainDays::read() {
+std::optional<almanac::UncertainDays::Marks> almanac::UncertainDays::read() {
     std::map<std::int64_t, Day> days;
     std::map<std::size_t, OpenMonth> open;
     if (!readTerms(days) || !readMonths(open))
@@ -223,7 +224,8 @@ std::optional<UncertainDays::Marks> UncertainDays::read() {
     return Marks(days.begin(), days.end());
 }
 
-std::optional<UncertainDays::Day> UncertainDays::on(LocalDateTime day, const Marks& marks) {
+std::optional<almanac::UncertainDays::Day> almanac::UncertainDays::on(LocalDateTime day,
+                                                                      const Marks& marks) {
     const std::int64_t serial = day.serialDay();
     const auto it = std::lower_bound(
         marks.begin(), marks.end(), serial,
@@ -233,29 +235,29 @@ std::optional<UncertainDays::Day> UncertainDays::on(LocalDateTime day, const Mar
     return it->second;
 }
 
-std::optional<UncertainDays::Day> UncertainDays::of(LocalDateTime day) {
+std::optional<almanac::UncertainDays::Day> almanac::UncertainDays::of(LocalDateTime day) {
     const auto marks = almanac::Tables::sharedUncertainDays();
     return marks ? on(day, *marks) : std::nullopt;
 }
 
-bool UncertainDays::available() {
+bool almanac::UncertainDays::available() {
     return almanac::Tables::sharedUncertainDays() != nullptr;
 }
 
-std::string UncertainDays::NewMoon::tableMonthWord() const {
+std::string almanac::UncertainDays::NewMoon::tableMonthWord() const {
     return monthWordOf(lunarMonth);
 }
 
-std::string UncertainDays::NewMoon::skyMonthWord() const {
+std::string almanac::UncertainDays::NewMoon::skyMonthWord() const {
     return monthWordOf(skyMonth);
 }
 
-std::string UncertainDays::NewMoon::skyDayWord() const {
+std::string almanac::UncertainDays::NewMoon::skyDayWord() const {
     return skyDay >= 1 && skyDay <= 30
                ? std::string(ChineseCalendarConvert::lunard[std::size_t(skyDay - 1)])
                : std::string();
 }
 
-void UncertainDays::resetForTests() {
+void almanac::UncertainDays::resetForTests() {
     almanac::Tables::resetForTests();
 }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace almanac {
+
 // The days on which almanacs may differ because the sky leaves them open:
 //
 // - a solar term within two minutes of midnight (the generator's list
@@ -85,3 +87,5 @@ public:
     // Forget the lists, so the next query reads them again.
     static void resetForTests();
 };
+
+} // namespace almanac

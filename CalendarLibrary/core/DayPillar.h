@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace almanac {
+
 // The day pillar of a calendar day given as LocalDateTime::serialDay(), for
 // the rules that reckon days around a solar term: 2012-02-04 is 乙未 and the
 // cycle moves one step a day.
@@ -17,3 +19,5 @@ constexpr StemBranch dayPillarOfSerialDay(std::int64_t serialDay) noexcept {
 
 static_assert(dayPillarOfSerialDay(LocalDateTime::fromCivil(1949, 10, 1).serialDay()) ==
               StemBranch{0, 0});
+
+} // namespace almanac

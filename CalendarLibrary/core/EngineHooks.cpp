@@ -7,15 +7,15 @@
 
 namespace {
 
-EngineHooks::ResourceReader& reader() {
-    static EngineHooks::ResourceReader r =
-        EngineHooks::folderReader(EngineHooks::defaultResourceFolder());
+almanac::EngineHooks::ResourceReader& reader() {
+    static almanac::EngineHooks::ResourceReader r =
+        almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder());
     return r;
 }
 
-EngineHooks::LogSink& sink() {
-    static EngineHooks::LogSink s = [](LogLevel level, const std::string& line) {
-        std::cerr << (level == LogLevel::Error ? "error: " : "info: ") << line << '\n';
+almanac::EngineHooks::LogSink& sink() {
+    static almanac::EngineHooks::LogSink s = [](almanac::LogLevel level, const std::string& line) {
+        std::cerr << (level == almanac::LogLevel::Error ? "error: " : "info: ") << line << '\n';
     };
     return s;
 }
@@ -27,28 +27,29 @@ bool isPlainFileName(const std::string& name) {
 
 } // namespace
 
-void EngineHooks::setResourceReader(ResourceReader r) {
+void almanac::EngineHooks::setResourceReader(ResourceReader r) {
     reader() = std::move(r);
 }
-EngineHooks::LogSink EngineHooks::setLogSink(LogSink s) {
+almanac::EngineHooks::LogSink almanac::EngineHooks::setLogSink(LogSink s) {
     return std::exchange(sink(), std::move(s));
 }
 
-std::optional<std::string> EngineHooks::readResource(const std::string& name) {
+std::optional<std::string> almanac::EngineHooks::readResource(const std::string& name) {
     return reader() ? reader()(name) : std::nullopt;
 }
 
-void EngineHooks::logInfo(const std::string& line) {
+void almanac::EngineHooks::logInfo(const std::string& line) {
     if (sink())
-        sink()(LogLevel::Info, line);
+        sink()(almanac::LogLevel::Info, line);
 }
 
-void EngineHooks::logError(const std::string& line) {
+void almanac::EngineHooks::logError(const std::string& line) {
     if (sink())
-        sink()(LogLevel::Error, line);
+        sink()(almanac::LogLevel::Error, line);
 }
 
-EngineHooks::ResourceReader EngineHooks::folderReader(std::filesystem::path folder) {
+almanac::EngineHooks::ResourceReader
+almanac::EngineHooks::folderReader(std::filesystem::path folder) {
     return [folder = std::move(folder)](const std::string& name) -> std::optional<std::string> {
         if (!isPlainFileName(name))
             return std::nullopt;
@@ -78,7 +79,7 @@ EngineHooks::ResourceReader EngineHooks::folderReader(std::filesystem::path fold
     };
 }
 
-std::filesystem::path EngineHooks::defaultResourceFolder() {
+std::filesystem::path almanac::EngineHooks::defaultResourceFolder() {
     if (const char* env = std::getenv("ALMANAC_RESOURCES"); env && *env)
         return env;
     return ALMANAC_DEFAULT_RESOURCE_DIR;

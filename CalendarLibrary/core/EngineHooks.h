@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace almanac {
+
 // The engine's two platform needs, set by the host: a reader of packaged text
 // resources (name in, whole text out) and a log sink. The defaults read from
 // a folder on disk and write to stderr, which suits the command line and the
@@ -41,3 +43,5 @@ public:
     // resources/ folder this build was configured from.
     static std::filesystem::path defaultResourceFolder();
 };
+
+} // namespace almanac

@@ -58,13 +58,13 @@ std::vector<std::string_view> collect() {
     list.wordsOf(CCC::lunard);
     list.wordsOf(CCC::solarterm);
     list.wordsOf(WesternCalendarConvert::stringconstellationdate);
-    list.wordsOf(k_spirit_texts);
+    list.wordsOf(almanac::k_spirit_texts);
     for (const almanac::daywarnings::DayWarning& warning : almanac::daywarnings::k_day_warnings)
         list.phrase(warning.text);
     for (const auto table : ChineseCalendarDetails::nameTables())
         list.wordsOf(table);
-    for (std::size_t a = 0; a < k_activity_count; ++a) {
-        const auto [longName, shortName] = CCC::activityNames(Activity(a));
+    for (std::size_t a = 0; a < almanac::k_activity_count; ++a) {
+        const auto [longName, shortName] = CCC::activityNames(almanac::Activity(a));
         list.words(longName);
         list.words(shortName);
     }
@@ -75,8 +75,8 @@ std::vector<std::string_view> collect() {
         for (std::size_t i = 0; i < w.dayTermCount; ++i) {
             const almanac::activityweights::DayTerm& t = w.dayTerms[i];
             list.phrase(t.kind == almanac::activityweights::DayTerm::Kind::DayStem
-                            ? k_stem_day_names[t.value]
-                            : k_branch_day_names[t.value]);
+                            ? almanac::k_stem_day_names[t.value]
+                            : almanac::k_branch_day_names[t.value]);
         }
     for (const almanac::festivals::LunarFestival& f : almanac::festivals::k_lunar_festivals)
         list.phrase(f.name);
@@ -90,9 +90,9 @@ std::vector<std::string_view> collect() {
     list.wordsOf(almanac::seasonperiods::k_dog_days);
     list.phrase(almanac::seasonperiods::k_plum_rains);
     list.wordsOf(almanac::taisui::k_directions);
-    list.wordsOf(Pentads::names);
-    list.wordsOf(MoonPhases::principalNames);
-    list.wordsOf(MoonPhases::stretchNames);
+    list.wordsOf(almanac::Pentads::names);
+    list.wordsOf(almanac::MoonPhases::principalNames);
+    list.wordsOf(almanac::MoonPhases::stretchNames);
     return std::move(list.terms);
 }
 

@@ -56,8 +56,8 @@ std::string quotedField(std::string_view field) {
 }
 
 void logLineError(std::string_view resourceName, std::size_t lineNumber, const std::string& what) {
-    EngineHooks::logError("Failed to load solar-term table " + std::string(resourceName) +
-                          ": line " + std::to_string(lineNumber) + ": " + what);
+    almanac::EngineHooks::logError("Failed to load solar-term table " + std::string(resourceName) +
+                                   ": line " + std::to_string(lineNumber) + ": " + what);
 }
 
 std::string termName(int year, int index) {
@@ -73,7 +73,7 @@ struct TermLine {
 
 } // namespace
 
-std::string SolarTermTable::key(int year, int termIndex) {
+std::string almanac::SolarTermTable::key(int year, int termIndex) {
     return std::to_string(year) + '_' + std::to_string(termIndex);
 }
 
@@ -109,7 +109,7 @@ std::optional<std::vector<TermLine>> parseTerms(std::string_view text,
             v[i] = *n;
         }
         const auto index = parseInteger((*fields)[0]);
-        if (!isPlainDecimal((*fields)[0]) || *index >= SolarTermTable::termsPerYear) {
+        if (!isPlainDecimal((*fields)[0]) || *index >= almanac::SolarTermTable::termsPerYear) {
             logLineError(resourceName, lineNumber,
                          "term index is not 0 ... 23 in plain decimal: " +
                              quotedField((*fields)[0]));
@@ -176,8 +176,8 @@ std::optional<std::vector<TermLine>> parseTerms(std::string_view text,
 
 } // namespace
 
-std::optional<SolarTermTable::Map> SolarTermTable::parse(std::string_view text,
-                                                         std::string_view resourceName) {
+std::optional<almanac::SolarTermTable::Map>
+almanac::SolarTermTable::parse(std::string_view text, std::string_view resourceName) {
     const auto terms = parseTerms(text, resourceName);
     if (!terms)
         return std::nullopt;
@@ -187,11 +187,12 @@ std::optional<SolarTermTable::Map> SolarTermTable::parse(std::string_view text,
     return map;
 }
 
-std::optional<std::string> SolarTermTable::checkWhole(const Map& map) {
-    return checkWhole(SolarTermIndex(map));
+std::optional<std::string> almanac::SolarTermTable::checkWhole(const Map& map) {
+    return checkWhole(almanac::SolarTermIndex(map));
 }
 
-std::optional<std::string> SolarTermTable::checkWhole(const SolarTermIndex& index) {
+std::optional<std::string>
+almanac::SolarTermTable::checkWhole(const almanac::SolarTermIndex& index) {
     constexpr int k_first_year = almanac::CalendarDomain::firstYear,
                   k_last_year = almanac::CalendarDomain::lastYear;
     if (!index.empty())
@@ -210,8 +211,9 @@ std::optional<std::string> SolarTermTable::checkWhole(const SolarTermIndex& inde
     return std::nullopt;
 }
 
-std::optional<SolarTermTable::Map> SolarTermTable::load(const std::string& resourceName) {
-    const auto text = EngineHooks::readResource(resourceName);
+std::optional<almanac::SolarTermTable::Map>
+almanac::SolarTermTable::load(const std::string& resourceName) {
+    const auto text = almanac::EngineHooks::readResource(resourceName);
     if (!text) {
         logMissing(resourceName);
         return std::nullopt;
@@ -219,12 +221,12 @@ std::optional<SolarTermTable::Map> SolarTermTable::load(const std::string& resou
     return parse(*text, resourceName);
 }
 
-void SolarTermTable::logMissing(const std::string& resourceName) {
-    EngineHooks::logError("Failed to read solar-term table " + resourceName +
-                          ": resource missing or unreadable");
+void almanac::SolarTermTable::logMissing(const std::string& resourceName) {
+    almanac::EngineHooks::logError("Failed to read solar-term table " + resourceName +
+                                   ": resource missing or unreadable");
 }
 
-SolarTermIndex::SolarTermIndex(const SolarTermTable::Map& map) {
+almanac::SolarTermIndex::SolarTermIndex(const almanac::SolarTermTable::Map& map) {
     if (map.empty())
         return;
     // A key names year y only when its year field reads y, so the years of
@@ -235,35 +237,35 @@ SolarTermIndex::SolarTermIndex(const SolarTermTable::Map& map) {
         });
     firstYear_ = lo->second.year();
     const int lastYear = hi->second.year();
-    entries_.resize(std::size_t(lastYear - firstYear_ + 1) * SolarTermTable::termsPerYear);
+    entries_.resize(std::size_t(lastYear - firstYear_ + 1) * almanac::SolarTermTable::termsPerYear);
     for (int y = firstYear_; y <= lastYear; ++y)
-        for (int k = 0; k < SolarTermTable::termsPerYear; ++k)
-            if (const auto it = map.find(SolarTermTable::key(y, k)); it != map.end())
+        for (int k = 0; k < almanac::SolarTermTable::termsPerYear; ++k)
+            if (const auto it = map.find(almanac::SolarTermTable::key(y, k)); it != map.end())
                 entries_[slot(y, k)] = it->second;
 }
 
-std::optional<SolarTermIndex> SolarTermIndex::parse(std::string_view text,
-                                                    std::string_view resourceName) {
+std::optional<almanac::SolarTermIndex>
+almanac::SolarTermIndex::parse(std::string_view text, std::string_view resourceName) {
     const auto terms = parseTerms(text, resourceName);
     if (!terms)
         return std::nullopt;
-    SolarTermIndex index;
+    almanac::SolarTermIndex index;
     if (terms->empty())
         return index;
     // The lines are in the order of their years.
     index.firstYear_ = terms->front().year;
     index.entries_.resize(std::size_t(terms->back().year - index.firstYear_ + 1) *
-                          SolarTermTable::termsPerYear);
+                          almanac::SolarTermTable::termsPerYear);
     for (const TermLine& t : *terms)
         index.entries_[index.slot(t.year, t.index)] = t.instant;
     return index;
 }
 
-SolarTermTable::Map SolarTermIndex::toMap() const {
-    SolarTermTable::Map map;
+almanac::SolarTermTable::Map almanac::SolarTermIndex::toMap() const {
+    almanac::SolarTermTable::Map map;
     for (int y = firstYear_; y <= lastYear(); ++y)
-        for (int k = 0; k < SolarTermTable::termsPerYear; ++k)
+        for (int k = 0; k < almanac::SolarTermTable::termsPerYear; ++k)
             if (const LocalDateTime* t = find(y, k))
-                map.emplace(SolarTermTable::key(y, k), *t);
+                map.emplace(almanac::SolarTermTable::key(y, k), *t);
     return map;
 }

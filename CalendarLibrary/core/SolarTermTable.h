@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace almanac {
+
 // The solar-term table: one line per term, seven tab-separated fields
 //
 //   term index  year  month  day  hour  minute  second
@@ -101,3 +103,5 @@ private:
     int firstYear_ = 0;
     std::vector<std::optional<LocalDateTime>> entries_;
 };
+
+} // namespace almanac

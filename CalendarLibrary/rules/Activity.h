@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace almanac {
+
 // The twenty activities the almanac judges, in the declaration order of
 // their name fields (pray ... trade), which is also the order of the search's
 // activity list.
@@ -62,3 +64,5 @@ inline constexpr std::array<std::string_view, k_activity_count> k_search_entries
     "祭祀", "祈福", "入學", "赴任", "結婚姻", "嫁娶", "遷移", "安床", "解除", "動土",
     "安門", "拆垣", "打獵", "填坑", "裝修",   "種植", "掘井", "納畜", "開倉", "開市",
 };
+
+} // namespace almanac

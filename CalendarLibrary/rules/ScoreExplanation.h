@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace almanac {
+
 // Why the current date suits an activity, forbids it, or neither: the terms
 // of its score with their weights, the day warnings that keep it out of the
 // suitable list, and the verdict the lists and the search reach.
@@ -48,3 +50,5 @@ constexpr std::string_view verdictName(ScoreExplanation::Verdict v) noexcept {
     }
     return "neither";
 }
+
+} // namespace almanac

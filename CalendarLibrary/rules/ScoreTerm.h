@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace almanac {
+
 // One term of an activity's score that holds on a day: the day's construct
 // officer, a spirit, or a day-stem or day-branch rule of the weight table,
 // with the weight its row gives it. The terms of a day add up to the score.
@@ -26,3 +28,5 @@ inline constexpr std::array<std::string_view, StemBranch::stems> k_stem_day_name
     "甲日", "乙日", "丙日", "丁日", "戊日", "己日", "庚日", "辛日", "壬日", "癸日"};
 inline constexpr std::array<std::string_view, StemBranch::branches> k_branch_day_names = {
     "子日", "丑日", "寅日", "卯日", "辰日", "巳日", "午日", "未日", "申日", "酉日", "戌日", "亥日"};
+
+} // namespace almanac

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace almanac {
+
 // The almanac's spirits, in the declaration order of GoodBadCalculator's name
 // fields, with the text each field holds. bigtime is one text naming three
 // spirits; the screens split lists at spaces, so it shows as three words.
@@ -99,3 +101,5 @@ constexpr Spirit spiritNamed(std::string_view text) {
             return Spirit(i);
     throw "no spirit of that name";
 }
+
+} // namespace almanac

@@ -92,10 +92,11 @@ void ChineseCalendarController::markClashes(const almanac::Day& d) {
 }
 
 void ChineseCalendarController::explainActivity(int activity) {
-    if (activity < 0 || activity >= int(k_activity_count))
+    if (activity < 0 || activity >= int(almanac::k_activity_count))
         return;
     const auto tables = almanac::Tables::shared();
-    why_.open(DayTexts::scoreWhy(almanac::day(currentdate, *tables), Activity(activity), *tables));
+    why_.open(DayTexts::scoreWhy(almanac::day(currentdate, *tables), almanac::Activity(activity),
+                                 *tables));
     setModalPoped(true);
 }
 

@@ -44,13 +44,13 @@ QString description(LocalDateTime day) {
 
 } // namespace
 
-CalendarEvent DayEvents::found(LocalDateTime day, Activity activity, bool suitable) {
-    const std::string_view entry = k_search_entries[std::size_t(activity)];
+CalendarEvent DayEvents::found(LocalDateTime day, almanac::Activity activity, bool suitable) {
+    const std::string_view entry = almanac::k_search_entries[std::size_t(activity)];
     const QString summary =
         (suitable ? u"宜: "_s : u"忌: "_s) +
         TermLookup::translate(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
-    const std::string kind =
-        std::string(suitable ? "suitable-" : "unsuitable-") + std::string(fieldOf(activity));
+    const std::string kind = std::string(suitable ? "suitable-" : "unsuitable-") +
+                             std::string(almanac::fieldOf(activity));
     return {day.date(), CalendarEvent::uidFor(day, kind), utf8(summary), utf8(description(day))};
 }
 

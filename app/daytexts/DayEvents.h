@@ -12,6 +12,6 @@
 // Each sets the calendar engine to the day and leaves it there.
 class DayEvents {
 public:
-    static CalendarEvent found(LocalDateTime day, Activity activity, bool suitable);
+    static CalendarEvent found(LocalDateTime day, almanac::Activity activity, bool suitable);
     static CalendarEvent saved(LocalDateTime day);
 };

@@ -191,7 +191,7 @@ void DayPageComposer::composeLists(const almanac::Day& d) {
     const auto tapTargets = [](const auto& activities, QStringList& names, QList<int>& ids) {
         names.clear();
         ids.clear();
-        for (Activity a : activities) {
+        for (almanac::Activity a : activities) {
             names.append(DayTexts::activityName(a));
             ids.append(int(a));
         }

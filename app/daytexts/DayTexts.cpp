@@ -78,17 +78,17 @@ QString DayTexts::festival(const almanac::Day& day) {
         QString::fromUtf8(day.festival.data(), qsizetype(day.festival.size())));
 }
 
-std::string
-DayTexts::activityList(const almanac::TermList<Activity, k_activity_count>& activities) {
+std::string DayTexts::activityList(
+    const almanac::TermList<almanac::Activity, almanac::k_activity_count>& activities) {
     std::string list;
-    for (Activity a : activities) {
+    for (almanac::Activity a : activities) {
         list += ChineseCalendarConvert::activityNames(a).first;
         list += ' ';
     }
     return list;
 }
 
-QString DayTexts::activityName(Activity activity) {
+QString DayTexts::activityName(almanac::Activity activity) {
     const std::string_view name = ChineseCalendarConvert::activityNames(activity).first;
     // The words of one activity as one name, kept apart as the lists keep
     // their terms: an English word may hold spaces.
@@ -96,13 +96,13 @@ QString DayTexts::activityName(Activity activity) {
         .join(u" · "_s);
 }
 
-ScoreWhyTexts DayTexts::scoreWhy(const almanac::Day& day, Activity activity,
+ScoreWhyTexts DayTexts::scoreWhy(const almanac::Day& day, almanac::Activity activity,
                                  const almanac::Tables& tables) {
-    const ScoreExplanation why = ScoreExplanation::of(day, activity, tables);
+    const almanac::ScoreExplanation why = almanac::ScoreExplanation::of(day, activity, tables);
     ScoreWhyTexts t;
     t.title = activityName(activity);
     t.date = gregorianDate(day.moment);
-    for (const ScoreTerm& term : why.terms) {
+    for (const almanac::ScoreTerm& term : why.terms) {
         // 大時 大敗 咸池 is one term of three names.
         t.termNames.append(TermLookup::localize(QString::fromStdString(term.name)));
         t.termWeights.append(score(term.weight));
@@ -112,15 +112,15 @@ ScoreWhyTexts DayTexts::scoreWhy(const almanac::Day& day, Activity activity,
         t.warnings.append(
             TermLookup::translate(QString::fromUtf8(warning.data(), qsizetype(warning.size()))));
     switch (why.verdict) {
-    case ScoreExplanation::Verdict::suitable:
+    case almanac::ScoreExplanation::Verdict::suitable:
         t.verdict = ScoreWhyTexts::Verdict::Suitable;
         t.verdictLine = TermLookup::label(QT_TRANSLATE_NOOP("Term", "合計 %1 分，列入宜。"));
         break;
-    case ScoreExplanation::Verdict::unsuitable:
+    case almanac::ScoreExplanation::Verdict::unsuitable:
         t.verdict = ScoreWhyTexts::Verdict::Unsuitable;
         t.verdictLine = TermLookup::label(QT_TRANSLATE_NOOP("Term", "合計 %1 分，列入忌。"));
         break;
-    case ScoreExplanation::Verdict::neither:
+    case almanac::ScoreExplanation::Verdict::neither:
         t.verdict = ScoreWhyTexts::Verdict::Neither;
         t.verdictLine = why.warnings.empty()
                             ? TermLookup::label(

@@ -90,11 +90,11 @@ public:
     // The long names of `activities`, each followed by one space, as the
     // engine writes a list: "開市 交易 立契 祭祀 ".
     static std::string
-    activityList(const almanac::TermList<Activity, k_activity_count>& activities);
+    activityList(const almanac::TermList<almanac::Activity, almanac::k_activity_count>& activities);
     // An activity's long name, translated word by word: "開市 交易 立契".
-    static QString activityName(Activity activity);
+    static QString activityName(almanac::Activity activity);
     // Why `day`, reckoned by `tables`, suits `activity` or not.
-    static ScoreWhyTexts scoreWhy(const almanac::Day& day, Activity activity,
+    static ScoreWhyTexts scoreWhy(const almanac::Day& day, almanac::Activity activity,
                                   const almanac::Tables& tables);
     // A warning for each of `people` whom `day` clashes with, in list order:
     // "沖 小明 (1990 馬)".

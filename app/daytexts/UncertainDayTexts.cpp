@@ -36,7 +36,7 @@ QString fromMidnight(LocalDateTime t, std::int64_t seconds) {
                : TermLookup::label(QT_TRANSLATE_NOOP("Term", "在午夜後%1")).arg(distance);
 }
 
-QString termParagraph(const UncertainDays::Term& term) {
+QString termParagraph(const almanac::UncertainDays::Term& term) {
     return TermLookup::label(QT_TRANSLATE_NOOP("Term", "節氣「%1」交於%2，%3。"))
                .arg(translated(almanac::names::k_solar_terms[std::size_t(term.index)]),
                     instant(term.at), fromMidnight(term.at, term.secondsFromMidnight)) +
@@ -45,7 +45,7 @@ QString termParagraph(const UncertainDays::Term& term) {
                "推算稍有出入，它便會落在午夜的另一邊：各家曆書可能把它排在前一天或後一天。"));
 }
 
-QString newMoonParagraph(const UncertainDays::NewMoon& moon) {
+QString newMoonParagraph(const almanac::UncertainDays::NewMoon& moon) {
     const QString mayDiffer =
         TermLookup::label(QT_TRANSLATE_NOOP("Term", "各家曆書在這個月的農曆日期可能不同。"));
     if (!moon.skyFirstDay)
@@ -71,7 +71,8 @@ QString UncertainDayTexts::title() {
     return TermLookup::label(QT_TRANSLATE_NOOP("Term", "日期或有出入"));
 }
 
-QString UncertainDayTexts::explanation(const std::optional<UncertainDays::Day>& uncertain) {
+QString
+UncertainDayTexts::explanation(const std::optional<almanac::UncertainDays::Day>& uncertain) {
     if (!uncertain)
         return {};
     QStringList paragraphs;

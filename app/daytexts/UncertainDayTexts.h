@@ -17,5 +17,5 @@ public:
     static QString title();
     // One paragraph for each instant that leaves the day open, or empty on a
     // plain day: `uncertain` is almanac::Day::uncertain, or UncertainDays::of.
-    static QString explanation(const std::optional<UncertainDays::Day>& uncertain);
+    static QString explanation(const std::optional<almanac::UncertainDays::Day>& uncertain);
 };

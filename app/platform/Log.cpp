@@ -13,8 +13,8 @@ void Log::error(const QString& line) {
 }
 
 void Log::install() {
-    EngineHooks::setLogSink([](LogLevel level, const std::string& line) {
+    almanac::EngineHooks::setLogSink([](almanac::LogLevel level, const std::string& line) {
         const QString text = QString::fromStdString(line);
-        level == LogLevel::Error ? error(text) : info(text);
+        level == almanac::LogLevel::Error ? error(text) : info(text);
     });
 }

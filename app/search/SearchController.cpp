@@ -23,14 +23,14 @@ QString boolText(bool b) {
 }
 
 bool knownActivity(int index) {
-    return index >= 0 && index < int(k_activity_count);
+    return index >= 0 && index < int(almanac::k_activity_count);
 }
 
 // The entry of the activity list, translated; empty for an unknown index.
 QString activityName(int index) {
     if (!knownActivity(index))
         return {};
-    const std::string_view entry = k_search_entries[std::size_t(index)];
+    const std::string_view entry = almanac::k_search_entries[std::size_t(index)];
     return TermLookup::translate(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
 }
 
@@ -103,7 +103,7 @@ void SearchController::PopulateYearDropdown(DropdownList* dropdown) {
 
 void SearchController::PopulatesuitableeventDropdown(DropdownList* dropdown) {
     dropdown->clearOptions();
-    for (int i = 0; i < int(k_activity_count); ++i)
+    for (int i = 0; i < int(almanac::k_activity_count); ++i)
         dropdown->addOption(activityName(i), true);
     // The list shows the activity that a search would use, 祭祀 at first.
     dropdown->select(knownActivity(selectedevent) ? selectedevent : -1);
@@ -158,7 +158,7 @@ void SearchController::Clicksearchbutton() {
         const auto days =
             almanac::AuspiciousDaySearch::run({.year = selectedyear,
                                                .month = selectedmonth,
-                                               .activity = Activity(selectedevent),
+                                               .activity = almanac::Activity(selectedevent),
                                                .suitable = issuitable,
                                                .notClashing = std::move(notClashing)});
         found_.reserve(qsizetype(days.size()));
@@ -187,7 +187,8 @@ void SearchController::exportCalendar() {
     std::vector<CalendarEvent> events;
     events.reserve(std::size_t(found_.size()));
     for (const Found& f : found_)
-        events.push_back(DayEvents::found(f.row.day, Activity(foundActivity_), foundSuitable_));
+        events.push_back(
+            DayEvents::found(f.row.day, almanac::Activity(foundActivity_), foundSuitable_));
     calendarshare_.share(events, u"almanac-search.ics"_s);
 }
 

@@ -45,11 +45,13 @@ private slots:
 
 void ActivityExplanationTest::activitiesAreTheListsOneByOne() {
     const DayPageElements& p = show(civil(2024, 2, 10));
-    QCOMPARE(p.suitableIds, QList<int>({int(Activity::trade), int(Activity::fillholes)}));
+    QCOMPARE(p.suitableIds,
+             QList<int>({int(almanac::Activity::trade), int(almanac::Activity::fillholes)}));
     QCOMPARE(p.suitableNames, QStringList({u"開市 · 交易 · 立契"_s, u"補垣 · 塞穴 · 填坑"_s}));
     QCOMPARE(p.suitableNames.join(u" · "_s).split(u" · "_s), p.suitableTerms);
     QCOMPARE(p.notsuitableIds,
-             QList<int>({int(Activity::work), int(Activity::ask_name), int(Activity::pray)}));
+             QList<int>({int(almanac::Activity::work), int(almanac::Activity::ask_name),
+                         int(almanac::Activity::pray)}));
     QCOMPARE(p.notsuitableNames.join(u" · "_s).split(u" · "_s), p.notsuitableTerms);
 }
 
@@ -71,19 +73,19 @@ void ActivityExplanationTest::explanation_data() {
     QTest::addColumn<QStringList>("weights");
     QTest::addColumn<QString>("verdictLine");
     QTest::addColumn<QStringList>("warnings");
-    QTest::newRow("suitable") << civil(2024, 2, 10) << int(Activity::trade) << 0
+    QTest::newRow("suitable") << civil(2024, 2, 10) << int(almanac::Activity::trade) << 0
                               << QStringList{u"滿日"_s, u"九空"_s} << QStringList{u"+3"_s, u"−1"_s}
                               << u"合計 +2 分，列入宜。"_s << QStringList();
-    QTest::newRow("unsuitable") << civil(2024, 2, 10) << int(Activity::ask_name) << 1
+    QTest::newRow("unsuitable") << civil(2024, 2, 10) << int(almanac::Activity::ask_name) << 1
                                 << QStringList{u"滿日"_s} << QStringList{u"−3"_s}
                                 << u"合計 −3 分，列入忌。"_s << QStringList();
     QTest::newRow("struck by a warning")
-        << civil(2024, 1, 8) << int(Activity::breakhouse) << 2 << QStringList{u"破日"_s}
+        << civil(2024, 1, 8) << int(almanac::Activity::breakhouse) << 2 << QStringList{u"破日"_s}
         << QStringList{u"+3"_s} << u"合計 +3 分，本可列入宜，但遇下列日忌，不列入宜："_s
         << QStringList{u"日值月破 大事勿用"_s};
-    QTest::newRow("no term") << civil(2024, 2, 10) << int(Activity::bedding) << 2 << QStringList()
-                             << QStringList() << u"合計 0 分，既不列入宜，也不列入忌。"_s
-                             << QStringList();
+    QTest::newRow("no term") << civil(2024, 2, 10) << int(almanac::Activity::bedding) << 2
+                             << QStringList() << QStringList()
+                             << u"合計 0 分，既不列入宜，也不列入忌。"_s << QStringList();
 }
 
 void ActivityExplanationTest::explanation() {
@@ -117,7 +119,7 @@ void ActivityExplanationTest::theWindowPausesTheSwipesUntilClosed() {
     QCOMPARE(changed.count(), 0);
     QVERIFY(!page->isModalPoped());
 
-    page->explainActivity(int(Activity::trade));
+    page->explainActivity(int(almanac::Activity::trade));
     QCOMPARE(page->why()->title(), u"開市 · 交易 · 立契"_s);
     QVERIFY(page->isModalPoped());
     page->swipenextday();
@@ -131,7 +133,7 @@ void ActivityExplanationTest::explanationGoesThroughTheLookup() {
     show(civil(2024, 2, 10));
     BracketTranslator language;
     QCoreApplication::installTranslator(&language);
-    page->explainActivity(int(Activity::trade));
+    page->explainActivity(int(almanac::Activity::trade));
     QCoreApplication::removeTranslator(&language);
     const ActivityExplanation& why = *page->why();
     QCOMPARE(why.title(), u"<開市> · <交易> · <立契>"_s);

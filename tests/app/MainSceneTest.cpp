@@ -680,7 +680,7 @@ private slots:
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(popup->property("text").toString(),
                  UncertainDayTexts::explanation(
-                     UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 20))));
+                     almanac::UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 20))));
         closePopup();
         QCOMPARE(page->winman->currentWindow(), u"Calendar"_s);
         QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2097, 8, 7, 10));

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString entry(int index) {
-    const std::string_view e = k_search_entries[std::size_t(index)];
+    const std::string_view e = almanac::k_search_entries[std::size_t(index)];
     return QString::fromUtf8(e.data(), qsizetype(e.size()));
 }
 
@@ -204,7 +204,7 @@ void SearchTest::aSearchLogsItsQuestionAndOneEvent() {
 // one year, in both modes, the rows are the command's days, in its order.
 void SearchTest::rowsAgreeWithTheCommandLine() {
     start();
-    for (int event = 0; event < int(k_activity_count); ++event) {
+    for (int event = 0; event < int(almanac::k_activity_count); ++event) {
         for (bool suitable : {true, false}) {
             ask(2024, 0, event, suitable);
             search->Clicksearchbutton();

@@ -116,18 +116,19 @@ void restartEngine() {
 } // namespace
 
 SolarTermFixture::SolarTermFixture(const std::function<QString(QString)>& edit) {
-    const auto committed = EngineHooks::readResource("solarterm");
+    const auto committed = almanac::EngineHooks::readResource("solarterm");
     const std::string fixture =
         edit(QString::fromStdString(committed.value_or(std::string()))).toStdString();
-    EngineHooks::setResourceReader([fixture](const std::string& name) {
-        return name == "solarterm"
-                   ? std::optional<std::string>(fixture)
-                   : EngineHooks::folderReader(EngineHooks::defaultResourceFolder())(name);
+    almanac::EngineHooks::setResourceReader([fixture](const std::string& name) {
+        return name == "solarterm" ? std::optional<std::string>(fixture)
+                                   : almanac::EngineHooks::folderReader(
+                                         almanac::EngineHooks::defaultResourceFolder())(name);
     });
     restartEngine();
 }
 
 SolarTermFixture::~SolarTermFixture() {
-    EngineHooks::setResourceReader(EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+    almanac::EngineHooks::setResourceReader(
+        almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
     restartEngine();
 }

@@ -51,17 +51,18 @@ void UncertainDayTextsTest::explanationNamesTheInstantAndWhatTheSkySays_data() {
 void UncertainDayTextsTest::explanationNamesTheInstantAndWhatTheSkySays() {
     QFETCH(LocalDateTime, day);
     QFETCH(QString, explanation);
-    QCOMPARE(UncertainDayTexts::explanation(UncertainDays::of(day)), explanation);
+    QCOMPARE(UncertainDayTexts::explanation(almanac::UncertainDays::of(day)), explanation);
     // Any time of the day explains the same.
     QCOMPARE(UncertainDayTexts::explanation(
-                 UncertainDays::of(day.addTicks(LocalDateTime::ticksPerHour * 23))),
+                 almanac::UncertainDays::of(day.addTicks(LocalDateTime::ticksPerHour * 23))),
              explanation);
 }
 
 void UncertainDayTextsTest::everyPartGoesThroughTheLookup() {
     BracketTranslator brackets;
     QCoreApplication::installTranslator(&brackets);
-    const QString text = UncertainDayTexts::explanation(UncertainDays::of(civil(2097, 8, 7)));
+    const QString text =
+        UncertainDayTexts::explanation(almanac::UncertainDays::of(civil(2097, 8, 7)));
     const QString title = UncertainDayTexts::title();
     QCoreApplication::removeTranslator(&brackets);
     QCOMPARE(title, u"<日期或有出入>"_s);
@@ -76,7 +77,8 @@ void UncertainDayTextsTest::dayPageCarriesTheExplanation() {
     for (const LocalDateTime day : {civil(2097, 8, 7, 10), civil(2024, 2, 10)}) {
         ChineseCalendarController::currentdate = day;
         page.UpdateUIdisplay();
-        QCOMPARE(page.page().uncertainText, UncertainDayTexts::explanation(UncertainDays::of(day)));
+        QCOMPARE(page.page().uncertainText,
+                 UncertainDayTexts::explanation(almanac::UncertainDays::of(day)));
     }
     QVERIFY(page.page().uncertainText.isEmpty());
 }
@@ -90,7 +92,8 @@ void UncertainDayTextsTest::monthCellsOfTheOpenDaysCarryItAndSayItToScreenReader
         const MonthCell& cell = cells.cellAt(i);
         const bool open = cell.day >= civil(2097, 8, 7) && cell.day <= civil(2097, 9, 5);
         QCOMPARE(cell.uncertainText.isEmpty(), !open);
-        QCOMPARE(cell.uncertainText, UncertainDayTexts::explanation(UncertainDays::of(cell.day)));
+        QCOMPARE(cell.uncertainText,
+                 UncertainDayTexts::explanation(almanac::UncertainDays::of(cell.day)));
         QCOMPARE(cell.accessibleName.endsWith(u" 日期或有出入"_s), open);
         QCOMPARE(cells.data(cells.index(i), MonthCellModel::UncertainTextRole).toString(),
                  cell.uncertainText);

@@ -22,15 +22,16 @@ protected:
     void SetUp() override {
         CCC::resetForTests();
         GoodBadCalculator::resetForTests();
-        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_REAL_RESOURCES));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(ALMANAC_REAL_RESOURCES));
+        almanac::EngineHooks::setLogSink(nullptr);
     }
     void TearDown() override {
         CCC::resetForTests();
         GoodBadCalculator::resetForTests();
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setLogSink(nullptr);
     }
 
     struct Result {
@@ -122,7 +123,7 @@ TEST_F(ActivityWhyTest, EveryDayOfAYearTheWeightsAddUpToTheScore) {
                  it != std::sregex_iterator(); ++it)
                 sum += std::stoi((*it)[1]);
             EXPECT_EQ(sum, total) << out;
-            EXPECT_EQ(total, CCC::score(Activity(a))) << out;
+            EXPECT_EQ(total, CCC::score(almanac::Activity(a))) << out;
         }
     }
 }

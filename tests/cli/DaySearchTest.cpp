@@ -27,15 +27,16 @@ protected:
     void SetUp() override {
         CCC::resetForTests();
         GoodBadCalculator::resetForTests();
-        EngineHooks::setResourceReader(EngineHooks::folderReader(ALMANAC_REAL_RESOURCES));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(ALMANAC_REAL_RESOURCES));
+        almanac::EngineHooks::setLogSink(nullptr);
     }
     void TearDown() override {
         CCC::resetForTests();
         GoodBadCalculator::resetForTests();
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setLogSink(nullptr);
     }
 
     struct Result {
@@ -63,24 +64,24 @@ protected:
 TEST_F(DaySearchTest, TheBetrothalEntryNamesItsOwnActivity) {
     const auto byIndex = std::get<DaySearch>(DaySearch::parse("2024", "3", "4", false));
     const auto byText = std::get<DaySearch>(DaySearch::parse("2024", "3", "結婚姻", false));
-    EXPECT_EQ(byIndex.query.activity, Activity::ask_name);
-    EXPECT_EQ(byText.query.activity, Activity::ask_name);
+    EXPECT_EQ(byIndex.query.activity, almanac::Activity::ask_name);
+    EXPECT_EQ(byText.query.activity, almanac::Activity::ask_name);
 }
 
 // Each entry of the search's activity list names the activity whose score
 // decides it, as the almanac's list pairs them.
 TEST_F(DaySearchTest, EveryActivityEntryNamesItsOwnActivity) {
-    const std::pair<const char*, Activity> entries[] = {
-        {"祭祀", Activity::pray},          {"祈福", Activity::bless},
-        {"入學", Activity::school},        {"赴任", Activity::work},
-        {"結婚姻", Activity::ask_name},    {"嫁娶", Activity::marriage},
-        {"遷移", Activity::moving},        {"安床", Activity::bedding},
-        {"解除", Activity::release},       {"動土", Activity::building},
-        {"安門", Activity::fixdoor},       {"拆垣", Activity::breakhouse},
-        {"打獵", Activity::fishing},       {"填坑", Activity::fillholes},
-        {"裝修", Activity::decorate},      {"種植", Activity::plant},
-        {"掘井", Activity::drillwell},     {"納畜", Activity::eatgrass},
-        {"開倉", Activity::openwarehouse}, {"開市", Activity::trade},
+    const std::pair<const char*, almanac::Activity> entries[] = {
+        {"祭祀", almanac::Activity::pray},          {"祈福", almanac::Activity::bless},
+        {"入學", almanac::Activity::school},        {"赴任", almanac::Activity::work},
+        {"結婚姻", almanac::Activity::ask_name},    {"嫁娶", almanac::Activity::marriage},
+        {"遷移", almanac::Activity::moving},        {"安床", almanac::Activity::bedding},
+        {"解除", almanac::Activity::release},       {"動土", almanac::Activity::building},
+        {"安門", almanac::Activity::fixdoor},       {"拆垣", almanac::Activity::breakhouse},
+        {"打獵", almanac::Activity::fishing},       {"填坑", almanac::Activity::fillholes},
+        {"裝修", almanac::Activity::decorate},      {"種植", almanac::Activity::plant},
+        {"掘井", almanac::Activity::drillwell},     {"納畜", almanac::Activity::eatgrass},
+        {"開倉", almanac::Activity::openwarehouse}, {"開市", almanac::Activity::trade},
     };
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         const auto& [name, activity] = entries[i];

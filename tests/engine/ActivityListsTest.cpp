@@ -54,9 +54,10 @@ TEST_F(ActivityLists, ArgumentFreeFormsApplyTheRulesToTheState) {
     };
     forEachDayOf2024([&](LocalDateTime t) {
         const int ld = CCC::lunar_day, len = CCC::lunar_month_num_of_day;
-        for (std::size_t a = 0; a < k_activity_count; ++a)
-            ASSERT_EQ(k_scores[a](), G::score(Activity(a), CCC::month, CCC::day, t, ld, len))
-                << fieldOf(Activity(a)) << " " << t.toIsoString();
+        for (std::size_t a = 0; a < almanac::k_activity_count; ++a)
+            ASSERT_EQ(k_scores[a](),
+                      G::score(almanac::Activity(a), CCC::month, CCC::day, t, ld, len))
+                << almanac::fieldOf(almanac::Activity(a)) << " " << t.toIsoString();
         ASSERT_EQ(CCC::getbadGod(), G::getbadGod(CCC::year, CCC::month, CCC::day, t, len, ld));
         ASSERT_EQ(CCC::checkupsock(), G::checkupsock(CCC::year, CCC::month, CCC::day));
         ASSERT_EQ(CCC::checkyearbreak(), G::checkyearbreak(CCC::year, CCC::month, CCC::day));
@@ -68,30 +69,30 @@ TEST_F(ActivityLists, ArgumentFreeFormsApplyTheRulesToTheState) {
 
 // The list order with each activity's long and short name.
 struct Listed {
-    Activity activity;
+    almanac::Activity activity;
     std::string_view longText, shortText;
 };
 constexpr Listed k_listed[] = {
-    {Activity::trade, "開市 交易 立契", "開市"},
-    {Activity::decorate, "裝飾 裝修 平整", "裝修"},
-    {Activity::building, "興造 動土", "動土"},
-    {Activity::moving, "遷移 入宅", "遷移"},
-    {Activity::work, "赴任", "赴任"},
-    {Activity::ask_name, "結婚姻 納釆問名", "結婚"},
-    {Activity::marriage, "嫁娶 納婿", "嫁娶"},
-    {Activity::pray, "祭祀", "祭祀"},
-    {Activity::bless, "祈福 求嗣", "祈福"},
-    {Activity::openwarehouse, "開倉 出貨 放債", "開倉"},
-    {Activity::fillholes, "補垣 塞穴 填坑", "填坑"},
-    {Activity::breakhouse, "破屋 拆垣", "拆垣"},
-    {Activity::fixdoor, "豎柱 上樑 安門向", "安門"},
-    {Activity::bedding, "安床", "安床"},
-    {Activity::school, "入學", "入學"},
-    {Activity::plant, "種植", "種植"},
-    {Activity::drillwell, "開渠 開池 掘井", "掘井"},
-    {Activity::eatgrass, "放牧 納畜", "納畜"},
-    {Activity::fishing, "打獵 抓魚", "打獵"},
-    {Activity::release, "解除", "解除"},
+    {almanac::Activity::trade, "開市 交易 立契", "開市"},
+    {almanac::Activity::decorate, "裝飾 裝修 平整", "裝修"},
+    {almanac::Activity::building, "興造 動土", "動土"},
+    {almanac::Activity::moving, "遷移 入宅", "遷移"},
+    {almanac::Activity::work, "赴任", "赴任"},
+    {almanac::Activity::ask_name, "結婚姻 納釆問名", "結婚"},
+    {almanac::Activity::marriage, "嫁娶 納婿", "嫁娶"},
+    {almanac::Activity::pray, "祭祀", "祭祀"},
+    {almanac::Activity::bless, "祈福 求嗣", "祈福"},
+    {almanac::Activity::openwarehouse, "開倉 出貨 放債", "開倉"},
+    {almanac::Activity::fillholes, "補垣 塞穴 填坑", "填坑"},
+    {almanac::Activity::breakhouse, "破屋 拆垣", "拆垣"},
+    {almanac::Activity::fixdoor, "豎柱 上樑 安門向", "安門"},
+    {almanac::Activity::bedding, "安床", "安床"},
+    {almanac::Activity::school, "入學", "入學"},
+    {almanac::Activity::plant, "種植", "種植"},
+    {almanac::Activity::drillwell, "開渠 開池 掘井", "掘井"},
+    {almanac::Activity::eatgrass, "放牧 納畜", "納畜"},
+    {almanac::Activity::fishing, "打獵 抓魚", "打獵"},
+    {almanac::Activity::release, "解除", "解除"},
 };
 
 // The first n characters of a text of CJK characters and spaces.

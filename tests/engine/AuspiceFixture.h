@@ -18,20 +18,20 @@ protected:
     void SetUp() override {
         GoodBadCalculator::resetForTests();
         ChineseCalendarConvert::resetForTests();
-        EngineHooks::setResourceReader(
+        almanac::EngineHooks::setResourceReader(
             [this](const std::string& name) -> std::optional<std::string> {
                 if (name != "solarterm" || !table)
                     return std::nullopt;
                 return table;
             });
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setLogSink(nullptr);
     }
 
     void TearDown() override {
         GoodBadCalculator::resetForTests();
         ChineseCalendarConvert::resetForTests();
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
     }
 
     static std::string line(int k, int y, int mo, int d, int h, int mi, int s) {

@@ -26,9 +26,9 @@ protected:
     void SetUp() override {
         CCC::resetForTests();
         GoodBadCalculator::resetForTests();
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setLogSink(nullptr);
     }
     void TearDown() override {
         CCC::resetForTests();
@@ -37,7 +37,8 @@ protected:
 
     // The rows expected of `days` days from `first`, each day judged afresh
     // with the five warning checks one by one rather than through the table.
-    static std::vector<Day> expectedRows(Activity a, bool suitable, LocalDateTime first, int days) {
+    static std::vector<Day> expectedRows(almanac::Activity a, bool suitable, LocalDateTime first,
+                                         int days) {
         std::vector<Day> rows;
         for (int i = 0; i < days; ++i) {
             const LocalDateTime d = first.addDays(i);
@@ -70,17 +71,19 @@ TEST_F(AuspiciousDaySearchTest, WalksEveryDayOfTheYearOrMonthAndNoFurther) {
         {1900, 1, on(1900, 1, 1), 31},  {2100, 12, on(2100, 12, 1), 31},
     };
     for (const Case& c : cases)
-        for (std::size_t a = 0; a < k_activity_count; ++a)
+        for (std::size_t a = 0; a < almanac::k_activity_count; ++a)
             for (bool suitable : {true, false}) {
-                const auto rows = almanac::AuspiciousDaySearch::run({.year = c.year,
-                                                                     .month = c.month,
-                                                                     .activity = Activity(a),
-                                                                     .suitable = suitable});
+                const auto rows =
+                    almanac::AuspiciousDaySearch::run({.year = c.year,
+                                                       .month = c.month,
+                                                       .activity = almanac::Activity(a),
+                                                       .suitable = suitable});
                 // Left on the last day tested: never a day of the next month or year.
                 EXPECT_EQ(CCC::currentdate, c.first.addDays(c.days - 1));
-                const auto expected = expectedRows(Activity(a), suitable, c.first, c.days);
+                const auto expected = expectedRows(almanac::Activity(a), suitable, c.first, c.days);
                 ASSERT_EQ(rows.size(), expected.size())
-                    << c.year << "-" << c.month << " " << fieldOf(Activity(a)) << " " << suitable;
+                    << c.year << "-" << c.month << " " << almanac::fieldOf(almanac::Activity(a))
+                    << " " << suitable;
                 for (std::size_t i = 0; i < rows.size(); ++i) {
                     const auto when = rows[i].date.toIsoString();
                     ASSERT_EQ(rows[i].date, expected[i].date) << when;
@@ -95,28 +98,28 @@ TEST_F(AuspiciousDaySearchTest, WalksEveryDayOfTheYearOrMonthAndNoFurther) {
 TEST_F(AuspiciousDaySearchTest, ScoreAndWarningDecideEachDay) {
     struct Case {
         LocalDateTime date;
-        Activity activity;
+        almanac::Activity activity;
         int score;
         bool warned, inSuitable, inUnsuitable;
     };
     const Case cases[] = {
         // Each of the five warnings hides a day that scores 2 or more.
-        {on(2024, 2, 29), Activity::fishing, 3, true, false, false},   // 上朔
-        {on(2024, 1, 10), Activity::school, 3, true, false, false},    // 歲破
-        {on(2024, 1, 8), Activity::breakhouse, 3, true, false, false}, // 月破
-        {on(2024, 3, 19), Activity::decorate, 3, true, false, false},  // 四離
-        {on(2024, 8, 6), Activity::eatgrass, 2, true, false, false},   // 四絕
+        {on(2024, 2, 29), almanac::Activity::fishing, 3, true, false, false},   // 上朔
+        {on(2024, 1, 10), almanac::Activity::school, 3, true, false, false},    // 歲破
+        {on(2024, 1, 8), almanac::Activity::breakhouse, 3, true, false, false}, // 月破
+        {on(2024, 3, 19), almanac::Activity::decorate, 3, true, false, false},  // 四離
+        {on(2024, 8, 6), almanac::Activity::eatgrass, 2, true, false, false},   // 四絕
         // A warning hides no unsuitable day.
-        {on(2024, 5, 4), Activity::bless, -7, true, false, true},     // 四絕
-        {on(2024, 1, 10), Activity::building, -2, true, false, true}, // 歲破
+        {on(2024, 5, 4), almanac::Activity::bless, -7, true, false, true},     // 四絕
+        {on(2024, 1, 10), almanac::Activity::building, -2, true, false, true}, // 歲破
         // Without a warning 2 suits and -2 forbids; 1 and -1 are neither.
-        {on(2024, 1, 2), Activity::ask_name, 2, false, true, false},
-        {on(2024, 1, 5), Activity::building, -2, false, false, true},
-        {on(2024, 1, 1), Activity::marriage, 1, false, false, false},
-        {on(2024, 1, 1), Activity::bedding, -1, false, false, false},
+        {on(2024, 1, 2), almanac::Activity::ask_name, 2, false, true, false},
+        {on(2024, 1, 5), almanac::Activity::building, -2, false, false, true},
+        {on(2024, 1, 1), almanac::Activity::marriage, 1, false, false, false},
+        {on(2024, 1, 1), almanac::Activity::bedding, -1, false, false, false},
     };
     for (const Case& c : cases) {
-        const auto when = c.date.toIsoString() + " " + std::string(fieldOf(c.activity));
+        const auto when = c.date.toIsoString() + " " + std::string(almanac::fieldOf(c.activity));
         const Query query{.year = c.date.year(), .month = c.date.month(), .activity = c.activity};
         const auto suitableRows = almanac::AuspiciousDaySearch::run(query);
         const auto unsuitableRows = almanac::AuspiciousDaySearch::run(
@@ -149,9 +152,9 @@ TEST_F(AuspiciousDaySearchTest, TheBetrothalSearchesItsOwnScore) {
     for (const Case& c : cases) {
         const int y = c.date.year(), m = c.date.month();
         const auto askName = almanac::AuspiciousDaySearch::run(
-            {.year = y, .month = m, .activity = Activity::ask_name});
+            {.year = y, .month = m, .activity = almanac::Activity::ask_name});
         const auto marriage = almanac::AuspiciousDaySearch::run(
-            {.year = y, .month = m, .activity = Activity::marriage});
+            {.year = y, .month = m, .activity = almanac::Activity::marriage});
         EXPECT_EQ(listed(askName, c.date), c.askName) << c.date.toIsoString();
         EXPECT_EQ(listed(marriage, c.date), c.marriage) << c.date.toIsoString();
         for (const Day& r : askName) {
@@ -165,8 +168,8 @@ TEST_F(AuspiciousDaySearchTest, LeavingOutClashingDaysDropsExactlyThoseDays) {
     // Over a whole year, for both modes and two sets of people: the plain
     // search minus the days that clash with any of them.
     for (const std::vector<int>& people : {std::vector<int>{1990}, std::vector<int>{1990, 1992}})
-        for (const auto [activity, suitable] :
-             {std::pair{Activity::trade, true}, std::pair{Activity::moving, false}}) {
+        for (const auto [activity, suitable] : {std::pair{almanac::Activity::trade, true},
+                                                std::pair{almanac::Activity::moving, false}}) {
             const auto plain = almanac::AuspiciousDaySearch::run(
                 {.year = 2024, .activity = activity, .suitable = suitable});
             const auto filtered = almanac::AuspiciousDaySearch::run(
@@ -180,9 +183,10 @@ TEST_F(AuspiciousDaySearchTest, LeavingOutClashingDaysDropsExactlyThoseDays) {
             std::vector<LocalDateTime> got;
             for (const Day& d : filtered)
                 got.push_back(d.date);
-            EXPECT_EQ(got, expected) << people.size() << " " << fieldOf(activity);
+            EXPECT_EQ(got, expected) << people.size() << " " << almanac::fieldOf(activity);
             // Each of them clashes every 60 days, so some days went.
-            EXPECT_LT(got.size(), plain.size()) << people.size() << " " << fieldOf(activity);
+            EXPECT_LT(got.size(), plain.size())
+                << people.size() << " " << almanac::fieldOf(activity);
         }
 }
 

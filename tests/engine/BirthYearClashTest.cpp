@@ -14,9 +14,9 @@ using CCC = ChineseCalendarConvert;
 class BirthYearClashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setLogSink(nullptr);
         CCC::resetForTests();
     }
     void TearDown() override { CCC::resetForTests(); }

@@ -39,8 +39,9 @@ TEST_F(ChineseCalendarConvertTest, LoadsTheTableOnceOnFirstSetDate) {
     EXPECT_EQ(CCC::solar_term_source.at("2024_2"), at(2024, 2, 4, 16, 27));
     // Two years are not the whole table: kept, since a missing term reads as
     // unknown, and logged once as an error.
-    EXPECT_EQ(logged(LogLevel::Error, "Solar-term table solarterm is not whole: term 0 of 1900 "
-                                      "is missing"),
+    EXPECT_EQ(logged(almanac::LogLevel::Error,
+                     "Solar-term table solarterm is not whole: term 0 of 1900 "
+                     "is missing"),
               1);
 }
 
@@ -79,8 +80,8 @@ TEST_F(ChineseCalendarConvertTest, AFailedLoadLeavesNoTableAndIsRetried) {
         CCC::setDate(at(2024, 2, 10));
         EXPECT_FALSE(CCC::initcompleted) << c.what;
         EXPECT_TRUE(CCC::solar_term_source.empty()) << c.what;
-        EXPECT_EQ(logged(LogLevel::Error, "solarterm"), 1) << c.what;
-        EXPECT_EQ(logged(LogLevel::Error, c.logText), 1) << c.what;
+        EXPECT_EQ(logged(almanac::LogLevel::Error, "solarterm"), 1) << c.what;
+        EXPECT_EQ(logged(almanac::LogLevel::Error, c.logText), 1) << c.what;
         // Without a table the date still gets its day pillar and lunar date.
         EXPECT_EQ(CCC::getlastsolardaystring(), CCC::noinfo) << c.what;
         EXPECT_EQ(CCC::getDayword(), "甲辰") << c.what;
@@ -169,7 +170,7 @@ TEST_F(ChineseCalendarConvertTest, FindsTheLastAndNextTerm) {
         EXPECT_EQ(CCC::getnextsolardaystring(), c.nextName) << c.what;
         EXPECT_EQ(CCC::getnextsolarday(), c.nextAt) << c.what;
         const bool missing = c.lastAt == zero || c.nextAt == zero;
-        EXPECT_EQ(logged(LogLevel::Info, "No Data, skipping"), missing ? 1 : 0) << c.what;
+        EXPECT_EQ(logged(almanac::LogLevel::Info, "No Data, skipping"), missing ? 1 : 0) << c.what;
     }
 }
 
@@ -185,7 +186,7 @@ TEST_F(ChineseCalendarConvertTest, AGapInsideAYearIsPassedOver) {
     EXPECT_EQ(CCC::getlastsolarday(), LocalDateTime());
     EXPECT_EQ(CCC::nextsolarterm, (Term{2024, 6}));
     EXPECT_EQ(CCC::getnextsolardaystring(), "清明");
-    EXPECT_EQ(logged(LogLevel::Info, "No Data, skipping"), 1);
+    EXPECT_EQ(logged(almanac::LogLevel::Info, "No Data, skipping"), 1);
 }
 
 TEST_F(ChineseCalendarConvertTest, AYearWithoutEntriesKeepsThePreviousTermPair) {
@@ -225,7 +226,7 @@ TEST_F(ChineseCalendarConvertTest, MonthQueriesGiveTheTwoTermsOfTheMonth) {
     EXPECT_EQ(CCC::getthismonthfirstsolartermdate(t), LocalDateTime());
     EXPECT_EQ(CCC::getthismonthsecondsolartermname(t), CCC::noinfo);
     EXPECT_EQ(CCC::getthismonthsecondsolartermdate(t), LocalDateTime());
-    EXPECT_EQ(logged(LogLevel::Info, "No Data, skipping"), 4);
+    EXPECT_EQ(logged(almanac::LogLevel::Info, "No Data, skipping"), 4);
 }
 
 // ---- Pillars -------------------------------------------------------------------------

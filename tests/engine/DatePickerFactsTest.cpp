@@ -30,9 +30,9 @@ LocalDateTime on(int y, int m, int d, int h = 12) {
 class DatePickerFactsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setLogSink(nullptr);
         CCC::resetForTests();
     }
     void TearDown() override { CCC::resetForTests(); }
@@ -296,7 +296,8 @@ TEST_F(DatePickerFactsTest, EveryTermStartsItsFirstPentadOnItsDay) {
             const LocalDateTime term = CCC::getthismonthfirstsolartermdate(on(y, m, 1));
             CCC::setDate(term);
             const int k = 2 * m - 2;
-            EXPECT_EQ(CCC::getpentad(), Pentads::names[std::size_t(3 * k)]) << y << "-" << m;
+            EXPECT_EQ(CCC::getpentad(), almanac::Pentads::names[std::size_t(3 * k)])
+                << y << "-" << m;
         }
 }
 
@@ -304,11 +305,11 @@ class PentadTableTest : public EngineFixture {};
 
 TEST_F(PentadTableTest, AFaultyTableFailsWholeAndIsLogged) {
     const std::string good = "70\t2024\t12\t26\t10\t0\t0\n\n  71\t2024\t12\t31\t8\t0\t0\r\n";
-    const auto table = Pentads::parse(good, "pentad");
+    const auto table = almanac::Pentads::parse(good, "pentad");
     ASSERT_TRUE(table);
-    EXPECT_EQ(Pentads::pentadOn(on(2024, 12, 31, 0), *table), 71);
-    EXPECT_EQ(Pentads::pentadOn(on(2024, 12, 30), *table), 70);
-    EXPECT_EQ(Pentads::pentadOn(on(2024, 12, 25), *table), std::nullopt);
+    EXPECT_EQ(almanac::Pentads::pentadOn(on(2024, 12, 31, 0), *table), 71);
+    EXPECT_EQ(almanac::Pentads::pentadOn(on(2024, 12, 30), *table), 70);
+    EXPECT_EQ(almanac::Pentads::pentadOn(on(2024, 12, 25), *table), std::nullopt);
     const char* faulty[] = {
         "72\t2024\t12\t26\t10\t0\t0\n",                            // no pentad 72
         "70\t2024\t12\t26\t10\t0\n",                               // six fields
@@ -318,8 +319,9 @@ TEST_F(PentadTableTest, AFaultyTableFailsWholeAndIsLogged) {
     };
     for (const char* text : faulty) {
         log.clear();
-        EXPECT_FALSE(Pentads::parse(text, "pentad")) << text;
-        EXPECT_EQ(logged(LogLevel::Error, "Failed to load pentad table pentad, line "), 1) << text;
+        EXPECT_FALSE(almanac::Pentads::parse(text, "pentad")) << text;
+        EXPECT_EQ(logged(almanac::LogLevel::Error, "Failed to load pentad table pentad, line "), 1)
+            << text;
     }
 }
 
@@ -328,7 +330,7 @@ TEST_F(PentadTableTest, AMissingTableGivesNoPentadAndIsReadAgainLater) {
     CCC::setDate(on(2024, 2, 10));
     EXPECT_EQ(CCC::getpentad(), "");
     EXPECT_EQ(CCC::getpentad(), "");
-    EXPECT_EQ(logged(LogLevel::Error, "Failed to read pentad table"), 1);
+    EXPECT_EQ(logged(almanac::LogLevel::Error, "Failed to read pentad table"), 1);
     resources["pentad"] = "7\t2024\t2\t9\t14\t49\t8\n";
     EXPECT_EQ(CCC::getpentad(), "蟄蟲始振");
     EXPECT_EQ(reads["pentad"], 3);

@@ -35,8 +35,8 @@ protected:
 
     // The committed tables of resources/, in place of the fixture's memory.
     static void useCommittedResources() {
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
     }
 };
 
@@ -56,12 +56,12 @@ template <std::size_t N> std::string spaced(const almanac::TermList<std::string_
 std::string describe(const std::optional<almanac::seasonperiods::Period>& p) {
     return p ? std::string(p->name) + " " + std::to_string(p->day) : "none";
 }
-std::string describe(const std::optional<MoonPhases::Day>& m) {
+std::string describe(const std::optional<almanac::MoonPhases::Day>& m) {
     return m ? std::string(m->name) + " next " + std::to_string(m->nextPhase) + " " +
                    std::string(m->nextName) + " " + m->nextAt.toIsoString()
              : "none";
 }
-std::string describe(const std::optional<UncertainDays::Day>& u) {
+std::string describe(const std::optional<almanac::UncertainDays::Day>& u) {
     if (!u)
         return "none";
     std::string text;
@@ -133,7 +133,7 @@ void expectAdapterAgrees(LocalDateTime t, const almanac::Tables& tables) {
     EXPECT_EQ(items(d.unsuitable), CCC::getbadactivities());
 
     EXPECT_EQ(d.festival, CCC::getfestival());
-    EXPECT_EQ(describe(d.uncertain), describe(UncertainDays::of(t)));
+    EXPECT_EQ(describe(d.uncertain), describe(almanac::UncertainDays::of(t)));
     EXPECT_EQ(d.dayGod.name, CCC::getdaygod12().name);
     EXPECT_EQ(d.dayGod.yellow, CCC::getdaygod12().yellow);
     EXPECT_EQ(d.nineStarYear, CCC::getninestaryear());
@@ -210,9 +210,9 @@ std::string digest(const almanac::Day& d) {
         (s += w) += ",";
     for (const int score : d.scores)
         s += std::to_string(score) + ",";
-    for (const Activity a : d.suitable)
+    for (const almanac::Activity a : d.suitable)
         s += std::to_string(int(a)) + "+";
-    for (const Activity a : d.unsuitable)
+    for (const almanac::Activity a : d.unsuitable)
         s += std::to_string(int(a)) + "-";
     for (const almanac::DoubleHour& h : d.hours)
         (s += " ") += h.luck;
@@ -285,7 +285,7 @@ TEST_F(DayTest, FaultySolarTermsStillGiveTheDayPillarAndLunarDate) {
         resources = {{"solarterm", c.solarterm}};
         const almanac::Tables tables = almanac::Tables::load();
         EXPECT_FALSE(tables.solarTermsUsable());
-        EXPECT_GE(logged(LogLevel::Error, "solarterm"), 1);
+        EXPECT_GE(logged(almanac::LogLevel::Error, "solarterm"), 1);
 
         const almanac::Day d = almanac::day(at(2024, 2, 10, 9, 30), tables);
         EXPECT_EQ(pillar(d.dayPillar), "甲辰");

@@ -68,7 +68,8 @@ TEST_F(DayWarningsTable, SolarTermChecksCompareCalendarDays) {
 // published almanac (the Hong Kong Observatory's solar terms of 2023 and
 // 2024), read from the committed table.
 TEST_F(DayWarningsTable, TheEightTermsOfTheCommittedTable) {
-    table = EngineHooks::folderReader(EngineHooks::defaultResourceFolder())("solarterm");
+    table = almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder())(
+        "solarterm");
     ASSERT_TRUE(table);
     struct Case {
         const char* term;

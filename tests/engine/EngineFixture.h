@@ -18,26 +18,27 @@ protected:
     void SetUp() override {
         ChineseCalendarConvert::resetForTests();
         WesternCalendarConvert::resetForTests();
-        EngineHooks::setResourceReader(
+        almanac::EngineHooks::setResourceReader(
             [this](const std::string& name) -> std::optional<std::string> {
                 ++reads[name];
                 const auto it = resources.find(name);
                 return it == resources.end() ? std::nullopt : std::optional(it->second);
             });
-        EngineHooks::setLogSink(
-            [this](LogLevel level, const std::string& line) { log.emplace_back(level, line); });
+        almanac::EngineHooks::setLogSink([this](almanac::LogLevel level, const std::string& line) {
+            log.emplace_back(level, line);
+        });
     }
 
     void TearDown() override {
         ChineseCalendarConvert::resetForTests();
         WesternCalendarConvert::resetForTests();
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setLogSink(nullptr);
     }
 
     // Lines of the log at `level` that contain `text`.
-    int logged(LogLevel level, const std::string& text) const {
+    int logged(almanac::LogLevel level, const std::string& text) const {
         int n = 0;
         for (const auto& [l, line] : log)
             n += l == level && line.find(text) != std::string::npos;
@@ -62,5 +63,5 @@ protected:
 
     std::map<std::string, std::string> resources;
     std::map<std::string, int> reads;
-    std::vector<std::pair<LogLevel, std::string>> log;
+    std::vector<std::pair<almanac::LogLevel, std::string>> log;
 };

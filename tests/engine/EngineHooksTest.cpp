@@ -13,7 +13,7 @@ TEST(EngineHooks, FolderReaderReadsPlainNamesOnly) {
     std::ofstream(dir / "table") << "a\tb\r\n";
     std::ofstream(dir / "inner" / "secret") << "x";
 
-    const auto read = EngineHooks::folderReader(dir);
+    const auto read = almanac::EngineHooks::folderReader(dir);
     EXPECT_EQ(read("table"), "a\tb\r\n");
     EXPECT_EQ(read("missing"), std::nullopt);
     for (const char* name : {"", ".", "..", "inner/secret", "../hooks_reader/table", "/etc/passwd"})
@@ -21,15 +21,16 @@ TEST(EngineHooks, FolderReaderReadsPlainNamesOnly) {
 }
 
 TEST(EngineHooks, LogLinesReachTheInstalledSink) {
-    std::vector<std::pair<LogLevel, std::string>> lines;
-    EngineHooks::setLogSink([&](LogLevel l, const std::string& s) { lines.emplace_back(l, s); });
-    EngineHooks::logInfo("No Data, skipping");
-    EngineHooks::logError("bad line");
-    EngineHooks::setLogSink(nullptr);
-    EngineHooks::logInfo("dropped");
+    std::vector<std::pair<almanac::LogLevel, std::string>> lines;
+    almanac::EngineHooks::setLogSink(
+        [&](almanac::LogLevel l, const std::string& s) { lines.emplace_back(l, s); });
+    almanac::EngineHooks::logInfo("No Data, skipping");
+    almanac::EngineHooks::logError("bad line");
+    almanac::EngineHooks::setLogSink(nullptr);
+    almanac::EngineHooks::logInfo("dropped");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], std::make_pair(LogLevel::Info, std::string("No Data, skipping")));
-    EXPECT_EQ(lines[1].first, LogLevel::Error);
+    EXPECT_EQ(lines[0], std::make_pair(almanac::LogLevel::Info, std::string("No Data, skipping")));
+    EXPECT_EQ(lines[1].first, almanac::LogLevel::Error);
 }
 
 // The sink a host has not replaced, in a process of its own (the other
@@ -38,8 +39,8 @@ TEST(EngineHooks, TheDefaultSinkWritesLevelledLinesToStderr) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            EngineHooks::logInfo("No Data, skipping");
-            EngineHooks::logError("bad line");
+            almanac::EngineHooks::logInfo("No Data, skipping");
+            almanac::EngineHooks::logError("bad line");
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "info: No Data, skipping\nerror: bad line\n");
@@ -47,9 +48,10 @@ TEST(EngineHooks, TheDefaultSinkWritesLevelledLinesToStderr) {
 
 TEST(EngineHooks, SetLogSinkHandsBackTheSinkItReplaces) {
     int first = 0;
-    const auto previous = EngineHooks::setLogSink([&](LogLevel, const std::string&) { ++first; });
-    const auto mine = EngineHooks::setLogSink(previous);
-    mine(LogLevel::Info, "x");
+    const auto previous =
+        almanac::EngineHooks::setLogSink([&](almanac::LogLevel, const std::string&) { ++first; });
+    const auto mine = almanac::EngineHooks::setLogSink(previous);
+    mine(almanac::LogLevel::Info, "x");
     EXPECT_EQ(first, 1);
 }
 

@@ -20,9 +20,9 @@ LocalDateTime on(int y, int m, int d, int h = 0) {
 class FestivalTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setLogSink(nullptr);
         CCC::resetForTests();
     }
     void TearDown() override { CCC::resetForTests(); }

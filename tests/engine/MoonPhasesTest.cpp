@@ -19,8 +19,8 @@ class MoonPhasesTest : public EngineFixture {};
 class MoonPhasesOfTheRealTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
         CCC::resetForTests();
     }
     void TearDown() override { CCC::resetForTests(); }
@@ -59,13 +59,15 @@ TEST_F(MoonPhasesOfTheRealTable, NamesThePhaseOfTheDayAndTheNextPrincipalPhase) 
 TEST_F(MoonPhasesTest, EndsOfTheTableAndFaultyTablesGiveNoPhase) {
     const std::string good = line(3, 2024, 2, 3, 7, 17, 59) + "\n  " +
                              line(0, 2024, 2, 10, 6, 59, 11) + line(1, 2024, 2, 16, 23, 0, 57);
-    const auto table = MoonPhases::parse(good, "moonphase");
+    const auto table = almanac::MoonPhases::parse(good, "moonphase");
     ASSERT_TRUE(table);
-    EXPECT_FALSE(MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 2), *table));  // before the first
-    EXPECT_FALSE(MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 17), *table)); // none after
-    EXPECT_EQ(MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 16), *table)->name, "上弦");
+    EXPECT_FALSE(
+        almanac::MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 2), *table)); // before the first
+    EXPECT_FALSE(
+        almanac::MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 17), *table)); // none after
+    EXPECT_EQ(almanac::MoonPhases::of(LocalDateTime::fromCivil(2024, 2, 16), *table)->name, "上弦");
     // Fields past the seventh are ignored, as in every table of the engine.
-    EXPECT_TRUE(MoonPhases::parse("3\t2024\t2\t3\t7\t17\t59\t0\n", "moonphase"));
+    EXPECT_TRUE(almanac::MoonPhases::parse("3\t2024\t2\t3\t7\t17\t59\t0\n", "moonphase"));
     const std::string faulty[] = {
         line(4, 2024, 2, 3, 7, 17, 59),                                   // no phase 4
         "3\t2024\t2\t3\t7\t17\n",                                         // six fields
@@ -76,8 +78,9 @@ TEST_F(MoonPhasesTest, EndsOfTheTableAndFaultyTablesGiveNoPhase) {
     };
     for (const std::string& text : faulty) {
         log.clear();
-        EXPECT_FALSE(MoonPhases::parse(text, "moonphase")) << text;
-        EXPECT_EQ(logged(LogLevel::Error, "Failed to load moon phase table moonphase, line "), 1)
+        EXPECT_FALSE(almanac::MoonPhases::parse(text, "moonphase")) << text;
+        EXPECT_EQ(
+            logged(almanac::LogLevel::Error, "Failed to load moon phase table moonphase, line "), 1)
             << text;
     }
 }
@@ -87,7 +90,7 @@ TEST_F(MoonPhasesTest, AMissingTableGivesNoPhaseLogsOnceAndIsReadAgainLater) {
     CCC::setDate(LocalDateTime::fromCivil(2024, 2, 11));
     EXPECT_FALSE(CCC::getmoonphase());
     EXPECT_FALSE(CCC::getmoonphase());
-    EXPECT_EQ(logged(LogLevel::Error, "Failed to read moon phase table moonphase"), 1);
+    EXPECT_EQ(logged(almanac::LogLevel::Error, "Failed to read moon phase table moonphase"), 1);
     resources["moonphase"] = line(0, 2024, 2, 10, 6, 59, 11) + line(1, 2024, 2, 16, 23, 0, 57);
     const auto day = CCC::getmoonphase();
     ASSERT_TRUE(day);

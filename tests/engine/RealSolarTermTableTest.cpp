@@ -15,8 +15,8 @@ LocalDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 class RealSolarTermTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
         CCC::resetForTests();
         CCC::init();
         ASSERT_TRUE(CCC::initcompleted) << "resources/solarterm did not load";
@@ -28,7 +28,7 @@ TEST_F(RealSolarTermTableTest, EveryYearHasItsTermsInOrderAndInTheirMonths) {
     for (int y = 1900; y <= 2100; ++y) {
         LocalDateTime previous;
         for (int k = 0; k < 24; ++k) {
-            const auto it = CCC::solar_term_source.find(SolarTermTable::key(y, k));
+            const auto it = CCC::solar_term_source.find(almanac::SolarTermTable::key(y, k));
             ASSERT_NE(it, CCC::solar_term_source.end()) << y << "_" << k;
             EXPECT_EQ(it->second.year(), y);
             EXPECT_EQ(it->second.month(), k / 2 + 1) << y << "_" << k;

@@ -11,8 +11,8 @@ namespace {
 
 using CCC = ChineseCalendarConvert;
 using G = GoodBadCalculator;
-using Kind = ScoreTerm::Kind;
-using Verdict = ScoreExplanation::Verdict;
+using Kind = almanac::ScoreTerm::Kind;
+using Verdict = almanac::ScoreExplanation::Verdict;
 
 struct Term {
     std::string name;
@@ -20,9 +20,9 @@ struct Term {
     friend bool operator==(const Term&, const Term&) = default;
 };
 
-std::vector<Term> named(const std::vector<ScoreTerm>& terms) {
+std::vector<Term> named(const std::vector<almanac::ScoreTerm>& terms) {
     std::vector<Term> out;
-    for (const ScoreTerm& t : terms)
+    for (const almanac::ScoreTerm& t : terms)
         out.push_back({t.name, t.weight});
     return out;
 }
@@ -32,32 +32,36 @@ class ScoreTerms : public AuspiceFixture {};
 TEST_F(ScoreTerms, WorkedExamples) {
     struct Case {
         StemBranch month, day;
-        Activity activity;
+        almanac::Activity activity;
         std::vector<Term> terms;
     };
     const Case cases[] = {
         // 丙寅 month, 甲子 day: officer 開, 災煞.
-        {P("丙寅"), P("甲子"), Activity::trade, {{"開日", 3}, {"災煞", -1}}},
-        {P("丙寅"), P("甲子"), Activity::openwarehouse, {{"災煞", -1}, {"甲日", -3}}},
+        {P("丙寅"), P("甲子"), almanac::Activity::trade, {{"開日", 3}, {"災煞", -1}}},
+        {P("丙寅"), P("甲子"), almanac::Activity::openwarehouse, {{"災煞", -1}, {"甲日", -3}}},
         // An officer the row gives no weight is no term: 滿 for prayer, where
         // 天巫 and 天狗 both fall.
-        {P("丙寅"), P("甲辰"), Activity::pray, {{"天巫", 1}, {"天狗", -3}}},
+        {P("丙寅"), P("甲辰"), almanac::Activity::pray, {{"天巫", 1}, {"天狗", -3}}},
         // 建 for the storehouse: the officer and 土府.
-        {P("丙寅"), P("壬寅"), Activity::openwarehouse, {{"建日", -3}, {"土府", -1}}},
+        {P("丙寅"), P("壬寅"), almanac::Activity::openwarehouse, {{"建日", -3}, {"土府", -1}}},
         // 破 for marriage: the officer and 月破.
-        {P("甲子"), P("甲午"), Activity::marriage, {{"破日", -3}, {"災煞", -1}, {"月破", -1}}},
+        {P("甲子"),
+         P("甲午"),
+         almanac::Activity::marriage,
+         {{"破日", -3}, {"災煞", -1}, {"月破", -1}}},
         // Spirits in their declaration order, then the day-branch term.
         {P("丙寅"),
          P("丙寅"),
-         Activity::pray,
+         almanac::Activity::pray,
          {{"月德", 1}, {"月恩", 1}, {"四相", 1}, {"寅日", -3}}},
     };
     const LocalDateTime plainDate = on(2024, 3, 10);
     for (const Case& c : cases) {
         const auto terms = G::getscoreterms(c.activity, c.month, c.day, plainDate, 15, 30);
-        EXPECT_EQ(named(terms), c.terms) << fieldOf(c.activity) << " " << c.day.cyclePosition();
+        EXPECT_EQ(named(terms), c.terms)
+            << almanac::fieldOf(c.activity) << " " << c.day.cyclePosition();
         int sum = 0;
-        for (const ScoreTerm& t : terms)
+        for (const almanac::ScoreTerm& t : terms)
             sum += t.weight;
         EXPECT_EQ(sum, G::score(c.activity, c.month, c.day, plainDate, 15, 30));
     }
@@ -66,7 +70,8 @@ TEST_F(ScoreTerms, WorkedExamples) {
 TEST_F(ScoreTerms, NoTermGivesTheEmptyList) {
     // A 建 day weighs nothing of bedding, and no spirit of its row falls.
     EXPECT_TRUE(
-        G::getscoreterms(Activity::bedding, P("丙寅"), P("丙寅"), on(2024, 3, 10), 15, 30).empty());
+        G::getscoreterms(almanac::Activity::bedding, P("丙寅"), P("丙寅"), on(2024, 3, 10), 15, 30)
+            .empty());
     EXPECT_EQ(G::score_bedding(P("丙寅"), P("丙寅"), on(2024, 3, 10), 15, 30), 0);
 }
 
@@ -76,9 +81,9 @@ protected:
     void SetUp() override {
         CCC::resetForTests();
         G::resetForTests();
-        EngineHooks::setResourceReader(
-            EngineHooks::folderReader(EngineHooks::defaultResourceFolder()));
-        EngineHooks::setLogSink(nullptr);
+        almanac::EngineHooks::setResourceReader(
+            almanac::EngineHooks::folderReader(almanac::EngineHooks::defaultResourceFolder()));
+        almanac::EngineHooks::setLogSink(nullptr);
     }
     void TearDown() override {
         CCC::resetForTests();
@@ -86,7 +91,7 @@ protected:
     }
 };
 
-bool listedIn(const std::string& list, Activity a) {
+bool listedIn(const std::string& list, almanac::Activity a) {
     return list.find(std::string(CCC::activityNames(a).first) + ' ') != std::string::npos;
 }
 
@@ -99,12 +104,13 @@ TEST_F(ScoreExplanationYear, TermsAddUpAndTheVerdictIsTheLists) {
         const auto scores = CCC::scores();
         const std::string good = CCC::getgood(), bad = CCC::getbad(), gods = CCC::getGod(),
                           badGods = CCC::getbadGod(), warning = CCC::getdaywarning();
-        for (std::size_t a = 0; a < k_activity_count; ++a) {
-            const Activity activity = Activity(a);
-            const auto when = d.toIsoString() + " " + std::string(fieldOf(activity));
-            const ScoreExplanation why = ScoreExplanation::ofCurrentDate(activity);
+        for (std::size_t a = 0; a < almanac::k_activity_count; ++a) {
+            const almanac::Activity activity = almanac::Activity(a);
+            const auto when = d.toIsoString() + " " + std::string(almanac::fieldOf(activity));
+            const almanac::ScoreExplanation why =
+                almanac::ScoreExplanation::ofCurrentDate(activity);
             int sum = 0;
-            for (const ScoreTerm& t : why.terms) {
+            for (const almanac::ScoreTerm& t : why.terms) {
                 sum += t.weight;
                 EXPECT_TRUE(t.weight == 3 || t.weight == 1 || t.weight == -1 || t.weight == -3)
                     << when << " " << t.name;

@@ -27,7 +27,7 @@ TEST_F(SolarTermTableTest, ReadsLinesByTheLoaderRules) {
          "2024_2", "2024-02-04T16:27:00"},
     };
     for (const auto& c : cases) {
-        const auto map = SolarTermTable::parse(c.text, "solarterm");
+        const auto map = almanac::SolarTermTable::parse(c.text, "solarterm");
         ASSERT_TRUE(map) << c.what;
         ASSERT_EQ(map->size(), 1u) << c.what;
         EXPECT_EQ(map->begin()->first, c.key) << c.what;
@@ -37,7 +37,7 @@ TEST_F(SolarTermTableTest, ReadsLinesByTheLoaderRules) {
 }
 
 TEST_F(SolarTermTableTest, EmptyTextIsAnEmptyTable) {
-    const auto map = SolarTermTable::parse(" \n\r\n", "solarterm");
+    const auto map = almanac::SolarTermTable::parse(" \n\r\n", "solarterm");
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->empty());
 }
@@ -81,10 +81,11 @@ TEST_F(SolarTermTableTest, ABadLineFailsTheWholeLoadNamingTheLine) {
     for (const auto& c : cases) {
         log.clear();
         // Line 4: two good lines, a blank line, then the bad one.
-        const auto map = SolarTermTable::parse(good + c.bad + "\n" + good, "fixture-table");
+        const auto map =
+            almanac::SolarTermTable::parse(good + c.bad + "\n" + good, "fixture-table");
         EXPECT_FALSE(map) << c.what;
         ASSERT_EQ(log.size(), 1u) << c.what;
-        EXPECT_EQ(log[0].first, LogLevel::Error) << c.what;
+        EXPECT_EQ(log[0].first, almanac::LogLevel::Error) << c.what;
         EXPECT_NE(log[0].second.find("fixture-table"), std::string::npos) << log[0].second;
         EXPECT_NE(log[0].second.find("line 4"), std::string::npos) << log[0].second;
     }
@@ -108,18 +109,19 @@ TEST_F(SolarTermTableTest, TermsGivenTwiceOrOutOfOrderFailNamingBothLines) {
     };
     for (const auto& c : cases) {
         log.clear();
-        EXPECT_FALSE(SolarTermTable::parse(c.text, "fixture-table")) << c.what;
+        EXPECT_FALSE(almanac::SolarTermTable::parse(c.text, "fixture-table")) << c.what;
         ASSERT_EQ(log.size(), 1u) << c.what;
         EXPECT_NE(log[0].second.find(c.message), std::string::npos) << log[0].second;
     }
     // The order is that of the instants, whatever the order of the lines.
-    EXPECT_TRUE(SolarTermTable::parse(line(3, 2024, 2, 19, 0, 0, 0) + line(2, 2024, 2, 4, 0, 0, 0),
-                                      "fixture-table"));
+    EXPECT_TRUE(almanac::SolarTermTable::parse(
+        line(3, 2024, 2, 19, 0, 0, 0) + line(2, 2024, 2, 4, 0, 0, 0), "fixture-table"));
 }
 
 TEST_F(SolarTermTableTest, AQuotedFieldIsCutShort) {
     const std::string longField(100000, '9');
-    EXPECT_FALSE(SolarTermTable::parse("2\t2024\t2\t4\t16\t27\t" + longField + "x", "table"));
+    EXPECT_FALSE(
+        almanac::SolarTermTable::parse("2\t2024\t2\t4\t16\t27\t" + longField + "x", "table"));
     ASSERT_EQ(log.size(), 1u);
     EXPECT_LT(log[0].second.size(), 200u) << log[0].second;
 }
@@ -129,8 +131,9 @@ TEST_F(SolarTermTableTest, AWholeTableHasEveryTermOf1900To2100) {
     for (int y = 1900; y <= 2100; ++y)
         whole += yearOfTerms(y);
     const auto checked = [](const std::string& text) {
-        const auto map = SolarTermTable::parse(text, "solarterm");
-        return map ? SolarTermTable::checkWhole(*map) : std::optional<std::string>("unreadable");
+        const auto map = almanac::SolarTermTable::parse(text, "solarterm");
+        return map ? almanac::SolarTermTable::checkWhole(*map)
+                   : std::optional<std::string>("unreadable");
     };
     EXPECT_EQ(checked(whole), std::nullopt);
     EXPECT_EQ(checked(yearOfTerms(1899) + whole + yearOfTerms(2101)), std::nullopt);
@@ -161,39 +164,40 @@ TEST_F(SolarTermTableTest, AWholeTableHasEveryTermOf1900To2100) {
 
 TEST_F(SolarTermTableTest, LoadReadsThroughTheResourceHook) {
     resources["solarterm"] = yearOfTerms(2024);
-    const auto map = SolarTermTable::load("solarterm");
+    const auto map = almanac::SolarTermTable::load("solarterm");
     ASSERT_TRUE(map);
     EXPECT_EQ(map->size(), 24u);
-    EXPECT_EQ(map->at(SolarTermTable::key(2024, 23)).toIsoString(), "2024-12-21T12:00:00");
+    EXPECT_EQ(map->at(almanac::SolarTermTable::key(2024, 23)).toIsoString(), "2024-12-21T12:00:00");
 
-    EXPECT_FALSE(SolarTermTable::load("missing"));
-    EXPECT_EQ(logged(LogLevel::Error, "missing"), 1);
+    EXPECT_FALSE(almanac::SolarTermTable::load("missing"));
+    EXPECT_EQ(logged(almanac::LogLevel::Error, "missing"), 1);
 }
 
 TEST_F(SolarTermTableTest, IndexAnswersAsTheMapLookupsDo) {
     // A gap, a year with one term, and years far apart.
-    const auto map = SolarTermTable::parse(yearOfTerms(1999) + line(5, 2001, 3, 20, 0, 0, 0) +
-                                               line(0, 2100, 1, 5, 0, 0, 0),
-                                           "solarterm");
+    const auto map = almanac::SolarTermTable::parse(
+        yearOfTerms(1999) + line(5, 2001, 3, 20, 0, 0, 0) + line(0, 2100, 1, 5, 0, 0, 0),
+        "solarterm");
     ASSERT_TRUE(map);
-    const SolarTermIndex index(*map);
+    const almanac::SolarTermIndex index(*map);
     for (int y = 1990; y <= 2110; ++y)
-        for (int k = 0; k < SolarTermTable::termsPerYear; ++k) {
-            const auto it = map->find(SolarTermTable::key(y, k));
+        for (int k = 0; k < almanac::SolarTermTable::termsPerYear; ++k) {
+            const auto it = map->find(almanac::SolarTermTable::key(y, k));
             const LocalDateTime* found = index.find(y, k);
             ASSERT_EQ(found != nullptr, it != map->end()) << y << "_" << k;
             if (found)
                 EXPECT_EQ(*found, it->second);
         }
-    EXPECT_EQ(SolarTermIndex().find(2024, 0), nullptr);
+    EXPECT_EQ(almanac::SolarTermIndex().find(2024, 0), nullptr);
 }
 
 // Each (year, index) outside the table is absent, also where the flat array
 // holds a neighbouring entry.
 TEST_F(SolarTermTableTest, IndexAnswersNothingOutsideItsRange) {
-    const auto map = SolarTermTable::parse(yearOfTerms(1999) + yearOfTerms(2000), "solarterm");
+    const auto map =
+        almanac::SolarTermTable::parse(yearOfTerms(1999) + yearOfTerms(2000), "solarterm");
     ASSERT_TRUE(map);
-    const SolarTermIndex index(*map);
+    const almanac::SolarTermIndex index(*map);
     ASSERT_NE(index.find(1999, 0), nullptr);
     ASSERT_NE(index.find(2000, 23), nullptr);
     for (const auto& [year, k] : {std::pair{1999, 24},

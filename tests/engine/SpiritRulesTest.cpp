@@ -96,10 +96,10 @@ TEST(SpiritRules, PillarSpiritTableHoldsWhatTheRulesSay) {
             for (int k = 0; k < 60; ++k) {
                 const StemBranch month = monthOf(mb, choice),
                                  day = StemBranch::fromCyclePosition(k);
-                SpiritSet expected = 0;
-                for (std::size_t i = 0; i < k_spirit_count; ++i)
-                    if (almanac::spiritrules::holdsOnPillars(Spirit(i), month, day))
-                        expected |= bitOf(Spirit(i));
+                almanac::SpiritSet expected = 0;
+                for (std::size_t i = 0; i < almanac::k_spirit_count; ++i)
+                    if (almanac::spiritrules::holdsOnPillars(almanac::Spirit(i), month, day))
+                        expected |= almanac::bitOf(almanac::Spirit(i));
                 ASSERT_EQ(almanac::spiritrules::pillarSpirits(month, day), expected)
                     << "month branch " << mb << " day " << k;
                 ASSERT_EQ(expected & ~almanac::spiritrules::k_pillar_decided, 0u);

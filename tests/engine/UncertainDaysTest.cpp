@@ -15,8 +15,8 @@ LocalDateTime day(int y, int m, int d) {
 // Against the committed lists of resources/.
 class UncertainDaysOfTheRealLists : public ::testing::Test {
 protected:
-    void SetUp() override { UncertainDays::resetForTests(); }
-    void TearDown() override { UncertainDays::resetForTests(); }
+    void SetUp() override { almanac::UncertainDays::resetForTests(); }
+    void TearDown() override { almanac::UncertainDays::resetForTests(); }
 };
 
 struct MonthCase {
@@ -53,9 +53,9 @@ TEST_F(UncertainDaysOfTheRealLists, MarksTheDaysWhoseLunarDateANewMoonLeavesOpen
         {day(2057, 10, 27), moon2057, 10, day(2057, 9, 29), 9, std::nullopt, 0, 0},
     };
     for (const MonthCase& c : cases) {
-        const auto u = UncertainDays::of(c.day);
+        const auto u = almanac::UncertainDays::of(c.day);
         ASSERT_TRUE(u && u->newMoon) << c.day.toIsoString();
-        const UncertainDays::NewMoon& n = *u->newMoon;
+        const almanac::UncertainDays::NewMoon& n = *u->newMoon;
         EXPECT_EQ(n.at, c.newMoon) << c.day.toIsoString();
         EXPECT_EQ(n.secondsFromMidnight, c.secondsFromMidnight) << c.day.toIsoString();
         EXPECT_EQ(n.tableFirstDay, c.tableFirstDay) << c.day.toIsoString();
@@ -66,13 +66,13 @@ TEST_F(UncertainDaysOfTheRealLists, MarksTheDaysWhoseLunarDateANewMoonLeavesOpen
         EXPECT_FALSE(u->term) << c.day.toIsoString();
     }
     const auto words = [](LocalDateTime d) {
-        const UncertainDays::NewMoon n = *UncertainDays::of(d)->newMoon;
+        const almanac::UncertainDays::NewMoon n = *almanac::UncertainDays::of(d)->newMoon;
         return n.skyMonthWord() + n.skyDayWord();
     };
     EXPECT_EQ(words(day(1914, 11, 17)), "九月三十");
     EXPECT_EQ(words(day(2097, 8, 7)), "七月初一");
     EXPECT_EQ(words(day(2057, 9, 28)), "");
-    EXPECT_EQ(UncertainDays::of(day(1914, 11, 17))->newMoon->tableMonthWord(), "十月");
+    EXPECT_EQ(almanac::UncertainDays::of(day(1914, 11, 17))->newMoon->tableMonthWord(), "十月");
 }
 
 TEST_F(UncertainDaysOfTheRealLists, MarksBothDaysBesideTheMidnightOfANearMidnightTerm) {
@@ -91,7 +91,7 @@ TEST_F(UncertainDaysOfTheRealLists, MarksBothDaysBesideTheMidnightOfANearMidnigh
         {day(1911, 5, 7), 8, summer1911, 17},
     };
     for (const TermCase& c : cases) {
-        const auto u = UncertainDays::of(c.day);
+        const auto u = almanac::UncertainDays::of(c.day);
         ASSERT_TRUE(u && u->term) << c.day.toIsoString();
         EXPECT_EQ(u->term->index, c.index) << c.day.toIsoString();
         EXPECT_EQ(u->term->at, c.at) << c.day.toIsoString();
@@ -111,9 +111,9 @@ TEST_F(UncertainDaysOfTheRealLists, LeavesPlainDaysAndTheEdgesOfEachRangeUnmarke
              day(2057, 9, 27),
              day(2057, 10, 28),
          })
-        EXPECT_FALSE(UncertainDays::of(d)) << d.toIsoString();
+        EXPECT_FALSE(almanac::UncertainDays::of(d)) << d.toIsoString();
     // Any time of day is the same day.
-    EXPECT_TRUE(UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 7, 23, 59, 59)));
+    EXPECT_TRUE(almanac::UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 7, 23, 59, 59)));
 }
 
 // In-memory lists: what a bad or missing one does.
@@ -121,25 +121,25 @@ class UncertainDaysOfMadeUpLists : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        UncertainDays::resetForTests();
+        almanac::UncertainDays::resetForTests();
         resources["solarterm_near_midnight"] = "23\t2021\t12\t21\t23\t59\t18\n";
         resources["newmoon_near_midnight"] = "2057\t9\t29\t0\t0\t10\n";
         resources["lunar_table_differences"] = "2093\t4\t25\t4\t2093\t4\t26\t0\t12\t22\r\n";
     }
     void TearDown() override {
-        UncertainDays::resetForTests();
+        almanac::UncertainDays::resetForTests();
         EngineFixture::TearDown();
     }
 };
 
 TEST_F(UncertainDaysOfMadeUpLists, ReadsEachListOnceAndAcceptsCarriageReturns) {
-    EXPECT_TRUE(UncertainDays::of(day(2021, 12, 22)));
-    EXPECT_TRUE(UncertainDays::of(day(2057, 9, 28)));
-    EXPECT_TRUE(UncertainDays::of(day(2093, 4, 25)));
-    EXPECT_FALSE(UncertainDays::of(day(2089, 9, 4)));
+    EXPECT_TRUE(almanac::UncertainDays::of(day(2021, 12, 22)));
+    EXPECT_TRUE(almanac::UncertainDays::of(day(2057, 9, 28)));
+    EXPECT_TRUE(almanac::UncertainDays::of(day(2093, 4, 25)));
+    EXPECT_FALSE(almanac::UncertainDays::of(day(2089, 9, 4)));
     EXPECT_EQ(reads["newmoon_near_midnight"], 1);
     EXPECT_EQ(reads["lunar_table_differences"], 1);
-    EXPECT_TRUE(UncertainDays::available());
+    EXPECT_TRUE(almanac::UncertainDays::available());
     EXPECT_TRUE(log.empty());
 }
 
@@ -147,8 +147,8 @@ TEST_F(UncertainDaysOfMadeUpLists, IgnoresNewMoonsBeyondTheLunarTable) {
     resources["newmoon_near_midnight"] = "1899\t1\t11\t23\t55\t0\n"
                                          "2101\t6\t27\t0\t4\t57\n"
                                          "2057\t9\t29\t0\t0\t10\n";
-    EXPECT_TRUE(UncertainDays::of(day(2057, 9, 28)));
-    EXPECT_FALSE(UncertainDays::of(day(2101, 6, 27)));
+    EXPECT_TRUE(almanac::UncertainDays::of(day(2057, 9, 28)));
+    EXPECT_FALSE(almanac::UncertainDays::of(day(2101, 6, 27)));
     EXPECT_TRUE(log.empty());
 }
 
@@ -176,10 +176,10 @@ TEST_F(UncertainDaysOfMadeUpLists, MarksNoDayWhenAListIsMissingOrBadAndSaysWhy) 
             resources[c.resource] = *c.text;
         else
             resources.erase(c.resource);
-        EXPECT_FALSE(UncertainDays::of(day(2021, 12, 22))) << c.logged;
-        EXPECT_FALSE(UncertainDays::of(day(2057, 9, 28))) << c.logged;
-        EXPECT_FALSE(UncertainDays::available()) << c.logged;
-        EXPECT_EQ(logged(LogLevel::Error, c.logged), 1) << c.logged;
+        EXPECT_FALSE(almanac::UncertainDays::of(day(2021, 12, 22))) << c.logged;
+        EXPECT_FALSE(almanac::UncertainDays::of(day(2057, 9, 28))) << c.logged;
+        EXPECT_FALSE(almanac::UncertainDays::available()) << c.logged;
+        EXPECT_EQ(logged(almanac::LogLevel::Error, c.logged), 1) << c.logged;
         log.clear();
     }
 }
