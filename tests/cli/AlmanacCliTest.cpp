@@ -53,7 +53,11 @@ Result runCli(const std::vector<std::string>& args,
         command += " '" + a + "'";
     command += " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    // A whole-range export is 180 MB: nothing stays behind in the shared folder.
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return r;
 }
 
 // With the committed table, 1899-2101: 立春 of 2024 at 16:27:08.
