@@ -18,5 +18,5 @@ function(check_layer folder)
     endforeach()
 endfunction()
 
-check_layer(app/platform services ${app_folders})
+check_layer(platform services ${app_folders})
 check_layer(services ${app_folders})
