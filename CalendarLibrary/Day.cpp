@@ -1,7 +1,6 @@
 #include "Day.h"
 
 #include "Tables.h"
-#include "adapter/WesternCalendarConvert.h"
 #include "additions/NineStar.h"
 #include "additions/Pentads.h"
 #include "additions/TaiSui.h"
@@ -10,6 +9,7 @@
 #include "facts/DayFacts.h"
 #include "facts/Festivals.h"
 #include "facts/HourFortune.h"
+#include "facts/WesternSign.h"
 #include "rules/Auspice.h"
 #include "rules/DayWarnings.h"
 #include "rules/SpiritLists.h"
@@ -48,8 +48,7 @@ void reckonCalendar(Day& d, const SolarTermIndex& terms) {
     d.dayPillar = dayPillar(t);
     d.hourPillar = hourPillar(d.dayPillar, t.hour());
     d.lunar = lunarDate(t);
-    d.westernSign = WesternCalendarConvert::stringconstellationdate[std::size_t(
-        WesternCalendarConvert::signOf(t.month(), t.day()))];
+    d.westernSign = westernsign::nameOf(t.month(), t.day());
 }
 
 void reckonDayFacts(Day& d) {

@@ -228,6 +228,11 @@ std::shared_ptr<const UncertainDays::Marks> Tables::sharedUncertainDays() {
     return registry().uncertainMarks();
 }
 
+std::optional<UncertainDays::Day> Tables::uncertainDay(LocalDateTime day) {
+    const auto marks = sharedUncertainDays();
+    return marks ? UncertainDays::on(day, *marks) : std::nullopt;
+}
+
 void Tables::resetForTests() {
     registry().reset();
 }

@@ -51,6 +51,10 @@ struct Tables {
     static std::shared_ptr<const Pentads::Table> sharedPentads();
     static std::shared_ptr<const MoonPhases::Table> sharedMoonPhases();
     static std::shared_ptr<const UncertainDays::Marks> sharedUncertainDays();
+    // What is uncertain about the calendar day of `day` by the process's
+    // lists, or nullopt on a plain day. A caller that would show "no mark" as
+    // a fact first asks whether the lists were read (sharedUncertainDays).
+    static std::optional<UncertainDays::Day> uncertainDay(LocalDateTime day);
 
     // Forget the process's tables, so that the next call reads every
     // resource again. Tests only.

@@ -2,6 +2,7 @@
 // of pillars and term days, applied here to the calendar state.
 #include "adapter/ChineseCalendarConvert.h"
 
+#include "Tables.h"
 #include "additions/NineStar.h"
 #include "additions/Pentads.h"
 #include "additions/TaiSui.h"
@@ -37,11 +38,13 @@ std::optional<almanac::seasonperiods::Period> CCC::getseasonperiod() {
 }
 
 std::string_view CCC::getpentad() {
-    return almanac::Pentads::nameOn(currentdate);
+    const auto table = almanac::Tables::sharedPentads();
+    return table ? almanac::Pentads::nameOn(currentdate, *table) : std::string_view();
 }
 
 std::optional<almanac::MoonPhases::Day> CCC::getmoonphase() {
-    return almanac::MoonPhases::on(currentdate);
+    const auto table = almanac::Tables::sharedMoonPhases();
+    return table ? almanac::MoonPhases::of(currentdate, *table) : std::nullopt;
 }
 
 std::string CCC::getxunkong() {

@@ -1,6 +1,7 @@
 #include "adapter/WesternCalendarConvert.h"
 
 #include "core/MainThread.h"
+#include "facts/WesternSign.h"
 
 void WesternCalendarConvert::init() {
     initcompleted = true;
@@ -14,8 +15,8 @@ void WesternCalendarConvert::setDate(LocalDateTime settoDate) {
 }
 
 std::string WesternCalendarConvert::getConstellationWord() {
-    constellationresult = signOf(month, day);
-    return std::string(stringconstellationdate[std::size_t(constellationresult)]);
+    constellationresult = almanac::westernsign::signOf(month, day);
+    return std::string(almanac::westernsign::k_names[std::size_t(constellationresult)]);
 }
 
 void WesternCalendarConvert::resetForTests() {

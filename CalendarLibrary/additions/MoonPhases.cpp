@@ -1,6 +1,5 @@
 #include "additions/MoonPhases.h"
 
-#include "Tables.h"
 #include "core/EngineHooks.h"
 #include "core/TableText.h"
 
@@ -66,13 +65,4 @@ std::optional<almanac::MoonPhases::Day> almanac::MoonPhases::of(LocalDateTime at
     const auto phase = std::size_t(last.phase);
     return Day{onTheDay ? principalNames[phase] : stretchNames[phase], next->phase,
                principalNames[std::size_t(next->phase)], next->at};
-}
-
-std::optional<almanac::MoonPhases::Day> almanac::MoonPhases::on(LocalDateTime at) {
-    const auto table = almanac::Tables::sharedMoonPhases();
-    return table ? of(at, *table) : std::nullopt;
-}
-
-void almanac::MoonPhases::resetForTests() {
-    almanac::Tables::resetForTests();
 }

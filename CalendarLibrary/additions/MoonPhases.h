@@ -60,14 +60,6 @@ public:
     // The day of `at` and the next principal phase after `at`, or nullopt
     // where the table does not reach both.
     static std::optional<Day> of(LocalDateTime at, const Table& table) noexcept;
-
-    // The same from the process's table (almanac::Tables); nullopt
-    // when it cannot be read, which is logged the first time and tried again
-    // at each call, or when it is faulty, which is logged and not read again.
-    static std::optional<Day> on(LocalDateTime at);
-
-    // Tests only: forget the process's tables.
-    static void resetForTests();
 };
 
 } // namespace almanac

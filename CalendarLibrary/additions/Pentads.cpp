@@ -1,6 +1,5 @@
 #include "additions/Pentads.h"
 
-#include "Tables.h"
 #include "core/EngineHooks.h"
 #include "core/TableText.h"
 
@@ -57,13 +56,4 @@ std::optional<int> almanac::Pentads::pentadOn(LocalDateTime date, const Table& t
 std::string_view almanac::Pentads::nameOn(LocalDateTime date, const Table& table) noexcept {
     const auto index = pentadOn(date, table);
     return index ? names[std::size_t(*index)] : std::string_view();
-}
-
-std::string_view almanac::Pentads::nameOn(LocalDateTime date) {
-    const auto table = almanac::Tables::sharedPentads();
-    return table ? nameOn(date, *table) : std::string_view();
-}
-
-void almanac::Pentads::resetForTests() {
-    almanac::Tables::resetForTests();
 }

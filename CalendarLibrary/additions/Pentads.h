@@ -60,15 +60,6 @@ public:
 
     // Its name; empty when the table starts after the day.
     static std::string_view nameOn(LocalDateTime date, const Table& table) noexcept;
-
-    // The same from the process's table (almanac::Tables): empty when the
-    // resource "pentad" cannot be read, which is logged the first time and
-    // tried again at each call, or when it is faulty, which is logged and not
-    // read again.
-    static std::string_view nameOn(LocalDateTime date);
-
-    // Tests only: forget the process's tables.
-    static void resetForTests();
 };
 
 } // namespace almanac

@@ -1,8 +1,7 @@
 #include "additions/UncertainDays.h"
 
-#include "Tables.h"
-#include "adapter/ChineseCalendarConvert.h"
 #include "core/CalendarDomain.h"
+#include "core/CalendarNames.h"
 #include "core/ChineseLunarTable.h"
 #include "core/EngineHooks.h"
 #include "core/SolarTermTable.h"
@@ -208,8 +207,7 @@ void markMonths(const std::map<std::size_t, OpenMonth>& open, std::map<std::int6
 std::string monthWordOf(int month) {
     if (month == 0 || month < -12 || month > 12)
         return {};
-    const auto& words =
-        month > 0 ? ChineseCalendarConvert::lunarm : ChineseCalendarConvert::lunarlm;
+    const auto& words = month > 0 ? almanac::names::k_lunar_months : almanac::names::k_leap_months;
     return std::string(words[std::size_t((month > 0 ? month : -month) - 1)]);
 }
 
@@ -235,15 +233,6 @@ std::optional<almanac::UncertainDays::Day> almanac::UncertainDays::on(LocalDateT
     return it->second;
 }
 
-std::optional<almanac::UncertainDays::Day> almanac::UncertainDays::of(LocalDateTime day) {
-    const auto marks = almanac::Tables::sharedUncertainDays();
-    return marks ? on(day, *marks) : std::nullopt;
-}
-
-bool almanac::UncertainDays::available() {
-    return almanac::Tables::sharedUncertainDays() != nullptr;
-}
-
 std::string almanac::UncertainDays::NewMoon::tableMonthWord() const {
     return monthWordOf(lunarMonth);
 }
@@ -254,10 +243,6 @@ std::string almanac::UncertainDays::NewMoon::skyMonthWord() const {
 
 std::string almanac::UncertainDays::NewMoon::skyDayWord() const {
     return skyDay >= 1 && skyDay <= 30
-               ? std::string(ChineseCalendarConvert::lunard[std::size_t(skyDay - 1)])
+               ? std::string(almanac::names::k_lunar_days[std::size_t(skyDay - 1)])
                : std::string();
-}
-
-void almanac::UncertainDays::resetForTests() {
-    almanac::Tables::resetForTests();
 }

@@ -21,16 +21,17 @@ namespace almanac {
 //   change: the whole lunar month, and the day before its first day when the
 //   month would begin a day earlier.
 //
-//   if (auto u = UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 7))) {
+//   const auto marks = Tables::sharedUncertainDays();
+//   if (auto u = UncertainDays::on(LocalDateTime::fromCivil(2097, 8, 7), *marks)) {
 //       u->newMoon->at             // 2097-08-07 23:59:47
 //       u->newMoon->skyFirstDay    // 2097-08-07; the table says 2097-08-08
 //       u->newMoon->skyMonth, u->newMoon->skyDay   // 7, 1: 七月初一 by the sky
 //   }
 //
 // The engine's dates stay those of its tables; this is information beside
-// them. The three lists are read through EngineHooks with the process's
-// tables; when one cannot be read the reason goes to the error log and no
-// day is marked until resetForTests.
+// them. The three lists are read through EngineHooks (read()), for the
+// process once by almanac::Tables; when one cannot be read the reason goes to
+// the error log and no day is marked until Tables::resetForTests.
 class UncertainDays {
 public:
     UncertainDays() = delete;
@@ -75,17 +76,6 @@ public:
 
     // What is uncertain about the calendar day of `day` by `marks`.
     static std::optional<Day> on(LocalDateTime day, const Marks& marks);
-
-    // What is uncertain about the calendar day of `day` by the process's
-    // lists (almanac::Tables), or nullopt on a plain day.
-    static std::optional<Day> of(LocalDateTime day);
-
-    // Whether the three lists were read; reads them when not yet tried. A
-    // caller that would show "no mark" as a fact asks this first.
-    static bool available();
-
-    // Forget the lists, so the next query reads them again.
-    static void resetForTests();
 };
 
 } // namespace almanac

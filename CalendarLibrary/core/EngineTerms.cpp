@@ -2,7 +2,6 @@
 
 #include "adapter/ChineseCalendarConvert.h"
 #include "adapter/ChineseCalendarDetails.h"
-#include "adapter/WesternCalendarConvert.h"
 #include "additions/MoonPhases.h"
 #include "additions/NineStar.h"
 #include "additions/Pentads.h"
@@ -11,6 +10,7 @@
 #include "additions/TwelveGods.h"
 #include "facts/Festivals.h"
 #include "facts/HourFortune.h"
+#include "facts/WesternSign.h"
 #include "rules/Activity.h"
 #include "rules/ActivityWeights.h"
 #include "rules/DayWarnings.h"
@@ -57,7 +57,7 @@ std::vector<std::string_view> collect() {
     list.wordsOf(CCC::lunarlm);
     list.wordsOf(CCC::lunard);
     list.wordsOf(CCC::solarterm);
-    list.wordsOf(WesternCalendarConvert::stringconstellationdate);
+    list.wordsOf(almanac::westernsign::k_names);
     list.wordsOf(almanac::k_spirit_texts);
     for (const almanac::daywarnings::DayWarning& warning : almanac::daywarnings::k_day_warnings)
         list.phrase(warning.text);

@@ -1,14 +1,12 @@
 #include "facts/HourFortune.h"
 
-#include "adapter/ChineseCalendarConvert.h"
+#include "core/CalendarNames.h"
 
 #include <array>
 #include <cstdint>
 #include <utility>
 
 namespace {
-
-using CCC = ChineseCalendarConvert;
 
 using BranchMask = std::uint16_t; // bit b set for branch b, 12 bits used
 
@@ -22,12 +20,12 @@ constexpr BranchMask branchMask(std::string_view names) {
             continue;
         }
         int b = 0;
-        while (b < StemBranch::branches && !names.starts_with(CCC::earth[b]))
+        while (b < StemBranch::branches && !names.starts_with(almanac::names::k_branches[b]))
             ++b;
         if (b == StemBranch::branches)
             throw "not a branch name";
         mask |= BranchMask(1u << b);
-        names.remove_prefix(CCC::earth[b].size());
+        names.remove_prefix(almanac::names::k_branches[b].size());
     }
     return mask;
 }
@@ -154,7 +152,8 @@ constexpr bool sixtyRowsInCycleOrder() {
     for (int k = 0; k < StemBranch::cycle; ++k) {
         const auto p = StemBranch::fromCyclePosition(k);
         const auto day = k_sixty_day_hours[k].day;
-        if (!day.starts_with(CCC::sky[p.stem]) || !day.ends_with(CCC::earth[p.branch]))
+        if (!day.starts_with(almanac::names::k_stems[p.stem]) ||
+            !day.ends_with(almanac::names::k_branches[p.branch]))
             return false;
     }
     return true;

@@ -12,6 +12,8 @@
 #include "shell/BackButtontoQuit.h"
 #include "shell/Instances.h"
 
+#include "Tables.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -680,7 +682,7 @@ private slots:
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(popup->property("text").toString(),
                  UncertainDayTexts::explanation(
-                     almanac::UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 20))));
+                     almanac::Tables::uncertainDay(LocalDateTime::fromCivil(2097, 8, 20))));
         closePopup();
         QCOMPARE(page->winman->currentWindow(), u"Calendar"_s);
         QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2097, 8, 7, 10));

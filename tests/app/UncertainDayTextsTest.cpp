@@ -3,6 +3,8 @@
 #include "calendar/MonthCellModel.h"
 #include "daypage/ChineseCalendarController.h"
 
+#include "Tables.h"
+
 #include <QCoreApplication>
 #include <QTest>
 
@@ -51,10 +53,10 @@ void UncertainDayTextsTest::explanationNamesTheInstantAndWhatTheSkySays_data() {
 void UncertainDayTextsTest::explanationNamesTheInstantAndWhatTheSkySays() {
     QFETCH(LocalDateTime, day);
     QFETCH(QString, explanation);
-    QCOMPARE(UncertainDayTexts::explanation(almanac::UncertainDays::of(day)), explanation);
+    QCOMPARE(UncertainDayTexts::explanation(almanac::Tables::uncertainDay(day)), explanation);
     // Any time of the day explains the same.
     QCOMPARE(UncertainDayTexts::explanation(
-                 almanac::UncertainDays::of(day.addTicks(LocalDateTime::ticksPerHour * 23))),
+                 almanac::Tables::uncertainDay(day.addTicks(LocalDateTime::ticksPerHour * 23))),
              explanation);
 }
 
@@ -62,7 +64,7 @@ void UncertainDayTextsTest::everyPartGoesThroughTheLookup() {
     BracketTranslator brackets;
     QCoreApplication::installTranslator(&brackets);
     const QString text =
-        UncertainDayTexts::explanation(almanac::UncertainDays::of(civil(2097, 8, 7)));
+        UncertainDayTexts::explanation(almanac::Tables::uncertainDay(civil(2097, 8, 7)));
     const QString title = UncertainDayTexts::title();
     QCoreApplication::removeTranslator(&brackets);
     QCOMPARE(title, u"<日期或有出入>"_s);
@@ -78,7 +80,7 @@ void UncertainDayTextsTest::dayPageCarriesTheExplanation() {
         ChineseCalendarController::currentdate = day;
         page.UpdateUIdisplay();
         QCOMPARE(page.page().uncertainText,
-                 UncertainDayTexts::explanation(almanac::UncertainDays::of(day)));
+                 UncertainDayTexts::explanation(almanac::Tables::uncertainDay(day)));
     }
     QVERIFY(page.page().uncertainText.isEmpty());
 }
@@ -93,7 +95,7 @@ void UncertainDayTextsTest::monthCellsOfTheOpenDaysCarryItAndSayItToScreenReader
         const bool open = cell.day >= civil(2097, 8, 7) && cell.day <= civil(2097, 9, 5);
         QCOMPARE(cell.uncertainText.isEmpty(), !open);
         QCOMPARE(cell.uncertainText,
-                 UncertainDayTexts::explanation(almanac::UncertainDays::of(cell.day)));
+                 UncertainDayTexts::explanation(almanac::Tables::uncertainDay(cell.day)));
         QCOMPARE(cell.accessibleName.endsWith(u" 日期或有出入"_s), open);
         QCOMPARE(cells.data(cells.index(i), MonthCellModel::UncertainTextRole).toString(),
                  cell.uncertainText);

@@ -133,7 +133,7 @@ void expectAdapterAgrees(LocalDateTime t, const almanac::Tables& tables) {
     EXPECT_EQ(items(d.unsuitable), CCC::getbadactivities());
 
     EXPECT_EQ(d.festival, CCC::getfestival());
-    EXPECT_EQ(describe(d.uncertain), describe(almanac::UncertainDays::of(t)));
+    EXPECT_EQ(describe(d.uncertain), describe(almanac::Tables::uncertainDay(t)));
     EXPECT_EQ(d.dayGod.name, CCC::getdaygod12().name);
     EXPECT_EQ(d.dayGod.yellow, CCC::getdaygod12().yellow);
     EXPECT_EQ(d.nineStarYear, CCC::getninestaryear());

@@ -1,4 +1,5 @@
 #include "additions/UncertainDays.h"
+#include "Tables.h"
 
 #include "EngineFixture.h"
 
@@ -15,8 +16,8 @@ LocalDateTime day(int y, int m, int d) {
 // Against the committed lists of resources/.
 class UncertainDaysOfTheRealLists : public ::testing::Test {
 protected:
-    void SetUp() override { almanac::UncertainDays::resetForTests(); }
-    void TearDown() override { almanac::UncertainDays::resetForTests(); }
+    void SetUp() override { almanac::Tables::resetForTests(); }
+    void TearDown() override { almanac::Tables::resetForTests(); }
 };
 
 struct MonthCase {
@@ -53,7 +54,7 @@ TEST_F(UncertainDaysOfTheRealLists, MarksTheDaysWhoseLunarDateANewMoonLeavesOpen
         {day(2057, 10, 27), moon2057, 10, day(2057, 9, 29), 9, std::nullopt, 0, 0},
     };
     for (const MonthCase& c : cases) {
-        const auto u = almanac::UncertainDays::of(c.day);
+        const auto u = almanac::Tables::uncertainDay(c.day);
         ASSERT_TRUE(u && u->newMoon) << c.day.toIsoString();
         const almanac::UncertainDays::NewMoon& n = *u->newMoon;
         EXPECT_EQ(n.at, c.newMoon) << c.day.toIsoString();
@@ -66,13 +67,13 @@ TEST_F(UncertainDaysOfTheRealLists, MarksTheDaysWhoseLunarDateANewMoonLeavesOpen
         EXPECT_FALSE(u->term) << c.day.toIsoString();
     }
     const auto words = [](LocalDateTime d) {
-        const almanac::UncertainDays::NewMoon n = *almanac::UncertainDays::of(d)->newMoon;
+        const almanac::UncertainDays::NewMoon n = *almanac::Tables::uncertainDay(d)->newMoon;
         return n.skyMonthWord() + n.skyDayWord();
     };
     EXPECT_EQ(words(day(1914, 11, 17)), "九月三十");
     EXPECT_EQ(words(day(2097, 8, 7)), "七月初一");
     EXPECT_EQ(words(day(2057, 9, 28)), "");
-    EXPECT_EQ(almanac::UncertainDays::of(day(1914, 11, 17))->newMoon->tableMonthWord(), "十月");
+    EXPECT_EQ(almanac::Tables::uncertainDay(day(1914, 11, 17))->newMoon->tableMonthWord(), "十月");
 }
 
 TEST_F(UncertainDaysOfTheRealLists, MarksBothDaysBesideTheMidnightOfANearMidnightTerm) {
@@ -91,7 +92,7 @@ TEST_F(UncertainDaysOfTheRealLists, MarksBothDaysBesideTheMidnightOfANearMidnigh
         {day(1911, 5, 7), 8, summer1911, 17},
     };
     for (const TermCase& c : cases) {
-        const auto u = almanac::UncertainDays::of(c.day);
+        const auto u = almanac::Tables::uncertainDay(c.day);
         ASSERT_TRUE(u && u->term) << c.day.toIsoString();
         EXPECT_EQ(u->term->index, c.index) << c.day.toIsoString();
         EXPECT_EQ(u->term->at, c.at) << c.day.toIsoString();
@@ -111,9 +112,9 @@ TEST_F(UncertainDaysOfTheRealLists, LeavesPlainDaysAndTheEdgesOfEachRangeUnmarke
              day(2057, 9, 27),
              day(2057, 10, 28),
          })
-        EXPECT_FALSE(almanac::UncertainDays::of(d)) << d.toIsoString();
+        EXPECT_FALSE(almanac::Tables::uncertainDay(d)) << d.toIsoString();
     // Any time of day is the same day.
-    EXPECT_TRUE(almanac::UncertainDays::of(LocalDateTime::fromCivil(2097, 8, 7, 23, 59, 59)));
+    EXPECT_TRUE(almanac::Tables::uncertainDay(LocalDateTime::fromCivil(2097, 8, 7, 23, 59, 59)));
 }
 
 // In-memory lists: what a bad or missing one does.
@@ -121,25 +122,25 @@ class UncertainDaysOfMadeUpLists : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        almanac::UncertainDays::resetForTests();
+        almanac::Tables::resetForTests();
         resources["solarterm_near_midnight"] = "23\t2021\t12\t21\t23\t59\t18\n";
         resources["newmoon_near_midnight"] = "2057\t9\t29\t0\t0\t10\n";
         resources["lunar_table_differences"] = "2093\t4\t25\t4\t2093\t4\t26\t0\t12\t22\r\n";
     }
     void TearDown() override {
-        almanac::UncertainDays::resetForTests();
+        almanac::Tables::resetForTests();
         EngineFixture::TearDown();
     }
 };
 
 TEST_F(UncertainDaysOfMadeUpLists, ReadsEachListOnceAndAcceptsCarriageReturns) {
-    EXPECT_TRUE(almanac::UncertainDays::of(day(2021, 12, 22)));
-    EXPECT_TRUE(almanac::UncertainDays::of(day(2057, 9, 28)));
-    EXPECT_TRUE(almanac::UncertainDays::of(day(2093, 4, 25)));
-    EXPECT_FALSE(almanac::UncertainDays::of(day(2089, 9, 4)));
+    EXPECT_TRUE(almanac::Tables::uncertainDay(day(2021, 12, 22)));
+    EXPECT_TRUE(almanac::Tables::uncertainDay(day(2057, 9, 28)));
+    EXPECT_TRUE(almanac::Tables::uncertainDay(day(2093, 4, 25)));
+    EXPECT_FALSE(almanac::Tables::uncertainDay(day(2089, 9, 4)));
     EXPECT_EQ(reads["newmoon_near_midnight"], 1);
     EXPECT_EQ(reads["lunar_table_differences"], 1);
-    EXPECT_TRUE(almanac::UncertainDays::available());
+    EXPECT_TRUE(almanac::Tables::sharedUncertainDays());
     EXPECT_TRUE(log.empty());
 }
 
@@ -147,8 +148,8 @@ TEST_F(UncertainDaysOfMadeUpLists, IgnoresNewMoonsBeyondTheLunarTable) {
     resources["newmoon_near_midnight"] = "1899\t1\t11\t23\t55\t0\n"
                                          "2101\t6\t27\t0\t4\t57\n"
                                          "2057\t9\t29\t0\t0\t10\n";
-    EXPECT_TRUE(almanac::UncertainDays::of(day(2057, 9, 28)));
-    EXPECT_FALSE(almanac::UncertainDays::of(day(2101, 6, 27)));
+    EXPECT_TRUE(almanac::Tables::uncertainDay(day(2057, 9, 28)));
+    EXPECT_FALSE(almanac::Tables::uncertainDay(day(2101, 6, 27)));
     EXPECT_TRUE(log.empty());
 }
 
@@ -176,9 +177,9 @@ TEST_F(UncertainDaysOfMadeUpLists, MarksNoDayWhenAListIsMissingOrBadAndSaysWhy) 
             resources[c.resource] = *c.text;
         else
             resources.erase(c.resource);
-        EXPECT_FALSE(almanac::UncertainDays::of(day(2021, 12, 22))) << c.logged;
-        EXPECT_FALSE(almanac::UncertainDays::of(day(2057, 9, 28))) << c.logged;
-        EXPECT_FALSE(almanac::UncertainDays::available()) << c.logged;
+        EXPECT_FALSE(almanac::Tables::uncertainDay(day(2021, 12, 22))) << c.logged;
+        EXPECT_FALSE(almanac::Tables::uncertainDay(day(2057, 9, 28))) << c.logged;
+        EXPECT_FALSE(almanac::Tables::sharedUncertainDays()) << c.logged;
         EXPECT_EQ(logged(almanac::LogLevel::Error, c.logged), 1) << c.logged;
         log.clear();
     }
