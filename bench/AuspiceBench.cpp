@@ -4,7 +4,7 @@
 #include "DayReport.h"
 #include "Tables.h"
 #include "adapter/ChineseCalendarConvert.h"
-#include "rules/AuspiciousDaySearch.h"
+#include "queries/AuspiciousDaySearch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "Day.h"
 #include "DaySearch.h"
 #include "JsonWriter.h"
-#include "rules/ScoreExplanation.h"
+#include "queries/ScoreExplanation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CalendarEvent.h"
-#include "rules/AuspiciousDaySearch.h"
+#include "queries/AuspiciousDaySearch.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "localization/TermLookup.h"
 
 #include "adapter/ChineseCalendarConvert.h"
-#include "rules/ScoreExplanation.h"
+#include "queries/ScoreExplanation.h"
 
 #include <string>
 

@@ -9,8 +9,8 @@
 #include "Day.h"
 #include "Tables.h"
 #include "core/LocalDateTime.h"
+#include "queries/AuspiciousDaySearch.h"
 #include "rules/Activity.h"
-#include "rules/AuspiciousDaySearch.h"
 
 #include <string>
 

@@ -9,8 +9,8 @@
 #include "services/Services.h"
 
 #include "core/CalendarDomain.h"
+#include "queries/AuspiciousDaySearch.h"
 #include "rules/Activity.h"
-#include "rules/AuspiciousDaySearch.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "adapter/ChineseCalendarConvert.h"
 #include "adapter/GoodBadCalculator.h"
 #include "core/EngineHooks.h"
-#include "core/EngineTerms.h"
+#include "queries/EngineTerms.h"
 
 #include "shell/Instances.h"
 

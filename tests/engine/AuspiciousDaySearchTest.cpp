@@ -1,4 +1,4 @@
-#include "rules/AuspiciousDaySearch.h"
+#include "queries/AuspiciousDaySearch.h"
 #include "adapter/ChineseCalendarConvert.h"
 #include "adapter/GoodBadCalculator.h"
 #include "core/EngineHooks.h"

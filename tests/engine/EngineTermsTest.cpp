@@ -1,4 +1,4 @@
-#include "core/EngineTerms.h"
+#include "queries/EngineTerms.h"
 
 #include "EngineFixture.h"
 #include "adapter/ChineseCalendarConvert.h"

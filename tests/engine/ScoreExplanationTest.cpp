@@ -1,4 +1,4 @@
-#include "rules/ScoreExplanation.h"
+#include "queries/ScoreExplanation.h"
 #include "AuspiceFixture.h"
 
 #include <gtest/gtest.h>

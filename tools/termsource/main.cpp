@@ -2,7 +2,7 @@
 //
 //   termsource OUTPUT
 #include "TermSource.h"
-#include "core/EngineTerms.h"
+#include "queries/EngineTerms.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "core/EngineTerms.h"
+#include "queries/EngineTerms.h"
 
 #include "adapter/ChineseCalendarConvert.h"
 #include "adapter/ChineseCalendarDetails.h"

@@ -1,8 +1,8 @@
-#include "rules/ScoreExplanation.h"
+#include "queries/ScoreExplanation.h"
 
 #include "adapter/ChineseCalendarConvert.h"
+#include "queries/AuspiciousDaySearch.h"
 #include "rules/Auspice.h"
-#include "rules/AuspiciousDaySearch.h"
 
 namespace {
 

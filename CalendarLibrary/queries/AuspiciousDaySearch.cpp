@@ -1,4 +1,4 @@
-#include "rules/AuspiciousDaySearch.h"
+#include "queries/AuspiciousDaySearch.h"
 
 #include "Tables.h"
 #include "adapter/ChineseCalendarConvert.h"
