@@ -35,7 +35,7 @@ void BM_UpdateUIdisplay(benchmark::State& state) {
     for (auto _ : state) {
         ChineseCalendarController::currentdate = day;
         page.UpdateUIdisplay();
-        benchmark::DoNotOptimize(page.page().westerndate3);
+        benchmark::DoNotOptimize(page.day().dayNumber);
         day = day.addDays(97);
         if (day > almanac::CalendarDomain::lastDay)
             day = day.addDays(-73000);

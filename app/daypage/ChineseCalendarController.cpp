@@ -57,11 +57,14 @@ void ChineseCalendarController::UpdateUIdisplay() {
     almanac::MainThread::check();
     CheckLikeUs();
     const almanac::Day d = almanac::day(currentdate, *almanac::Tables::shared());
-    DayPageComposer(page_).compose(d);
+    if (DayPageTexts texts = DayPageComposer::compose(d); texts != day_) {
+        day_ = std::move(texts);
+        hours_.setHours(day_.hours);
+        emit dayChanged();
+    }
     markClashes(d);
     markSaved();
-    placeDay();
-    emit page_.changed();
+    followClock();
 }
 
 void ChineseCalendarController::setPeople(PeopleController* people) {
@@ -77,18 +80,22 @@ void ChineseCalendarController::setPeople(PeopleController* people) {
 
 void ChineseCalendarController::UpdateClashAlerts() {
     markClashes(almanac::day(currentdate, *almanac::Tables::shared()));
-    emit page_.changed();
 }
 
 void ChineseCalendarController::markClashes(const almanac::Day& d) {
     const QList<Person> none;
     const QList<Person>& people = people_ ? people_->people() : none;
-    page_.clashAlerts = DayTexts::clashAlerts(d, people);
-    page_.clashSummary =
-        !page_.clashAlerts.isEmpty() ? QString()
+    QStringList alerts = DayTexts::clashAlerts(d, people);
+    QString summary =
+        !alerts.isEmpty() ? QString()
         : people.isEmpty()
             ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "加入親友，看哪天與他們相沖。"))
             : TermLookup::label(QT_TRANSLATE_NOOP("Term", "這天不沖親友。"));
+    if (alerts == clashAlerts_ && summary == clashSummary_)
+        return;
+    clashAlerts_ = std::move(alerts);
+    clashSummary_ = std::move(summary);
+    emit clashesChanged();
 }
 
 void ChineseCalendarController::explainActivity(int activity) {
@@ -105,20 +112,13 @@ void ChineseCalendarController::closeExplanation() {
     setModalPoped(false);
 }
 
-bool ChineseCalendarController::placeDay() {
-    const DayPosition position = DayPosition::of(currentdate, Clock::now());
-    page_.hasprevday = position.hasPreviousDay;
-    page_.hasnextday = position.hasNextDay;
-    page_.todayoffered = position.todayInRange && !position.showsToday;
-    page_.currenthour = position.currentHour;
-    const bool moved = position != position_;
-    position_ = position;
-    return moved;
-}
-
 void ChineseCalendarController::followClock() {
-    if (placeDay())
-        emit page_.changed();
+    const DayPosition position = DayPosition::of(currentdate, Clock::now());
+    hours_.setCurrentHour(position.currentHour);
+    if (position == position_)
+        return;
+    position_ = position;
+    emit positionChanged();
 }
 
 void ChineseCalendarController::showtoday() {
@@ -129,14 +129,18 @@ void ChineseCalendarController::showtoday() {
 
 void ChineseCalendarController::UpdateFavIconandText() {
     markSaved();
-    emit page_.changed();
 }
 
 void ChineseCalendarController::markSaved() {
     const bool saved = savedDates_ && savedDates_->Checkfavourite(currentdate);
-    page_.CalDetailFavText = saved ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"))
-                                   : TermLookup::label(QT_TRANSLATE_NOOP("Term", "儲存"));
-    page_.CalDetailFavIcon = saved ? FavouriteHeart : NotFavouriteHeart;
+    QString text = saved ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"))
+                         : TermLookup::label(QT_TRANSLATE_NOOP("Term", "儲存"));
+    QUrl icon = saved ? FavouriteHeart : NotFavouriteHeart;
+    if (text == saveText_ && icon == saveIcon_)
+        return;
+    saveText_ = std::move(text);
+    saveIcon_ = std::move(icon);
+    emit savedChanged();
 }
 
 void ChineseCalendarController::snapToMarker(QQuickItem* marker) {

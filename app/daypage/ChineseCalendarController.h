@@ -1,10 +1,11 @@
 #pragma once
 
 #include "daypage/ActivityExplanation.h"
-#include "daypage/DayPageElements.h"
 #include "daypage/DayPosition.h"
+#include "daypage/DoubleHourModel.h"
 #include "daypage/RatingPrompt.h"
 #include "daypage/SavedDateLookup.h"
+#include "daytexts/DayPageTexts.h"
 #include "people/PeopleController.h"
 #include "widgets/ModalWindow.h"
 #include "widgets/WindowManager.h"
@@ -23,16 +24,32 @@
 
 #include <array>
 
-// The day page: owns the app's current date and recomposes every text and
-// picture of the page, and of its hidden share layout, from the almanac's day
-// of that date whenever it changes (UpdateUIdisplay). It also moves the
-// date a day at a time, within 1900-01-01 to 2100-12-31, and counts the
-// refreshes for the rating prompt. One instance per run, reached through ccc.
+// The day page: owns the app's current date and recomposes the page's day
+// (every text and picture of the page and of its hidden share layout) and
+// its double hours from the almanac's day of that date whenever it changes
+// (UpdateUIdisplay). Beside the day it tells what does not come from the
+// almanac: the clashes with the user's people, whether the day is saved and
+// where the day stands against the clock. It also moves the date a day at a
+// time, within 1900-01-01 to 2100-12-31, and counts the refreshes for the
+// rating prompt. One instance per run, reached through ccc.
 class ChineseCalendarController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(DayPageElements* page READ pageElements CONSTANT)
+    Q_PROPERTY(DayPageTexts day READ day NOTIFY dayChanged)
+    Q_PROPERTY(DoubleHourModel* hours READ hours CONSTANT)
+    // The user's people whom the day clashes with, one line each, and what
+    // the card says when there is none.
+    Q_PROPERTY(QStringList clashAlerts READ clashAlerts NOTIFY clashesChanged)
+    Q_PROPERTY(QString clashSummary READ clashSummary NOTIFY clashesChanged)
+    // The save control's text and heart.
+    Q_PROPERTY(QString saveText READ saveText NOTIFY savedChanged)
+    Q_PROPERTY(QUrl saveIcon READ saveIcon NOTIFY savedChanged)
+    // Where the day stands (DayPosition): the day buttons' ends and the way
+    // back to today; the double hour of now is the hours' current row.
+    Q_PROPERTY(bool hasPreviousDay READ hasPreviousDay NOTIFY positionChanged)
+    Q_PROPERTY(bool hasNextDay READ hasNextDay NOTIFY positionChanged)
+    Q_PROPERTY(bool todayOffered READ todayOffered NOTIFY positionChanged)
     Q_PROPERTY(ActivityExplanation* why READ why CONSTANT)
     Q_PROPERTY(bool scrollformore READ scrollformore NOTIFY scrollformoreChanged)
     Q_PROPERTY(bool modalpoped READ isModalPoped NOTIFY modalpopedChanged)
@@ -63,8 +80,15 @@ public:
     QPointer<ModalWindow> likeus;
     QUrl FavouriteHeart, NotFavouriteHeart;
 
-    const DayPageElements& page() const { return page_; }
-    DayPageElements* pageElements() { return &page_; }
+    const DayPageTexts& day() const { return day_; }
+    DoubleHourModel* hours() { return &hours_; }
+    const QStringList& clashAlerts() const { return clashAlerts_; }
+    const QString& clashSummary() const { return clashSummary_; }
+    const QString& saveText() const { return saveText_; }
+    const QUrl& saveIcon() const { return saveIcon_; }
+    bool hasPreviousDay() const { return position_.hasPreviousDay; }
+    bool hasNextDay() const { return position_.hasNextDay; }
+    bool todayOffered() const { return position_.todayInRange && !position_.showsToday; }
     bool scrollformore() const { return scrollformore_; }
     bool isModalPoped() const { return modalpoped; }
     QStringList weekdayNames() const;
@@ -95,7 +119,8 @@ public:
     // clock lies outside the app's days.
     Q_INVOKABLE void showtoday();
     // The page's place against the clock again (today, the double hour of
-    // now), told to the screen only when it moved; a timer calls it.
+    // now), told to the screen only when it moved; a timer calls it, and
+    // every refresh.
     void followClock();
 
     Q_INVOKABLE void moveprevday();
@@ -119,6 +144,10 @@ public:
     void componentComplete() override;
 
 signals:
+    void dayChanged();
+    void clashesChanged();
+    void savedChanged();
+    void positionChanged();
     void scrollformoreChanged();
     void modalpopedChanged();
     void itemsChanged();
@@ -130,11 +159,12 @@ private:
     void markSaved();
     // The clash warnings of `d`, the day of currentdate.
     void markClashes(const almanac::Day& d);
-    // DayPosition of currentdate and now into the page's elements; true when
-    // it differs from before.
-    bool placeDay();
-
-    DayPageElements page_;
+    DayPageTexts day_;
+    DoubleHourModel hours_;
+    QStringList clashAlerts_;
+    QString clashSummary_;
+    QString saveText_;
+    QUrl saveIcon_;
     bool scrollformore_ = true;
     RatingPrompt ratingPrompt_;
     const SavedDateLookup* savedDates_ = nullptr;

@@ -19,7 +19,6 @@ namespace {
 
 const QColor k_sunday_red = QColor::fromRgbF(1, 0, 0, 1);
 const QColor k_weekday_black = QColor::fromRgbF(0, 0, 0, 1);
-constexpr int k_double_hours = 12;
 
 // The weekday line, 星期 and the day's name, is one term: other languages
 // write it as one word.
@@ -124,40 +123,42 @@ QString hourSpan(int k) {
     return twoDigits((2 * k + 23) % 24) + u'\u2013' + twoDigits(2 * k + 1);
 }
 
-DayPageElements::HourKind hourKind(std::string_view mark) {
+HourKind::Kind hourKind(std::string_view mark) {
     if (mark == almanac::HourFortune::lucky)
-        return DayPageElements::LuckyHour;
+        return HourKind::LuckyHour;
     if (mark == almanac::HourFortune::unlucky)
-        return DayPageElements::UnluckyHour;
-    return DayPageElements::NeutralHour;
+        return HourKind::UnluckyHour;
+    return HourKind::NeutralHour;
 }
 
 } // namespace
 
-DayPageComposer::DayPageComposer(DayPageElements& page)
-    : page_(page) {}
+DayPageComposer::DayPageComposer(DayPageTexts& texts)
+    : t_(texts) {}
 
-void DayPageComposer::compose(const almanac::Day& d) {
-    composeDateHead(d);
-    composeLists(d);
-    composeDayFacts(d);
-    composeSolarTerms(d);
-    page_.constell = translated(d.westernSign);
-    composeDoubleHours(d);
-    page_.uncertainText = UncertainDayTexts::explanation(d.uncertain);
-    composeDatePicking(d);
-    copyShareTwins();
+DayPageTexts DayPageComposer::compose(const almanac::Day& d) {
+    DayPageTexts texts;
+    DayPageComposer composer(texts);
+    composer.composeDateHead(d);
+    composer.composeLists(d);
+    composer.composeDayFacts(d);
+    composer.composeSolarTerms(d);
+    texts.westernSign = translated(d.westernSign);
+    composer.composeDoubleHours(d);
+    texts.uncertainText = UncertainDayTexts::explanation(d.uncertain);
+    composer.composeDatePicking(d);
+    return texts;
 }
 
 void DayPageComposer::composeDateHead(const almanac::Day& d) {
     const LocalDateTime t = d.moment;
-    page_.westerndate = PhraseJoin::join(
+    t_.yearMonth = PhraseJoin::join(
         {number(t.year()),
          TermLookup::label(QT_TRANSLATE_NOOP3("Term", "年", "after a Gregorian year")),
          TermLookup::label(k_gregorian_month_terms[std::size_t(t.month() - 1)])});
-    page_.westerndate2 = TermLookup::label(k_weekday_terms[std::size_t(t.dayOfWeek())]);
-    page_.westerndate3 = number(t.day());
-    page_.westerndate3Color = t.dayOfWeek() == 0 ? k_sunday_red : k_weekday_black;
+    t_.weekday = TermLookup::label(k_weekday_terms[std::size_t(t.dayOfWeek())]);
+    t_.dayNumber = number(t.day());
+    t_.dayNumberColor = t.dayOfWeek() == 0 ? k_sunday_red : k_weekday_black;
 
     const QString y = pillar(d.yearPillar);
     const QString lunarMonth = term(d.lunarMonthWord());
@@ -167,147 +168,100 @@ void DayPageComposer::composeDateHead(const almanac::Day& d) {
     const QString animals = d.yearAnimal == d.lunarYearAnimal
                                 ? translated(d.lunarYearAnimal)
                                 : translated(d.lunarYearAnimal) + u'/' + translated(d.yearAnimal);
-    page_.chinesedate = PhraseJoin::join({withUnit(y, yearUnit()), u'(' + animals + u')',
-                                          PhraseJoin::join({lunarMonth, lunarDay}, u", ")});
-    page_.festival = DayTexts::festival(d);
+    t_.lunarDate = PhraseJoin::join({withUnit(y, yearUnit()), u'(' + animals + u')',
+                                     PhraseJoin::join({lunarMonth, lunarDay}, u", ")});
+    t_.festival = DayTexts::festival(d);
     if (const int branch = d.dayPillar.branch; branch >= 0 && branch < 12)
-        page_.animalimage = animalPicture(branch);
-    page_.animalcaption = withUnit(term(d.dayAnimal), dayUnit());
+        t_.animalPicture = animalPicture(branch);
+    t_.animalCaption = withUnit(term(d.dayAnimal), dayUnit());
     const QString yearLine = withUnit(y, yearUnit());
     const QString monthLine = withUnit(pillar(d.monthPillar), monthUnit());
     const QString dayLine = withUnit(pillar(d.dayPillar), dayUnit());
-    page_.skyearthdate = yearLine + u'\n' + monthLine + u'\n' + dayLine;
-    page_.shareskyearthdate = PhraseJoin::join({yearLine, monthLine, dayLine}, u", ");
+    t_.pillars = yearLine + u'\n' + monthLine + u'\n' + dayLine;
+    t_.pillarsLine = PhraseJoin::join({yearLine, monthLine, dayLine}, u", ");
 }
 
 void DayPageComposer::composeLists(const almanac::Day& d) {
-    const QString good = text(DayTexts::activityList(d.suitable));
-    const QString bad = text(DayTexts::activityList(d.unsuitable));
-    page_.suitable = TermLookup::localize(good);
-    page_.suitableTerms = TermLookup::localizeTerms(good);
-    page_.notsuitable = TermLookup::localize(bad);
-    page_.notsuitableTerms = TermLookup::localizeTerms(bad);
+    t_.suitableTerms = TermLookup::localizeTerms(text(DayTexts::activityList(d.suitable)));
+    t_.unsuitableTerms = TermLookup::localizeTerms(text(DayTexts::activityList(d.unsuitable)));
     // Each activity a tap target, with its name and Activity index.
     const auto tapTargets = [](const auto& activities, QStringList& names, QList<int>& ids) {
-        names.clear();
-        ids.clear();
         for (almanac::Activity a : activities) {
             names.append(DayTexts::activityName(a));
             ids.append(int(a));
         }
     };
-    tapTargets(d.suitable, page_.suitableNames, page_.suitableIds);
-    tapTargets(d.unsuitable, page_.notsuitableNames, page_.notsuitableIds);
+    tapTargets(d.suitable, t_.suitableNames, t_.suitableIds);
+    tapTargets(d.unsuitable, t_.unsuitableNames, t_.unsuitableIds);
     // A day warning (上朔, 歲破, 月破, 四離, 四絕, the first that holds)
     // replaces what the day suits; what it does not suit stays.
-    page_.daywarning.clear();
     if (const std::string_view warning = d.warning(); !warning.empty()) {
-        page_.suitable = translated(warning);
-        page_.suitableTerms = QStringList{page_.suitable};
-        page_.suitableNames.clear();
-        page_.suitableIds.clear();
-        page_.daywarning = page_.suitable;
+        t_.warning = translated(warning);
+        t_.suitableTerms = QStringList{t_.warning};
+        t_.suitableNames.clear();
+        t_.suitableIds.clear();
     }
-    const QString goodGods = spaced(d.goodSpirits);
-    const QString badGods = spaced(d.badSpirits);
-    page_.GoodGod = TermLookup::localize(goodGods);
-    page_.GoodGodTerms = TermLookup::localizeTerms(goodGods);
-    page_.BadGod = TermLookup::localize(badGods);
-    page_.BadGodTerms = TermLookup::localizeTerms(badGods);
+    t_.goodSpirits = TermLookup::localizeTerms(spaced(d.goodSpirits));
+    t_.badSpirits = TermLookup::localizeTerms(spaced(d.badSpirits));
 }
 
 void DayPageComposer::composeDayFacts(const almanac::Day& d) {
-    page_.Construct = term(d.construct);
-    page_.Chung = withUnit(term(d.dayAnimal), dayUnit()) + u'\n' +
-                  PhraseJoin::join({withUnit(clash(), term(d.clashAnimal)), term(d.sha)}, u", ") +
-                  u"\n("_s + withUnit(clash(), pillar(d.clashPillar)) + u')';
+    t_.construct = term(d.construct);
+    t_.clash = withUnit(term(d.dayAnimal), dayUnit()) + u'\n' +
+               PhraseJoin::join({withUnit(clash(), term(d.clashAnimal)), term(d.sha)}, u", ") +
+               u"\n("_s + withUnit(clash(), pillar(d.clashPillar)) + u')';
     const auto god = [](const QString& name, std::string_view direction) {
         return PhraseJoin::join({PhraseJoin::unbroken(name), term(direction)}, u": ");
     };
-    page_.HappyGod = god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜神")), d.joyGod) + u'\n' +
-                     god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "財神")), d.wealthGod) +
-                     u'\n' +
-                     god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "福神")), d.fortuneGod);
-    page_.Baby = PhraseJoin::join(
+    t_.godDirections = god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜神")), d.joyGod) + u'\n' +
+                       god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "財神")), d.wealthGod) +
+                       u'\n' +
+                       god(TermLookup::label(QT_TRANSLATE_NOOP("Term", "福神")), d.fortuneGod);
+    t_.foetusGod = PhraseJoin::join(
         {term(d.foetusGod[0]), term(d.foetusGod[1]), term(d.foetusGod[2])}, u" · ", u" ");
-    page_.twentyeightstar = withUnit(term(d.mansion), dayUnit());
-    page_.naing = translated(d.naYin);
-    page_.banjoe = translated(d.pengZu[0]) + u'\n' + translated(d.pengZu[1]);
+    t_.mansion = withUnit(term(d.mansion), dayUnit());
+    t_.naYin = translated(d.naYin);
+    t_.pengZu = translated(d.pengZu[0]) + u'\n' + translated(d.pengZu[1]);
 }
 
 void DayPageComposer::composeDoubleHours(const almanac::Day& d) {
-    page_.Time.resize(k_double_hours);
-    page_.TimeGood.resize(k_double_hours);
-    page_.TimeKind.resize(k_double_hours);
-    page_.TimeSpan.resize(k_double_hours);
-    page_.TimeName.resize(k_double_hours);
-    for (int k = 0; k < k_double_hours; ++k) {
-        const almanac::DoubleHour& hour = d.hours[std::size_t(k)];
-        page_.Time[k] = hourWord(hour.pillar);
-        page_.TimeGood[k] = translated(hour.luck);
-        page_.TimeKind[k] = hourKind(hour.luck);
-        page_.TimeSpan[k] = hourSpan(k);
-        page_.TimeName[k] = PhraseJoin::join(
-            {pillar(hour.pillar), page_.TimeSpan[k], page_.TimeGood[k]}, u", ", u" ");
+    for (std::size_t k = 0; k < t_.hours.size(); ++k) {
+        const almanac::DoubleHour& hour = d.hours[k];
+        DoubleHourTexts& cell = t_.hours[k];
+        cell.pillar = hourWord(hour.pillar);
+        cell.span = hourSpan(int(k));
+        cell.luck = translated(hour.luck);
+        cell.kind = hourKind(hour.luck);
+        cell.god = term(hour.god.name);
+        cell.godYellow = hour.god.yellow;
+        cell.accessibleName =
+            PhraseJoin::join({pillar(hour.pillar), cell.span, cell.luck}, u", ", u" ");
     }
 }
 
 void DayPageComposer::composeDatePicking(const almanac::Day& d) {
-    page_.dayGod = PhraseJoin::join(
+    t_.dayGod = PhraseJoin::join(
         {term(d.dayGod.name), term(almanac::twelvegods::ecliptic(d.dayGod))}, u" ");
-    page_.dayGodYellow = d.dayGod.yellow;
-    page_.HourGod.resize(k_double_hours);
-    page_.HourGodYellow.resize(k_double_hours);
-    for (int k = 0; k < k_double_hours; ++k) {
-        const almanac::twelvegods::God& god = d.hours[std::size_t(k)].god;
-        page_.HourGod[k] = term(god.name);
-        page_.HourGodYellow[k] = god.yellow;
-    }
-    page_.nineStars = TermLookup::label(QT_TRANSLATE_NOOP("Term", "年%1 月%2 日%3"))
-                          .arg(term(d.nineStarYear), term(d.nineStarMonth),
-                               d.nineStarDay.empty() ? u"—"_s : term(d.nineStarDay));
-    page_.seasonPeriod = d.seasonPeriod
-                             ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1第%2天"))
-                                   .arg(term(d.seasonPeriod->name), number(d.seasonPeriod->day))
-                             : QString();
-    page_.pentad = translated(d.pentad);
-    page_.moonPhase = d.moonPhase ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1 · 下一個%2 %3"))
-                                        .arg(term(d.moonPhase->name), term(d.moonPhase->nextName),
-                                             AppCulture::generalDateTime(d.moonPhase->nextAt))
-                                  : QString();
+    t_.dayGodYellow = d.dayGod.yellow;
+    t_.nineStars = TermLookup::label(QT_TRANSLATE_NOOP("Term", "年%1 月%2 日%3"))
+                       .arg(term(d.nineStarYear), term(d.nineStarMonth),
+                            d.nineStarDay.empty() ? u"—"_s : term(d.nineStarDay));
+    t_.seasonPeriod = d.seasonPeriod
+                          ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1第%2天"))
+                                .arg(term(d.seasonPeriod->name), number(d.seasonPeriod->day))
+                          : QString();
+    t_.pentad = translated(d.pentad);
+    t_.moonPhase = d.moonPhase ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "%1 · 下一個%2 %3"))
+                                     .arg(term(d.moonPhase->name), term(d.moonPhase->nextName),
+                                          AppCulture::generalDateTime(d.moonPhase->nextAt))
+                               : QString();
     std::string voidBranches(almanac::names::at(almanac::names::k_branches, d.voidBranches[0]));
     voidBranches += almanac::names::at(almanac::names::k_branches, d.voidBranches[1]);
-    page_.xunkong = pillar(voidBranches);
-    page_.taisui = term(d.taiSuiDirection);
+    t_.voidBranches = pillar(voidBranches);
+    t_.taiSui = term(d.taiSuiDirection);
 }
 
 void DayPageComposer::composeSolarTerms(const almanac::Day& d) {
-    page_.lastsolar = solarTermLine(d.lastTerm, d.moment);
-    page_.nextsolar = solarTermLine(d.nextTerm, d.moment);
-}
-
-void DayPageComposer::copyShareTwins() {
-    page_.sharewesterndate = page_.westerndate;
-    page_.sharewesterndate2 = page_.westerndate2;
-    page_.sharewesterndate3 = page_.westerndate3;
-    page_.sharewesterndate3Color = page_.westerndate3Color;
-    page_.sharechinesedate = page_.chinesedate;
-    page_.sharesuitable = page_.suitable;
-    page_.sharenotsuitable = page_.notsuitable;
-    page_.shareGoodGod = page_.GoodGod;
-    page_.shareBadGod = page_.BadGod;
-    page_.sharedaywarning = page_.daywarning;
-    page_.sharesuitableTerms = page_.suitableTerms;
-    page_.sharenotsuitableTerms = page_.notsuitableTerms;
-    page_.shareGoodGodTerms = page_.GoodGodTerms;
-    page_.shareBadGodTerms = page_.BadGodTerms;
-    page_.shareConstruct = page_.Construct;
-    page_.shareChung = page_.Chung;
-    page_.shareHappyGod = page_.HappyGod;
-    page_.shareBaby = page_.Baby;
-    page_.sharetwentyeightstar = page_.twentyeightstar;
-    page_.shareanimalimage = page_.animalimage;
-    page_.shareTime = page_.Time;
-    page_.shareTimeGood = page_.TimeGood;
-    page_.shareTimeKind = page_.TimeKind;
+    t_.lastTerm = solarTermLine(d.lastTerm, d.moment);
+    t_.nextTerm = solarTermLine(d.nextTerm, d.moment);
 }

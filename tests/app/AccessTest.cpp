@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(animal->text(QAccessible::Name), u"龍日"_s);
         QAccessibleInterface* si = QAccessible::queryAccessibleInterface(item(u"hour5"_s));
         QVERIFY(si);
-        QCOMPARE(si->text(QAccessible::Name), page->page().TimeName[5]);
+        QCOMPARE(si->text(QAccessible::Name), page->day().hours[5].accessibleName);
         QVERIFY(si->text(QAccessible::Name).contains(u"09–11"_s));
         QCOMPARE(si->text(QAccessible::Description), u"現在"_s);
         QCOMPARE(

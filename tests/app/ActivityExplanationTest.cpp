@@ -18,10 +18,10 @@ class ActivityExplanationTest : public QObject {
     Q_OBJECT
 
 private:
-    const DayPageElements& show(LocalDateTime day) {
+    const DayPageTexts& show(LocalDateTime day) {
         ChineseCalendarController::currentdate = day;
         page->UpdateUIdisplay();
-        return page->page();
+        return page->day();
     }
 
     std::unique_ptr<ChineseCalendarController> page;
@@ -44,25 +44,25 @@ private slots:
 };
 
 void ActivityExplanationTest::activitiesAreTheListsOneByOne() {
-    const DayPageElements& p = show(civil(2024, 2, 10));
+    const DayPageTexts& p = show(civil(2024, 2, 10));
     QCOMPARE(p.suitableIds,
              QList<int>({int(almanac::Activity::trade), int(almanac::Activity::fillholes)}));
     QCOMPARE(p.suitableNames, QStringList({u"開市 · 交易 · 立契"_s, u"補垣 · 塞穴 · 填坑"_s}));
     QCOMPARE(p.suitableNames.join(u" · "_s).split(u" · "_s), p.suitableTerms);
-    QCOMPARE(p.notsuitableIds,
+    QCOMPARE(p.unsuitableIds,
              QList<int>({int(almanac::Activity::work), int(almanac::Activity::ask_name),
                          int(almanac::Activity::pray)}));
-    QCOMPARE(p.notsuitableNames.join(u" · "_s).split(u" · "_s), p.notsuitableTerms);
+    QCOMPARE(p.unsuitableNames.join(u" · "_s).split(u" · "_s), p.unsuitableTerms);
 }
 
 void ActivityExplanationTest::aWarnedDayHasNoSuitableActivityToTap() {
     // 月破: breaking down scores 3, but the warning takes the list's place.
-    const DayPageElements& p = show(civil(2024, 1, 8));
-    QCOMPARE(p.suitable, u"日值月破 大事勿用"_s);
+    const DayPageTexts& p = show(civil(2024, 1, 8));
+    QCOMPARE(p.suitableTerms, QStringList{u"日值月破 大事勿用"_s});
     QVERIFY(p.suitableIds.isEmpty());
     QVERIFY(p.suitableNames.isEmpty());
-    QCOMPARE(p.notsuitableNames.join(u" · "_s).split(u" · "_s), p.notsuitableTerms);
-    QCOMPARE(p.notsuitableIds.size(), p.notsuitableNames.size());
+    QCOMPARE(p.unsuitableNames.join(u" · "_s).split(u" · "_s), p.unsuitableTerms);
+    QCOMPARE(p.unsuitableIds.size(), p.unsuitableNames.size());
 }
 
 void ActivityExplanationTest::explanation_data() {

@@ -2,11 +2,15 @@
 #include "daypage/ChineseCalendarController.h"
 #include "localization/LanguageLoader.h"
 #include "localization/TermLookup.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 
 #include "adapter/ChineseCalendarConvert.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -19,10 +23,31 @@ class DayPageTest : public QObject {
     Q_OBJECT
 
 private:
-    const DayPageElements& show(LocalDateTime day) {
+    const DayPageTexts& show(LocalDateTime day) {
         ChineseCalendarController::currentdate = day;
         page->UpdateUIdisplay();
-        return page->page();
+        return page->day();
+    }
+    // What QML reads under `element`: a member of the page's day, a role of
+    // its hours ("hours.luck", each hour's joined by |) or a property of the
+    // page.
+    QString shown(const QByteArray& element) const {
+        if (element.startsWith("hours.")) {
+            const DoubleHourModel& hours = *page->hours();
+            const int role = hours.roleNames().key(element.mid(6), -1);
+            QStringList each;
+            for (int row = 0; row < hours.rowCount(); ++row)
+                each += hours.index(row).data(role).toString();
+            return each.join(u'|');
+        }
+        const QMetaObject& day = DayPageTexts::staticMetaObject;
+        const int index = day.indexOfProperty(element.constData());
+        const QVariant value = index >= 0 ? day.property(index).readOnGadget(&page->day())
+                                          : page->property(element.constData());
+        if (!value.isValid())
+            return u"no element "_s + QString::fromLatin1(element);
+        return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u'|')
+                                                        : value.toString();
     }
 
     std::unique_ptr<ChineseCalendarController> page;
@@ -39,8 +64,9 @@ private slots:
     void datePickingFactsOfTwoDays();
     void doubleHoursRunFromZiToHai_data();
     void doubleHoursRunFromZiToHai();
-    void sundayIsRedOnPageAndTwin();
-    void listsAreSingleSpacedWords();
+    void hoursModelOfTheNewYear();
+    void sundayIsRed();
+    void listsAreTermByTerm();
     void dayWarningReplacesTheSuitableList();
     void lastSolarTermCountsWholeDays();
     void solarTermLineOfTheWorkedExample();
@@ -54,16 +80,13 @@ private slots:
 
 void DayPageTest::dateHeadOfLunarNewYear() {
     for (const LocalDateTime day : {civil(2024, 2, 10), civil(2024, 2, 10, 23, 59)}) {
-        const DayPageElements& p = show(day);
-        QCOMPARE(p.westerndate, u"2024年2月"_s);
-        QCOMPARE(p.westerndate2, u"星期六"_s);
-        QCOMPARE(p.westerndate3, u"10"_s);
-        QCOMPARE(p.westerndate3Color, QColor::fromRgbF(0, 0, 0, 1));
-        QCOMPARE(p.skyearthdate, u"甲辰年\n丙寅月\n甲辰日"_s);
-        QCOMPARE(p.shareskyearthdate, u"甲辰年丙寅月甲辰日"_s);
-        QCOMPARE(p.sharewesterndate, p.westerndate);
-        QCOMPARE(p.sharewesterndate2, p.westerndate2);
-        QCOMPARE(p.sharewesterndate3, p.westerndate3);
+        const DayPageTexts& p = show(day);
+        QCOMPARE(p.yearMonth, u"2024年2月"_s);
+        QCOMPARE(p.weekday, u"星期六"_s);
+        QCOMPARE(p.dayNumber, u"10"_s);
+        QCOMPARE(p.dayNumberColor, QColor::fromRgbF(0, 0, 0, 1));
+        QCOMPARE(p.pillars, u"甲辰年\n丙寅月\n甲辰日"_s);
+        QCOMPARE(p.pillarsLine, u"甲辰年丙寅月甲辰日"_s);
     }
 }
 
@@ -84,31 +107,24 @@ void DayPageTest::chineseDateNamesBothAnimalsBeforeNewYear() {
     QFETCH(LocalDateTime, day);
     QFETCH(QString, chinesedate);
     QFETCH(QUrl, animalimage);
-    const DayPageElements& p = show(day);
-    QCOMPARE(p.chinesedate, chinesedate);
-    QCOMPARE(p.sharechinesedate, chinesedate);
-    QCOMPARE(p.animalimage, animalimage);
-    QCOMPARE(p.shareanimalimage, animalimage);
+    const DayPageTexts& p = show(day);
+    QCOMPARE(p.lunarDate, chinesedate);
+    QCOMPARE(p.animalPicture, animalimage);
 }
 
 void DayPageTest::dayFactsOfAJiaChenDay() {
-    const DayPageElements& p = show(civil(2024, 2, 10));
-    QCOMPARE(p.Chung, u"龍日\n沖狗煞南\n(沖戊戌)"_s);
-    QCOMPARE(p.animalcaption, u"龍日"_s);
-    QVERIFY2(p.HappyGod.startsWith(u"喜神"_s) && p.HappyGod.contains(u"\n財神"_s) &&
-                 p.HappyGod.contains(u"\n福神"_s),
-             qPrintable(p.HappyGod));
-    QCOMPARE(p.Baby.count(u' '), 2);
-    QVERIFY(p.twentyeightstar.endsWith(u"日"_s));
-    QCOMPARE(p.banjoe.count(u'\n'), 1);
-    QVERIFY(p.banjoe.startsWith(u"甲不開倉"_s));
-    QCOMPARE(p.naing, u"甲辰乙巳覆燈火"_s);
-    QVERIFY(!p.Construct.isEmpty());
-    QCOMPARE(p.shareConstruct, p.Construct);
-    QCOMPARE(p.shareChung, p.Chung);
-    QCOMPARE(p.shareHappyGod, p.HappyGod);
-    QCOMPARE(p.shareBaby, p.Baby);
-    QCOMPARE(p.sharetwentyeightstar, p.twentyeightstar);
+    const DayPageTexts& p = show(civil(2024, 2, 10));
+    QCOMPARE(p.clash, u"龍日\n沖狗煞南\n(沖戊戌)"_s);
+    QCOMPARE(p.animalCaption, u"龍日"_s);
+    QVERIFY2(p.godDirections.startsWith(u"喜神"_s) && p.godDirections.contains(u"\n財神"_s) &&
+                 p.godDirections.contains(u"\n福神"_s),
+             qPrintable(p.godDirections));
+    QCOMPARE(p.foetusGod.count(u' '), 2);
+    QVERIFY(p.mansion.endsWith(u"日"_s));
+    QCOMPARE(p.pengZu.count(u'\n'), 1);
+    QVERIFY(p.pengZu.startsWith(u"甲不開倉"_s));
+    QCOMPARE(p.naYin, u"甲辰乙巳覆燈火"_s);
+    QVERIFY(!p.construct.isEmpty());
 
     BracketTranslator language;
     QCoreApplication::installTranslator(&language);
@@ -116,13 +132,13 @@ void DayPageTest::dayFactsOfAJiaChenDay() {
     QCoreApplication::removeTranslator(&language);
     // Every piece is looked up, and pieces outside Chinese are spaced, the
     // word and its unit without a break.
-    QCOMPARE(page->page().Chung, u"<龍>\u00A0<日>\n<沖>\u00A0<狗>, <煞南>\n(<沖>\u00A0<戊><戌>)"_s);
-    QVERIFY(page->page().HappyGod.startsWith(u"<喜神>: <"_s));
-    QCOMPARE(page->page().animalcaption, u"<龍>\u00A0<日>"_s);
-    QCOMPARE(page->page().TimeName.first(), u"<甲><子>, 23–01, <吉>"_s);
+    QCOMPARE(page->day().clash, u"<龍>\u00A0<日>\n<沖>\u00A0<狗>, <煞南>\n(<沖>\u00A0<戊><戌>)"_s);
+    QVERIFY(page->day().godDirections.startsWith(u"<喜神>: <"_s));
+    QCOMPARE(page->day().animalCaption, u"<龍>\u00A0<日>"_s);
+    QCOMPARE(page->day().hours.front().accessibleName, u"<甲><子>, 23–01, <吉>"_s);
 
     // The 戊戌 day of 立春 2024: wood, as the NaYin table's balance has it.
-    QCOMPARE(show(civil(2024, 2, 4)).naing, u"戊戌己亥平地木"_s);
+    QCOMPARE(show(civil(2024, 2, 4)).naYin, u"戊戌己亥平地木"_s);
 }
 
 void DayPageTest::datePickingFactsOfTwoDays_data() {
@@ -162,14 +178,21 @@ void DayPageTest::datePickingFactsOfTwoDays() {
     QFETCH(bool, yellow);
     QFETCH(QString, hourGods);
     QFETCH(QStringList, section);
-    const DayPageElements& p = show(day);
+    const DayPageTexts& p = show(day);
     QCOMPARE(p.dayGod, dayGod);
     QCOMPARE(p.dayGodYellow, yellow);
-    QCOMPARE(p.HourGod.join(u'|'), hourGods);
-    QCOMPARE(p.HourGodYellow, (QList<bool>{false, false, true, false, true, true, false, false,
-                                           true, true, false, true}));
-    QCOMPARE((QStringList{p.nineStars, p.seasonPeriod, p.pentad, p.moonPhase, p.xunkong, p.taisui}),
-             section);
+    QStringList gods;
+    QList<bool> yellowHours;
+    for (const DoubleHourTexts& hour : p.hours) {
+        gods += hour.god;
+        yellowHours += hour.godYellow;
+    }
+    QCOMPARE(gods.join(u'|'), hourGods);
+    QCOMPARE(yellowHours, (QList<bool>{false, false, true, false, true, true, false, false, true,
+                                       true, false, true}));
+    QCOMPARE(
+        (QStringList{p.nineStars, p.seasonPeriod, p.pentad, p.moonPhase, p.voidBranches, p.taiSui}),
+        section);
     // A day outside every counted period leaves its row empty.
     QCOMPARE(show(civil(2024, 10, 1)).seasonPeriod, QString());
 }
@@ -184,93 +207,147 @@ void DayPageTest::doubleHoursRunFromZiToHai_data() {
 void DayPageTest::doubleHoursRunFromZiToHai() {
     QFETCH(LocalDateTime, day);
     ChineseCalendarConvert::setDate(civil(2030, 7, 1, 5));
-    const DayPageElements& p = show(day);
+    const DayPageTexts& p = show(day);
     // The page reads its own day: the class-level engine stays where another
     // screen left it.
     QCOMPARE(ChineseCalendarConvert::currentdate, civil(2030, 7, 1, 5));
     QCOMPARE(ChineseCalendarConvert::hour.branch, 3);
     const QString branches = u"子丑寅卯辰巳午未申酉戌亥"_s;
-    QCOMPARE(p.Time.size(), 12);
-    QCOMPARE(p.TimeGood.size(), 12);
     // On a 甲 day the 子 hour is 甲子 and the 亥 hour 乙亥.
-    QCOMPARE(p.Time.first(), u"甲\n子"_s);
-    QCOMPARE(p.Time.last(), u"乙\n亥"_s);
-    for (int k = 0; k < 12; ++k) {
-        QCOMPARE(p.Time[k].size(), 3);
-        QCOMPARE(p.Time[k].back(), branches[k]);
-        QVERIFY2(QStringList({u"吉"_s, u"凶"_s, u"平"_s}).contains(p.TimeGood[k]),
-                 qPrintable(p.TimeGood[k]));
+    QCOMPARE(p.hours.front().pillar, u"甲\n子"_s);
+    QCOMPARE(p.hours.back().pillar, u"乙\n亥"_s);
+    QStringList spans;
+    for (std::size_t k = 0; k < p.hours.size(); ++k) {
+        const DoubleHourTexts& hour = p.hours[k];
+        QCOMPARE(hour.pillar.size(), 3);
+        QCOMPARE(hour.pillar.back(), branches[qsizetype(k)]);
+        QVERIFY2(QStringList({u"吉"_s, u"凶"_s, u"平"_s}).contains(hour.luck),
+                 qPrintable(hour.luck));
+        spans += hour.span;
     }
-    QCOMPARE(p.shareTime, p.Time);
-    QCOMPARE(p.shareTimeGood, p.TimeGood);
     // Each hour's clock span, and the hour told as one item.
-    QCOMPARE(p.TimeSpan,
+    QCOMPARE(spans,
              (QStringList{u"23–01"_s, u"01–03"_s, u"03–05"_s, u"05–07"_s, u"07–09"_s, u"09–11"_s,
                           u"11–13"_s, u"13–15"_s, u"15–17"_s, u"17–19"_s, u"19–21"_s, u"21–23"_s}));
-    QCOMPARE(p.TimeName.first(), u"甲子 23–01 "_s + p.TimeGood.first());
-    QCOMPARE(p.TimeName.last(), u"乙亥 21–23 "_s + p.TimeGood.last());
+    QCOMPARE(p.hours.front().accessibleName, u"甲子 23–01 "_s + p.hours.front().luck);
+    QCOMPARE(p.hours.back().accessibleName, u"乙亥 21–23 "_s + p.hours.back().luck);
 }
 
-void DayPageTest::sundayIsRedOnPageAndTwin() {
+// The hours as the page's cells read them: a sound model, through a change
+// of the hour of now and of the day, with each role of 2024-02-10's hours.
+void DayPageTest::hoursModelOfTheNewYear() {
+    const auto unpin = qScopeGuard([] { Clock::pin(std::nullopt); });
+    Clock::pin(civil(2024, 2, 10, 9, 30));
+    DoubleHourModel& hours = *page->hours();
+    QAbstractItemModelTester tester(&hours, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    show(civil(2024, 2, 10, 8));
+    QCOMPARE(hours.rowCount(), 12);
+    const auto column = [&](DoubleHourModel::Role role) {
+        QStringList values;
+        for (int row = 0; row < hours.rowCount(); ++row)
+            values += hours.index(row).data(role).toString();
+        return values.join(u'|');
+    };
+    QCOMPARE(
+        column(DoubleHourModel::PillarRole),
+        u"甲\n子|乙\n丑|丙\n寅|丁\n卯|戊\n辰|己\n巳|庚\n午|辛\n未|壬\n申|癸\n酉|甲\n戌|乙\n亥"_s);
+    QCOMPARE(column(DoubleHourModel::SpanRole),
+             u"23–01|01–03|03–05|05–07|07–09|09–11|11–13|13–15|15–17|17–19|19–21|21–23"_s);
+    QCOMPARE(column(DoubleHourModel::LuckRole), u"吉|吉|吉|平|平|吉|凶|吉|吉|平|凶|平"_s);
+    QList<int> kinds;
+    for (int row = 0; row < hours.rowCount(); ++row)
+        kinds += hours.index(row).data(DoubleHourModel::LuckKindRole).toInt();
+    constexpr int lucky = HourKind::LuckyHour, unlucky = HourKind::UnluckyHour,
+                  neutral = HourKind::NeutralHour;
+    QCOMPARE(kinds, (QList<int>{lucky, lucky, lucky, neutral, neutral, lucky, unlucky, lucky, lucky,
+                                neutral, unlucky, neutral}));
+    QCOMPARE(column(DoubleHourModel::GodRole),
+             u"天牢|玄武|司命|勾陳|青龍|明堂|天刑|朱雀|金匱|天德|白虎|玉堂"_s);
+    QCOMPARE(column(DoubleHourModel::GodYellowRole),
+             u"false|false|true|false|true|true|false|false|true|true|false|true"_s);
+    QCOMPARE(column(DoubleHourModel::AccessibleNameRole).split(u'|').first(), u"甲子 23–01 吉"_s);
+    QCOMPARE(column(DoubleHourModel::AccessibleNameRole).split(u'|').last(), u"乙亥 21–23 平"_s);
+    // 09:30 is in 巳, the sixth hour.
+    QCOMPARE(column(DoubleHourModel::CurrentRole),
+             u"false|false|false|false|false|true|false|false|false|false|false|false"_s);
+
+    // The next hour of now: its row and the one before change, no other.
+    QSignalSpy changed(&hours, &QAbstractItemModel::dataChanged);
+    Clock::pin(civil(2024, 2, 10, 11, 0));
+    page->followClock();
+    QList<int> rows;
+    for (const QList<QVariant>& signal : changed) {
+        const auto first = signal[0].value<QModelIndex>(), last = signal[1].value<QModelIndex>();
+        QCOMPARE(first, last);
+        QCOMPARE(signal[2].value<QList<int>>(), QList<int>{DoubleHourModel::CurrentRole});
+        rows += first.row();
+    }
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, (QList<int>{5, 6}));
+    QVERIFY(hours.index(6).data(DoubleHourModel::CurrentRole).toBool());
+
+    // Another day, 乙巳: every row shows it, and none of its hours is now.
+    changed.clear();
+    show(civil(2024, 2, 11, 8));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(hours.index(0).data(DoubleHourModel::PillarRole).toString(), u"丙\n子"_s);
+    QVERIFY(!column(DoubleHourModel::CurrentRole).contains(u"true"_s));
+}
+
+void DayPageTest::sundayIsRed() {
     const QColor red = QColor::fromRgbF(1, 0, 0, 1);
     const QColor black = QColor::fromRgbF(0, 0, 0, 1);
-    const DayPageElements& sunday = show(civil(2024, 2, 11));
-    QCOMPARE(sunday.westerndate2, u"星期日"_s);
-    QCOMPARE(sunday.westerndate3Color, red);
-    QCOMPARE(sunday.sharewesterndate3Color, red);
-    const DayPageElements& monday = show(civil(2024, 2, 12));
-    QCOMPARE(monday.westerndate2, u"星期一"_s);
-    QCOMPARE(monday.westerndate3Color, black);
-    QCOMPARE(monday.sharewesterndate3Color, black);
+    const DayPageTexts& sunday = show(civil(2024, 2, 11));
+    QCOMPARE(sunday.weekday, u"星期日"_s);
+    QCOMPARE(sunday.dayNumberColor, red);
+    const DayPageTexts& monday = show(civil(2024, 2, 12));
+    QCOMPARE(monday.weekday, u"星期一"_s);
+    QCOMPARE(monday.dayNumberColor, black);
 }
 
-void DayPageTest::listsAreSingleSpacedWords() {
-    const DayPageElements& p = show(civil(2024, 2, 10));
-    QCOMPARE(p.suitable, u"開市 交易 立契 補垣 塞穴 填坑"_s);
-    QCOMPARE(p.notsuitable, u"赴任 結婚姻 納釆問名 祭祀"_s);
-    QCOMPARE(p.GoodGod, u"天巫"_s);
-    QCOMPARE(p.BadGod, u"天狗 九空 厭對"_s);
-    QCOMPARE(p.sharesuitable, p.suitable);
-    QCOMPARE(p.sharenotsuitable, p.notsuitable);
-    QCOMPARE(p.shareGoodGod, p.GoodGod);
-    QCOMPARE(p.shareBadGod, p.BadGod);
+void DayPageTest::listsAreTermByTerm() {
+    const DayPageTexts& p = show(civil(2024, 2, 10));
+    QCOMPARE(p.suitableTerms,
+             (QStringList{u"開市"_s, u"交易"_s, u"立契"_s, u"補垣"_s, u"塞穴"_s, u"填坑"_s}));
+    QCOMPARE(p.unsuitableTerms, (QStringList{u"赴任"_s, u"結婚姻"_s, u"納釆問名"_s, u"祭祀"_s}));
+    QCOMPARE(p.goodSpirits, QStringList{u"天巫"_s});
+    QCOMPARE(p.badSpirits, (QStringList{u"天狗"_s, u"九空"_s, u"厭對"_s}));
 }
 
 // 2031-03-06 is both 上朔 and 歲破: the first warning in order wins.
 void DayPageTest::dayWarningReplacesTheSuitableList() {
     BracketTranslator language;
     QCoreApplication::installTranslator(&language);
-    const DayPageElements& p = show(civil(2031, 3, 6));
+    const DayPageTexts& p = show(civil(2031, 3, 6));
     QCoreApplication::removeTranslator(&language);
-    QCOMPARE(p.suitable, u"<日值上朔 諸事不宜>"_s);
-    QCOMPARE(p.sharesuitable, p.suitable);
     // Told apart from a list, so that the page can show it as a warning.
-    QCOMPARE(p.daywarning, p.suitable);
-    QCOMPARE(p.sharedaywarning, p.suitable);
-    QVERIFY2(p.notsuitable.startsWith(u"<開市> <交易> <立契> "_s), qPrintable(p.notsuitable));
-    QVERIFY2(p.BadGod.contains(u"<上朔> <歲破>"_s), qPrintable(p.BadGod));
-    QCOMPARE(p.GoodGod, u""_s);
+    QCOMPARE(p.warning, u"<日值上朔 諸事不宜>"_s);
+    QCOMPARE(p.suitableTerms, QStringList{p.warning});
+    QCOMPARE(p.unsuitableTerms.mid(0, 3), (QStringList{u"<開市>"_s, u"<交易>"_s, u"<立契>"_s}));
+    QVERIFY2(p.badSpirits.join(u' ').contains(u"<上朔> <歲破>"_s),
+             qPrintable(p.badSpirits.join(u' ')));
+    QCOMPARE(p.goodSpirits, QStringList());
     // The next day without a warning shows its list again.
-    const DayPageElements& plain = show(civil(2024, 2, 10));
-    QCOMPARE(plain.daywarning, QString());
-    QCOMPARE(plain.sharedaywarning, QString());
+    const DayPageTexts& plain = show(civil(2024, 2, 10));
+    QCOMPARE(plain.warning, QString());
+    QCOMPARE(plain.suitableTerms.size(), 6);
 }
 
 void DayPageTest::lastSolarTermCountsWholeDays() {
-    const DayPageElements& p = show(civil(2024, 2, 10));
-    QVERIFY2(p.lastsolar.startsWith(u"立春 2/4/2024 "_s), qPrintable(p.lastsolar));
-    QVERIFY2(p.lastsolar.endsWith(u"PM(5天)"_s), qPrintable(p.lastsolar));
-    QVERIFY2(p.nextsolar.startsWith(u"雨水 2/19/2024 "_s), qPrintable(p.nextsolar));
-    QVERIFY2(p.nextsolar.endsWith(u"(9天)"_s), qPrintable(p.nextsolar));
+    const DayPageTexts& p = show(civil(2024, 2, 10));
+    QVERIFY2(p.lastTerm.startsWith(u"立春 2/4/2024 "_s), qPrintable(p.lastTerm));
+    QVERIFY2(p.lastTerm.endsWith(u"PM(5天)"_s), qPrintable(p.lastTerm));
+    QVERIFY2(p.nextTerm.startsWith(u"雨水 2/19/2024 "_s), qPrintable(p.nextTerm));
+    QVERIFY2(p.nextTerm.endsWith(u"(9天)"_s), qPrintable(p.nextTerm));
 }
 
 void DayPageTest::solarTermLineOfTheWorkedExample() {
     SolarTermFixture table([](QString text) {
         return text.replace(u"2\t2024\t2\t4\t16\t27\t8\n"_s, u"2\t2024\t2\t4\t16\t27\t0\n"_s);
     });
-    QCOMPARE(show(civil(2024, 2, 10)).lastsolar, u"立春 2/4/2024 4:27:00 PM(5天)"_s);
+    QCOMPARE(show(civil(2024, 2, 10)).lastTerm, u"立春 2/4/2024 4:27:00 PM(5天)"_s);
     // By 23:59 on the 10th six whole days have passed since the term.
-    QCOMPARE(show(civil(2024, 2, 10, 23, 59)).lastsolar, u"立春 2/4/2024 4:27:00 PM(6天)"_s);
+    QCOMPARE(show(civil(2024, 2, 10, 23, 59)).lastTerm, u"立春 2/4/2024 4:27:00 PM(6天)"_s);
 }
 
 void DayPageTest::missingSolarTermShowsNoInfo() {
@@ -286,9 +363,9 @@ void DayPageTest::missingSolarTermShowsNoInfo() {
     const QString expected = u"未有節氣資料 1/1/0001 12:00:00 AM(%1天)"_s.arg(days);
     Log::install(); // the engine's lines go to the app's log, as at the app's start
     LogCapture log;
-    const DayPageElements& p = show(day);
-    QCOMPARE(p.lastsolar, expected);
-    QCOMPARE(p.nextsolar, expected);
+    const DayPageTexts& p = show(day);
+    QCOMPARE(p.lastTerm, expected);
+    QCOMPARE(p.nextTerm, expected);
     // A table that is not whole is an error in the log, once.
     QCOMPARE(log.lines().filter(u"is not whole: term 0 of 2024 is missing"_s).size(), 1);
     show(civil(2024, 6, 2));
@@ -298,19 +375,19 @@ void DayPageTest::missingSolarTermShowsNoInfo() {
 void DayPageTest::termsGoThroughTheLookup() {
     BracketTranslator language;
     QCoreApplication::installTranslator(&language);
-    const DayPageElements& p = show(civil(2024, 2, 10));
+    const DayPageTexts& p = show(civil(2024, 2, 10));
     QCoreApplication::removeTranslator(&language);
-    QCOMPARE(p.skyearthdate, u"<甲><辰>\u00A0<年>\n<丙><寅>\u00A0<月>\n<甲><辰>\u00A0<日>"_s);
-    QCOMPARE(p.westerndate, u"2024 <年> <2月>"_s);
-    QCOMPARE(p.westerndate2, u"<星期六>"_s);
-    QCOMPARE(p.Time.first(), u"<甲>\n<子>"_s);
-    QVERIFY2(p.lastsolar.endsWith(u"(5\u00A0<天>)"_s), qPrintable(p.lastsolar));
-    QVERIFY2(p.lastsolar.startsWith(u"<立春> "_s), qPrintable(p.lastsolar));
-    QCOMPARE(p.constell, u"<水瓶座>"_s);
+    QCOMPARE(p.pillars, u"<甲><辰>\u00A0<年>\n<丙><寅>\u00A0<月>\n<甲><辰>\u00A0<日>"_s);
+    QCOMPARE(p.yearMonth, u"2024 <年> <2月>"_s);
+    QCOMPARE(p.weekday, u"<星期六>"_s);
+    QCOMPARE(p.hours.front().pillar, u"<甲>\n<子>"_s);
+    QVERIFY2(p.lastTerm.endsWith(u"(5\u00A0<天>)"_s), qPrintable(p.lastTerm));
+    QVERIFY2(p.lastTerm.startsWith(u"<立春> "_s), qPrintable(p.lastTerm));
+    QCOMPARE(p.westernSign, u"<水瓶座>"_s);
 }
 
-// A few elements of 2024-02-10 in each language: the words change, the
-// numbers and the date formats do not. A word and its unit, and a term of
+// A few elements of 2024-02-10 in each language, by the names QML binds: the
+// words change, the numbers and the date formats do not. A word and its unit, and a term of
 // several words, are held together by non-breaking spaces (shown as _ here).
 void DayPageTest::pageReadsInEachLanguage_data() {
     QTest::addColumn<QString>("language");
@@ -320,54 +397,65 @@ void DayPageTest::pageReadsInEachLanguage_data() {
         QTest::addRow("%s %s", language, element)
             << QString::fromLatin1(language) << QByteArray(element) << shown;
     };
-    row("en", "westerndate", u"2024 · February"_s);
-    row("en", "westerndate2", u"Saturday"_s);
-    row("en", "chinesedate", u"JiaChen_year (Dragon) 1st_month, day_1"_s);
-    row("en", "skyearthdate", u"JiaChen_year\nBingYin_month\nJiaChen_day"_s);
-    row("en", "shareskyearthdate", u"JiaChen_year, BingYin_month, JiaChen_day"_s);
+    row("en", "yearMonth", u"2024 · February"_s);
+    row("en", "weekday", u"Saturday"_s);
+    row("en", "lunarDate", u"JiaChen_year (Dragon) 1st_month, day_1"_s);
+    row("en", "pillars", u"JiaChen_year\nBingYin_month\nJiaChen_day"_s);
+    row("en", "pillarsLine", u"JiaChen_year, BingYin_month, JiaChen_day"_s);
     row("en", "suitableTerms",
         u"Open for business|Trade|Sign contracts|Mend walls|"
         u"Stop up holes|Fill in pits"_s);
-    row("en", "BadGodTerms", u"Heavenly Dog|Nine Voids|Opposite Loathing"_s);
-    row("en", "Construct", u"Full_day"_s);
-    row("en", "Chung", u"Dragon_day\nClash_Dog, Sha_South\n(Clash_WuXu)"_s);
-    row("en", "HappyGod",
+    row("en", "badSpirits", u"Heavenly Dog|Nine Voids|Opposite Loathing"_s);
+    row("en", "construct", u"Full_day"_s);
+    row("en", "clash", u"Dragon_day\nClash_Dog, Sha_South\n(Clash_WuXu)"_s);
+    row("en", "godDirections",
         u"God_of_Joy: Northeast\nGod_of_Wealth: Northeast\n"
         u"God_of_Fortune: North"_s);
-    row("en", "twentyeightstar", u"Root_day"_s);
-    row("en", "lastsolar", u"Start_of_Spring 2/4/2024 4:27:08 PM(5_days)"_s);
-    row("en", "constell", u"Aquarius"_s);
-    row("en", "TimeGood",
+    row("en", "mansion", u"Root_day"_s);
+    row("en", "lastTerm", u"Start_of_Spring 2/4/2024 4:27:08 PM(5_days)"_s);
+    row("en", "westernSign", u"Aquarius"_s);
+    row("en", "hours.luck",
         u"Lucky|Lucky|Lucky|Neutral|Neutral|Lucky|Unlucky|Lucky|Lucky|"
         u"Neutral|Unlucky|Neutral"_s);
-    row("en", "CalDetailFavText", u"Save"_s);
+    row("en", "hours.god",
+        u"Heavenly_Prison|Black_Tortoise|Controller_of_Fate|Hook_Array|Azure_Dragon|Bright_Hall|"
+        u"Heavenly_Punishment|Vermilion_Bird|Golden_Casket|Heavenly_Virtue|White_Tiger|"
+        u"Jade_Hall"_s);
+    row("en", "saveText", u"Save"_s);
     row("en", "dayGod", u"Golden_Casket Yellow_Path"_s);
     row("en", "nineStars", u"year Three_Jade, month Five_Yellow, day Five_Yellow"_s);
     row("en", "seasonPeriod", u"sixth_nine, day 6"_s);
     row("en", "pentad", u"Hibernating insects stir"_s);
     row("en", "moonPhase", u"New_moon · next First_quarter 2/16/2024 11:00:57 PM"_s);
-    row("en", "xunkong", u"YinMao"_s);
-    row("en", "taisui", u"east-southeast"_s);
-    row("zh_CN", "westerndate", u"2024年2月"_s);
-    row("zh_CN", "westerndate2", u"星期六"_s);
-    row("zh_CN", "chinesedate", u"甲辰年(龙)正月初一"_s);
-    row("zh_CN", "notsuitableTerms", u"赴任|结婚姻|纳采问名|祭祀"_s);
-    row("zh_CN", "BadGodTerms", u"天狗|九空|厌对"_s);
-    row("zh_CN", "Chung", u"龙日\n冲狗煞南\n(冲戊戌)"_s);
-    row("zh_CN", "HappyGod", u"喜神东北\n财神东北\n福神北"_s);
-    row("zh_CN", "lastsolar", u"立春 2/4/2024 4:27:08 PM(5天)"_s);
-    row("zh_CN", "CalDetailFavText", u"保存"_s);
+    row("en", "voidBranches", u"YinMao"_s);
+    row("en", "taiSui", u"east-southeast"_s);
+    row("zh_CN", "yearMonth", u"2024年2月"_s);
+    row("zh_CN", "weekday", u"星期六"_s);
+    row("zh_CN", "lunarDate", u"甲辰年(龙)正月初一"_s);
+    row("zh_CN", "unsuitableTerms", u"赴任|结婚姻|纳采问名|祭祀"_s);
+    row("zh_CN", "badSpirits", u"天狗|九空|厌对"_s);
+    row("zh_CN", "clash", u"龙日\n冲狗煞南\n(冲戊戌)"_s);
+    row("zh_CN", "godDirections", u"喜神东北\n财神东北\n福神北"_s);
+    row("zh_CN", "lastTerm", u"立春 2/4/2024 4:27:08 PM(5天)"_s);
+    row("zh_CN", "hours.accessibleName",
+        u"甲子 23–01 吉|乙丑 01–03 吉|丙寅 03–05 吉|丁卯 05–07 平|戊辰 07–09 平|"
+        u"己巳 09–11 吉|庚午 11–13 凶|辛未 13–15 吉|壬申 15–17 吉|癸酉 17–19 平|"
+        u"甲戌 19–21 凶|乙亥 21–23 平"_s);
+    row("zh_CN", "saveText", u"保存"_s);
     row("zh_CN", "dayGod", u"金匮黄道"_s);
     row("zh_CN", "nineStars", u"年三碧 月五黄 日五黄"_s);
     row("zh_CN", "pentad", u"蛰虫始振"_s);
     row("zh_CN", "moonPhase", u"新月 · 下一个上弦 2/16/2024 11:00:57 PM"_s);
-    row("zh_TW", "westerndate", u"2024年2月"_s);
-    row("zh_TW", "chinesedate", u"甲辰年(龍)正月初一"_s);
-    row("zh_TW", "skyearthdate", u"甲辰年\n丙寅月\n甲辰日"_s);
-    row("zh_TW", "notsuitableTerms", u"赴任|結婚姻|納采問名|祭祀"_s);
-    row("zh_TW", "Chung", u"龍日\n沖狗煞南\n(沖戊戌)"_s);
-    row("zh_TW", "Baby", u"門 雞棲 內東"_s);
-    row("zh_TW", "CalDetailFavText", u"儲存"_s);
+    row("zh_TW", "yearMonth", u"2024年2月"_s);
+    row("zh_TW", "lunarDate", u"甲辰年(龍)正月初一"_s);
+    row("zh_TW", "pillars", u"甲辰年\n丙寅月\n甲辰日"_s);
+    row("zh_TW", "unsuitableTerms", u"赴任|結婚姻|納采問名|祭祀"_s);
+    row("zh_TW", "clash", u"龍日\n沖狗煞南\n(沖戊戌)"_s);
+    row("zh_TW", "foetusGod", u"門 雞棲 內東"_s);
+    row("zh_TW", "hours.pillar",
+        u"甲\n子|乙\n丑|丙\n寅|丁\n卯|戊\n辰|己\n巳|庚\n午|辛\n未|壬\n申|"
+        u"癸\n酉|甲\n戌|乙\n亥"_s);
+    row("zh_TW", "saveText", u"儲存"_s);
 }
 
 void DayPageTest::pageReadsInEachLanguage() {
@@ -376,29 +464,26 @@ void DayPageTest::pageReadsInEachLanguage() {
     QFETCH(QString, shown);
     LanguageLoader loader;
     QVERIFY(loader.install(language));
-    const DayPageElements& p = show(civil(2024, 2, 10, 9));
-    const QVariant value = p.property(element.constData());
-    QVERIFY(value.isValid());
-    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u'|')
-                                                                  : value.toString();
-    QCOMPARE(QString(text).replace(QChar::Nbsp, u'_'), shown);
+    show(civil(2024, 2, 10, 9));
+    QCOMPARE(this->shown(element).replace(QChar::Nbsp, u'_'), shown);
 }
 
 void DayPageTest::saveControlFollowsTheSavedDates() {
-    QCOMPARE(show(civil(2024, 2, 10)).CalDetailFavText, u"儲存"_s);
-    QCOMPARE(page->page().CalDetailFavIcon, page->NotFavouriteHeart);
+    show(civil(2024, 2, 10));
+    QCOMPARE(page->saveText(), u"儲存"_s);
+    QCOMPARE(page->saveIcon(), page->NotFavouriteHeart);
 
     SavedDays saved;
     page->setSavedDates(&saved);
     saved.days.push_back(civil(2024, 2, 10, 9, 30));
     page->UpdateUIdisplay();
-    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
-    QCOMPARE(page->page().CalDetailFavIcon, page->FavouriteHeart);
+    QCOMPARE(page->saveText(), u"已儲存"_s);
+    QCOMPARE(page->saveIcon(), page->FavouriteHeart);
 
     saved.days.clear();
     page->UpdateUIdisplay();
-    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
-    QCOMPARE(page->page().CalDetailFavIcon, page->NotFavouriteHeart);
+    QCOMPARE(page->saveText(), u"儲存"_s);
+    QCOMPARE(page->saveIcon(), page->NotFavouriteHeart);
 }
 
 void DayPageTest::scrollHintShowsUntilNearTheBottom() {

@@ -310,8 +310,8 @@ private slots:
                 texts.append(term->property("text").toString());
             return texts;
         };
-        QTRY_COMPARE(texts(), page->page().notsuitableNames);
-        QVERIFY2(page->page().notsuitableNames.join(u'|').contains(u' '),
+        QTRY_COMPARE(texts(), page->day().unsuitableNames);
+        QVERIFY2(page->day().unsuitableNames.join(u'|').contains(u' '),
                  "some English names of 2024-02-11 hold spaces");
         // Once the chips are laid out at the new width.
         const auto rows = [&] {
@@ -416,7 +416,7 @@ private slots:
         QQuickItem* warning = item(u"suitableWarning"_s);
         QTRY_VERIFY(warning->isVisible());
         QVERIFY(!item(u"suitable"_s)->isVisible());
-        QCOMPARE(shownItem(u"text"_s, page->page().daywarning, warning) != nullptr, true);
+        QCOMPARE(shownItem(u"text"_s, page->day().warning, warning) != nullptr, true);
 
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 25, 10));
         QTRY_VERIFY(!warning->isVisible());
@@ -553,7 +553,7 @@ private slots:
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
         tap(item(u"saveButton"_s));
-        QTRY_COMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+        QTRY_COMPARE(page->saveText(), u"已儲存"_s);
         tap(item(u"tabFavourites"_s));
         QTRY_COMPARE(page->winman->currentWindow(), u"Favourites"_s);
         QQuickItem* list = item(u"favouritesList"_s);
@@ -617,7 +617,7 @@ private slots:
         QTRY_COMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
         QCOMPARE(ChineseCalendarController::currentdate, first);
         QTRY_COMPARE(shownDayNumber(), QString::number(first.day()));
-        QCOMPARE(page->page().westerndate, u"%1年%2月"_s.arg(first.year()).arg(first.month()));
+        QCOMPARE(page->day().yearMonth, u"%1年%2月"_s.arg(first.year()).arg(first.month()));
     }
 
     // A tap on an activity of 宜 opens its explanation, which pauses the
@@ -666,7 +666,7 @@ private slots:
         QCOMPARE(sign->property("text").toString(), u"日期或有出入"_s);
         tap(sign);
         QTRY_VERIFY(popup->property("opened").toBool());
-        QCOMPARE(popup->property("text").toString(), page->page().uncertainText);
+        QCOMPARE(popup->property("text").toString(), page->day().uncertainText);
         QVERIFY(page->isModalPoped());
         closePopup();
         QVERIFY(!page->isModalPoped());
@@ -746,7 +746,7 @@ private slots:
         QCOMPARE(item(u"personName"_s)->property("text").toString(), u"小明"_s);
         // 甲辰 day of a 甲辰 year: clash 戊戌, ages 6 and 66.
         add(u"小明"_s, u"2018"_s);
-        QTRY_COMPARE(page->page().clashAlerts, QStringList{u"沖 小明 (2018 狗)"_s});
+        QTRY_COMPARE(page->clashAlerts(), QStringList{u"沖 小明 (2018 狗)"_s});
         QCOMPARE(item(u"personName"_s)->property("text").toString(), QString());
         QVERIFY(!item(u"personProblem"_s)->isVisible());
         tap(item(u"peopleDone"_s));
@@ -770,7 +770,7 @@ private slots:
         QTRY_COMPARE(SearchController::sc->clashChosen(), QList<bool>{false});
 
         Instances::get().peoplec()->remove(0);
-        QCOMPARE(page->page().clashAlerts, QStringList());
+        QCOMPARE(page->clashAlerts(), QStringList());
         tap(item(u"tabCalendarDetail"_s));
     }
 

@@ -73,8 +73,8 @@ void NavigationTest::daySteps() {
     page->UpdateUIdisplay();
     QVERIFY(QMetaObject::invokeMethod(page.get(), step.toUtf8().constData()));
     QCOMPARE(ChineseCalendarController::currentdate.toIsoString(), to.toIsoString());
-    QCOMPARE(page->page().westerndate, u"%1年%2月"_s.arg(to.year()).arg(to.month()));
-    QCOMPARE(page->page().westerndate3, QString::number(to.day()));
+    QCOMPARE(page->day().yearMonth, u"%1年%2月"_s.arg(to.year()).arg(to.month()));
+    QCOMPARE(page->day().dayNumber, QString::number(to.day()));
 }
 
 void NavigationTest::swipeAtTheEndsLogs_data() {
@@ -123,7 +123,7 @@ void NavigationTest::pickedDayOpensThePage() {
     page->onCalendarDateUpdated(civil(2024, 2, 10));
     QCOMPARE(log.lines(), (QStringList{u"Calendar Clicked"_s, u"Date:2/10/2024 12:00:00 AM"_s}));
     QCOMPARE(windows->currentWindow(), u"CalendarDetail"_s);
-    QCOMPARE(page->page().westerndate3, u"10"_s);
+    QCOMPARE(page->day().dayNumber, u"10"_s);
 }
 
 void NavigationTest::gotodayOpensThePage() {
@@ -131,7 +131,7 @@ void NavigationTest::gotodayOpensThePage() {
     page->gotoday(civil(2024, 3, 1, 9, 30));
     QCOMPARE(windows->currentIndex(), 1);
     QCOMPARE(ChineseCalendarController::currentdate, civil(2024, 3, 1, 9, 30));
-    QCOMPARE(page->page().westerndate, u"2024年3月"_s);
+    QCOMPARE(page->day().yearMonth, u"2024年3月"_s);
 }
 
 void NavigationTest::dayPosition_data() {
@@ -188,17 +188,17 @@ void NavigationTest::todayIsOfferedOnAnotherDay() {
     Clock::pin(now);
     windows->openWindow(u"Calendar"_s);
     page->gotoday(civil(2024, 3, 1));
-    QVERIFY(page->page().todayoffered);
-    QCOMPARE(page->page().currenthour, -1);
+    QVERIFY(page->todayOffered());
+    QCOMPARE(page->hours()->currentHour(), -1);
     page->showtoday();
     QCOMPARE(ChineseCalendarController::currentdate, now);
     QCOMPARE(windows->currentWindow(), u"CalendarDetail"_s);
-    QVERIFY(!page->page().todayoffered);
-    QCOMPARE(page->page().currenthour, 5);
+    QVERIFY(!page->todayOffered());
+    QCOMPARE(page->hours()->currentHour(), 5);
 
     Clock::pin(civil(2101, 1, 5));
     page->gotoday(civil(2100, 12, 31));
-    QVERIFY(!page->page().todayoffered);
+    QVERIFY(!page->todayOffered());
     page->showtoday();
     QCOMPARE(ChineseCalendarController::currentdate, civil(2100, 12, 31));
 }
@@ -209,20 +209,20 @@ void NavigationTest::currentHourFollowsTheClock() {
     const auto unpin = qScopeGuard([] { Clock::pin(std::nullopt); });
     Clock::pin(civil(2024, 2, 10, 10, 59));
     page->gotoday(civil(2024, 2, 10, 8));
-    QCOMPARE(page->page().currenthour, 5);
-    QSignalSpy changed(page->pageElements(), &DayPageElements::changed);
+    QCOMPARE(page->hours()->currentHour(), 5);
+    QSignalSpy changed(page.get(), &ChineseCalendarController::positionChanged);
     page->followClock();
     QCOMPARE(changed.size(), 0);
     Clock::pin(civil(2024, 2, 10, 11, 0));
     page->followClock();
     page->followClock();
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(page->page().currenthour, 6);
+    QCOMPARE(page->hours()->currentHour(), 6);
     // Past midnight the page shows another day: no hour of it is now.
     Clock::pin(civil(2024, 2, 11, 0, 1));
     page->followClock();
-    QCOMPARE(page->page().currenthour, -1);
-    QVERIFY(page->page().todayoffered);
+    QCOMPARE(page->hours()->currentHour(), -1);
+    QVERIFY(page->todayOffered());
 }
 
 QTEST_GUILESS_MAIN(NavigationTest)

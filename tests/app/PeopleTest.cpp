@@ -185,8 +185,8 @@ void PeopleTest::dayPageWarnsOfClashes() {
         QVERIFY(people->add(u"P%1"_s.arg(i), QString::number(birthYears[i])));
     ChineseCalendarController::currentdate = day;
     page->UpdateUIdisplay();
-    QCOMPARE(page->page().clashAlerts, alerts);
-    QCOMPARE(page->page().clashSummary, summary);
+    QCOMPARE(page->clashAlerts(), alerts);
+    QCOMPARE(page->clashSummary(), summary);
 }
 
 void PeopleTest::changingThePeopleRedoesTheWarnings() {
@@ -194,13 +194,13 @@ void PeopleTest::changingThePeopleRedoesTheWarnings() {
     page->UpdateUIdisplay();
     // Another screen moves the engine; the warnings stay those of the page's day.
     ChineseCalendarConvert::setDate(civil(2024, 2, 11));
-    QSignalSpy changed(page->pageElements(), &DayPageElements::changed);
+    QSignalSpy changed(page.get(), &ChineseCalendarController::clashesChanged);
     QVERIFY(people->add(u"小明"_s, u"2018"_s));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(page->page().clashAlerts, QStringList{u"沖 小明 (2018 狗)"_s});
+    QCOMPARE(page->clashAlerts(), QStringList{u"沖 小明 (2018 狗)"_s});
     people->remove(0);
-    QCOMPARE(page->page().clashAlerts, QStringList());
-    QCOMPARE(page->page().clashSummary, u"加入親友，看哪天與他們相沖。"_s);
+    QCOMPARE(page->clashAlerts(), QStringList());
+    QCOMPARE(page->clashSummary(), u"加入親友，看哪天與他們相沖。"_s);
 }
 
 // The screen's search with people chosen answers as almanac-cli search

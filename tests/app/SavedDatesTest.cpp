@@ -173,15 +173,15 @@ void SavedDatesTest::firstRunShowsThePlaceholderAndTheFirstSaveMakesTheFile() {
         u"Failed to read from memory:/SaveData01.dat with exception no such file"_s));
     QVERIFY(log.lines().contains(u"UpdateHistoryUI0"_s));
     showDay(civil(2024, 3, 1, 9, 30));
-    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
-    QCOMPARE(page->page().CalDetailFavIcon, page->NotFavouriteHeart);
+    QCOMPARE(page->saveText(), u"儲存"_s);
+    QCOMPARE(page->saveIcon(), page->NotFavouriteHeart);
 
     saved->saveFavourite();
     QCOMPARE(file(), ("[" + record(k_march_first) + "]").toUtf8());
     QVERIFY(log.lines().contains(u"JSON save : "_s + QString::fromUtf8(file())));
     QVERIFY(log.lines().contains(u"Save successful"_s));
-    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
-    QCOMPARE(page->page().CalDetailFavIcon, page->FavouriteHeart);
+    QCOMPARE(page->saveText(), u"已儲存"_s);
+    QCOMPARE(page->saveIcon(), page->FavouriteHeart);
     QCOMPARE(rowDates(), QStringList{u"2024年3月1日"_s});
 }
 
@@ -191,7 +191,7 @@ void SavedDatesTest::twoPressesOnOneDayLeaveTheListAsItWas() {
     saved->saveFavourite();
     QVERIFY(saved->favlist.isEmpty());
     QCOMPARE(file(), QByteArray("[]"));
-    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+    QCOMPARE(page->saveText(), u"儲存"_s);
     // Taken back with the same button: nothing is offered to undo.
     QVERIFY(!saved->canUndo());
 }
@@ -200,9 +200,9 @@ void SavedDatesTest::onlyTheDayCountsNotTheTime() {
     start();
     saved->saveFavourite();
     showDay(civil(2024, 3, 1, 23, 59));
-    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    QCOMPARE(page->saveText(), u"已儲存"_s);
     showDay(civil(2024, 3, 2, 0, 0));
-    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+    QCOMPARE(page->saveText(), u"儲存"_s);
     // The time of day is kept in the file.
     QCOMPARE(saved->favlist[0].toLocalDateTime(), civil(2024, 3, 1, 9, 30));
 }
@@ -235,11 +235,11 @@ void SavedDatesTest::twoRecordsOfOneDayAreRemovedOneAtATime() {
             .toUtf8();
     start();
     showDay(civil(2024, 3, 1, 12));
-    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    QCOMPARE(page->saveText(), u"已儲存"_s);
     saved->saveFavourite();
     QCOMPARE(saved->favlist.size(), 1);
     QCOMPARE(saved->favlist[0].date_time, k_march_first);
-    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    QCOMPARE(page->saveText(), u"已儲存"_s);
 }
 
 void SavedDatesTest::aDeletionCanBeUndone() {
@@ -273,7 +273,7 @@ void SavedDatesTest::aFailedWriteKeepsTheChangeInMemory() {
     saved->saveFavourite();
     QCOMPARE(saved->favlist.size(), 2);
     QCOMPARE(saved->rows()->count(), 2);
-    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    QCOMPARE(page->saveText(), u"已儲存"_s);
     QCOMPARE(file(), "[" + record(k_march_first).toUtf8() + "]");
     QVERIFY(log.lines().contains(
         u"Failed to write to memory:/SaveData01.dat with exception no space left on device"_s));
@@ -330,11 +330,11 @@ void SavedDatesTest::instancesHandThePageItsLookup() {
     saved->classBegin();
     saved->start();
     saved->saveFavourite();
-    QCOMPARE(page->page().CalDetailFavText, u"已儲存"_s);
+    QCOMPARE(page->saveText(), u"已儲存"_s);
     // The list ends: the page no longer asks it.
     saved.reset();
     page->UpdateFavIconandText();
-    QCOMPARE(page->page().CalDetailFavText, u"儲存"_s);
+    QCOMPARE(page->saveText(), u"儲存"_s);
 }
 
 void SavedDatesTest::rowControlsOpenAndDeleteTheirDay() {

@@ -127,7 +127,7 @@ void ShellTest::secondInstanceRemovesItself() {
     QTRY_VERIFY(second.isNull());
     QCOMPARE(ChineseCalendarController::currentdate, shown);
     if (page)
-        QCOMPARE(page->page().westerndate3, QString::number(shown.day()));
+        QCOMPARE(page->day().dayNumber, QString::number(shown.day()));
 
     // Once the first is gone, a new one may take over.
     first.reset();

@@ -79,10 +79,10 @@ void UncertainDayTextsTest::dayPageCarriesTheExplanation() {
     for (const LocalDateTime day : {civil(2097, 8, 7, 10), civil(2024, 2, 10)}) {
         ChineseCalendarController::currentdate = day;
         page.UpdateUIdisplay();
-        QCOMPARE(page.page().uncertainText,
+        QCOMPARE(page.day().uncertainText,
                  UncertainDayTexts::explanation(almanac::Tables::uncertainDay(day)));
     }
-    QVERIFY(page.page().uncertainText.isEmpty());
+    QVERIFY(page.day().uncertainText.isEmpty());
 }
 
 void UncertainDayTextsTest::monthCellsOfTheOpenDaysCarryItAndSayItToScreenReaders() {

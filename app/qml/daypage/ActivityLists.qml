@@ -8,9 +8,9 @@ import QtQuick.Layouts
 // phrase in a warning card.
 ColumnLayout {
     id: lists
-    property DayPageElements page
+    property dayPageTexts day
     property ToolTipController tooltips
-    readonly property bool warned: page !== null && page.daywarning.length > 0
+    readonly property bool warned: day.warning.length > 0
     // Asked to explain an activity, by its Activity index.
     signal explain(int activity)
     Layout.fillWidth: true
@@ -129,10 +129,10 @@ ColumnLayout {
         // the day suits nothing.
         tint: lists.warned ? Theme.bad : Theme.good
         filledBadge: !lists.warned
-        warning: lists.page ? lists.page.daywarning : ""
-        terms: lists.page ? lists.page.suitableTerms : []
-        activityNames: lists.page ? lists.page.suitableNames : []
-        activityIds: lists.page ? lists.page.suitableIds : []
+        warning: lists.day.warning
+        terms: lists.day.suitableTerms
+        activityNames: lists.day.suitableNames
+        activityIds: lists.day.suitableIds
         onInfoClicked: lists.tooltips.SuitableTooltip()
     }
     BadgedList {
@@ -140,9 +140,9 @@ ColumnLayout {
         badge: qsTranslate("Term", "忌")
         tint: Theme.bad
         filledBadge: false
-        terms: lists.page ? lists.page.notsuitableTerms : []
-        activityNames: lists.page ? lists.page.notsuitableNames : []
-        activityIds: lists.page ? lists.page.notsuitableIds : []
+        terms: lists.day.unsuitableTerms
+        activityNames: lists.day.unsuitableNames
+        activityIds: lists.day.unsuitableIds
         onInfoClicked: lists.tooltips.NotSuitableTooltip()
     }
     SectionCard {
@@ -153,7 +153,7 @@ ColumnLayout {
         WordFlow {
             Layout.fillWidth: true
             objectName: "GoodGod"
-            words: lists.page ? lists.page.GoodGodTerms : []
+            words: lists.day.goodSpirits
         }
     }
     SectionCard {
@@ -164,7 +164,7 @@ ColumnLayout {
         WordFlow {
             Layout.fillWidth: true
             objectName: "BadGod"
-            words: lists.page ? lists.page.BadGodTerms : []
+            words: lists.day.badSpirits
         }
     }
 }

@@ -7,9 +7,9 @@ import Almanac
 // line saying there is none; the button beside it edits the people.
 Rectangle {
     id: card
-    property DayPageElements page
+    property ChineseCalendarController controller
     signal editPeople
-    readonly property bool warned: page ? page.clashAlerts.length > 0 : false
+    readonly property bool warned: controller ? controller.clashAlerts.length > 0 : false
 
     Layout.fillWidth: true
     implicitHeight: row.implicitHeight + 2 * Theme.gap
@@ -28,7 +28,7 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             Repeater {
-                model: card.page ? card.page.clashAlerts : []
+                model: card.controller ? card.controller.clashAlerts : []
                 delegate: Label {
                     required property string modelData
                     Layout.fillWidth: true
@@ -44,7 +44,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: text.length > 0
                 objectName: "clashSummary"
-                text: card.page ? card.page.clashSummary : ""
+                text: card.controller ? card.controller.clashSummary : ""
                 font.pixelSize: Theme.smallSize + 1
                 color: Theme.softInk
                 wrapMode: Text.Wrap

@@ -11,7 +11,7 @@ import Almanac
 // them in this order.
 Rectangle {
     id: head
-    property DayPageElements page
+    property dayPageTexts day
     property ChineseCalendarController controller
     property ToolTipController tooltips
     // The sign of a day almanacs may give differently was tapped.
@@ -87,7 +87,7 @@ Rectangle {
                 objectName: "prevDayButton"
                 glyph: "‹"
                 text: qsTranslate("Term", "前一日")
-                enabled: head.page ? head.page.hasprevday : false
+                enabled: head.controller ? head.controller.hasPreviousDay : false
                 onClicked: head.controller.moveprevday()
             }
             ColumnLayout {
@@ -96,7 +96,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: head.page ? head.page.westerndate : ""
+                    text: head.day.yearMonth
                     font.pixelSize: Theme.size(20)
                     wrapMode: Text.WordWrap
                     font.bold: true
@@ -105,7 +105,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: head.page ? head.page.westerndate2 : ""
+                    text: head.day.weekday
                     font.pixelSize: Theme.bodySize
                     wrapMode: Text.Wrap
                     color: Theme.softInk
@@ -115,7 +115,7 @@ Rectangle {
                 objectName: "nextDayButton"
                 glyph: "›"
                 text: qsTranslate("Term", "後一日")
-                enabled: head.page ? head.page.hasnextday : false
+                enabled: head.controller ? head.controller.hasNextDay : false
                 onClicked: head.controller.movenextday()
             }
         }
@@ -144,7 +144,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: Theme.pictureSize
                     Layout.preferredHeight: Theme.pictureSize
-                    source: head.page ? head.page.animalimage : ""
+                    source: head.day.animalPicture
                     sourceSize: Qt.size(2 * Theme.pictureSize, 2 * Theme.pictureSize)
                     fillMode: Image.PreserveAspectFit
                     Accessible.role: Accessible.Graphic
@@ -156,7 +156,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: Math.max(Theme.pictureSize, implicitWidth)
                     horizontalAlignment: Text.AlignHCenter
-                    text: head.page ? head.page.animalcaption : ""
+                    text: head.day.animalCaption
                     font.pixelSize: Theme.smallSize
                     color: Theme.softInk
                     Accessible.ignored: true
@@ -170,7 +170,7 @@ Rectangle {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     objectName: "westerndate3"
-                    text: head.page ? head.page.westerndate3 : ""
+                    text: head.day.dayNumber
                     font.family: Theme.serifFamily
                     font.pixelSize: Theme.displaySize
                     // Already large: on a narrow head it gives way to the rest.
@@ -178,18 +178,18 @@ Rectangle {
                     minimumPixelSize: Theme.titleSize
                     font.bold: true
                     // The fixed red of a Sunday, or black.
-                    color: head.page ? head.page.westerndate3Color : Theme.ink
+                    color: head.day.dayNumberColor
                 }
                 // The day's god of the twelve: red on a 黃道 day, slate on a 黑道 one.
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     objectName: "dayGod"
-                    text: head.page ? head.page.dayGod : ""
+                    text: head.day.dayGod
                     font.family: Theme.serifFamily
                     font.pixelSize: Theme.bodySize
-                    font.bold: head.page ? head.page.dayGodYellow : false
-                    color: head.page && head.page.dayGodYellow ? Theme.cinnabar : Theme.slate
+                    font.bold: head.day.dayGodYellow
+                    color: head.day.dayGodYellow ? Theme.cinnabar : Theme.slate
                     wrapMode: Text.Wrap
                 }
             }
@@ -216,7 +216,7 @@ Rectangle {
                     visible: middle.columns === 3
                     Layout.alignment: Qt.AlignHCenter
                     horizontalAlignment: Text.AlignHCenter
-                    text: head.page ? head.page.skyearthdate : ""
+                    text: head.day.pillars
                     font.family: Theme.serifFamily
                     font.pixelSize: Theme.bodySize + 1
                     lineHeight: 1.25
@@ -228,7 +228,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: head.page ? head.page.shareskyearthdate : ""
+                    text: head.day.pillarsLine
                     font: threeLines.font
                     color: Theme.ink
                 }
@@ -253,7 +253,7 @@ Rectangle {
                 id: lunarLine
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: head.page ? head.page.chinesedate : ""
+                text: head.day.lunarDate
                 font.family: Theme.serifFamily
                 font.pixelSize: Theme.titleSize
                 color: Theme.cinnabar
@@ -278,7 +278,7 @@ Rectangle {
                 id: festivalText
                 objectName: "festival"
                 anchors.centerIn: parent
-                text: head.page ? head.page.festival : ""
+                text: head.day.festival
                 font.family: Theme.serifFamily
                 font.pixelSize: Theme.bodySize
                 font.bold: true
@@ -292,7 +292,7 @@ Rectangle {
             objectName: "uncertainSign"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: column.width
-            visible: head.page ? head.page.uncertainText.length > 0 : false
+            visible: head.day.uncertainText.length > 0
             implicitHeight: Theme.touch
             implicitWidth: uncertainRow.implicitWidth + 24
             text: qsTranslate("Term", "日期或有出入")
@@ -334,7 +334,7 @@ Rectangle {
                 Layout.alignment: actions.columns === 3 ? Qt.AlignLeft : Qt.AlignHCenter
                 Layout.preferredWidth: implicitWidth
                 // Kept in place while hidden, so the row does not jump.
-                opacity: head.page && head.page.todayoffered ? 1 : 0
+                opacity: head.controller && head.controller.todayOffered ? 1 : 0
                 enabled: opacity > 0
                 Accessible.ignored: !enabled
                 text: qsTranslate("Term", "今天")
@@ -346,8 +346,8 @@ Rectangle {
                 Layout.fillWidth: actions.columns === 3
                 Layout.maximumWidth: implicitWidth
                 Layout.alignment: Qt.AlignHCenter
-                picture: head.page ? head.page.CalDetailFavIcon : ""
-                text: head.page ? head.page.CalDetailFavText : ""
+                picture: head.controller ? head.controller.saveIcon : ""
+                text: head.controller ? head.controller.saveText : ""
                 onClicked: if (Instances.favc) Instances.favc.saveFavourite()
             }
             ActionButton {

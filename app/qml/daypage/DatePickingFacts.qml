@@ -8,7 +8,7 @@ import QtQuick.Layouts
 // opened, so the page above keeps its order and length.
 SectionCard {
     id: section
-    property DayPageElements page
+    property dayPageTexts day
     property ToolTipController tooltips
     property bool expanded: false
     heading: qsTranslate("Term", "擇吉參考")
@@ -52,37 +52,37 @@ SectionCard {
         spacing: 6
         FactRow {
             label: qsTranslate("Term", "九星")
-            value: section.page ? section.page.nineStars : ""
+            value: section.day.nineStars
             showInfo: false
         }
         Divider {}
         FactRow {
             label: qsTranslate("Term", "時令")
-            value: section.page && section.page.seasonPeriod.length > 0 ? section.page.seasonPeriod : "—"
+            value: section.day.seasonPeriod.length > 0 ? section.day.seasonPeriod : "—"
             showInfo: false
         }
         Divider {}
         FactRow {
             label: qsTranslate("Term", "七十二候")
-            value: section.page ? section.page.pentad : ""
+            value: section.day.pentad
             showInfo: false
         }
         Divider {}
         FactRow {
             label: qsTranslate("Term", "月相")
-            value: section.page && section.page.moonPhase.length > 0 ? section.page.moonPhase : "—"
+            value: section.day.moonPhase.length > 0 ? section.day.moonPhase : "—"
             showInfo: false
         }
         Divider {}
         FactRow {
             label: qsTranslate("Term", "旬空")
-            value: section.page ? section.page.xunkong : ""
+            value: section.day.voidBranches
             showInfo: false
         }
         Divider {}
         FactRow {
             label: qsTranslate("Term", "太歲方位")
-            value: section.page ? section.page.taisui : ""
+            value: section.day.taiSui
             showInfo: false
         }
     }

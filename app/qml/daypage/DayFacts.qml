@@ -8,7 +8,7 @@ import QtQuick.Layouts
 // sign, under a heading that says so.
 SectionCard {
     id: facts
-    property DayPageElements page
+    property dayPageTexts day
     property ToolTipController tooltips
     heading: qsTranslate("Term", "本日資料")
     accent: Theme.gold
@@ -21,49 +21,49 @@ SectionCard {
 
     FactRow {
         label: qsTranslate("Term", "十二建星")
-        value: facts.page ? facts.page.Construct : ""
+        value: facts.day.construct
         onInfoClicked: facts.tooltips.ConstructTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "沖煞")
-        value: facts.page ? facts.page.Chung : ""
+        value: facts.day.clash
         onInfoClicked: facts.tooltips.ChungTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "吉神方位")
-        value: facts.page ? facts.page.HappyGod : ""
+        value: facts.day.godDirections
         onInfoClicked: facts.tooltips.HappyGodTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "胎神")
-        value: facts.page ? facts.page.Baby : ""
+        value: facts.day.foetusGod
         onInfoClicked: facts.tooltips.BadyTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "二十八宿")
-        value: facts.page ? facts.page.twentyeightstar : ""
+        value: facts.day.mansion
         onInfoClicked: facts.tooltips.starTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "納音")
-        value: facts.page ? facts.page.naing : ""
+        value: facts.day.naYin
         onInfoClicked: facts.tooltips.naingTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "彭祖百忌")
-        value: facts.page ? facts.page.banjoe : ""
+        value: facts.day.pengZu
         onInfoClicked: facts.tooltips.banjoeTooltip()
     }
     Divider {}
     FactRow {
         label: qsTranslate("Term", "星座")
-        value: facts.page ? facts.page.constell : ""
+        value: facts.day.westernSign
         onInfoClicked: facts.tooltips.constellTooltip()
     }
 }

@@ -12,7 +12,12 @@ Rectangle {
     id: root
     property ChineseCalendarController controller
     property ToolTipController tooltips
-    readonly property DayPageElements page: controller ? controller.page : null
+    // The shown day's texts; empty ones until the controller is in.
+    property dayPageTexts day
+    Binding on day {
+        when: root.controller !== null
+        value: root.controller?.day
+    }
     readonly property bool keysFree: visible && controller !== null && !controller.modalpoped
     property alias scrollRect: scroll
     property alias contentPanel: content
@@ -90,34 +95,34 @@ Rectangle {
                 spacing: Theme.gap
 
                 DateHead {
-                    page: root.page
+                    day: root.day
                     controller: root.controller
                     tooltips: root.tooltips
-                    onUncertainClicked: root.explainUncertain(root.page.uncertainText)
+                    onUncertainClicked: root.explainUncertain(root.day.uncertainText)
                 }
                 ClashCard {
-                    page: root.page
+                    controller: root.controller
                     onEditPeople: peopleWindow.open()
                 }
                 ActivityLists {
-                    page: root.page
+                    day: root.day
                     tooltips: root.tooltips
                     onExplain: activity => root.controller.explainActivity(activity)
                 }
                 DayFacts {
-                    page: root.page
+                    day: root.day
                     tooltips: root.tooltips
                 }
                 SolarTerms {
-                    page: root.page
+                    day: root.day
                     tooltips: root.tooltips
                 }
                 DoubleHours {
                     id: hours
-                    page: root.page
+                    hourModel: root.controller ? root.controller.hours : null
                 }
                 DatePickingFacts {
-                    page: root.page
+                    day: root.day
                     tooltips: root.tooltips
                 }
             }

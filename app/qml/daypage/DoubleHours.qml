@@ -9,7 +9,8 @@ import QtQuick.Layouts
 // reader as one item.
 SectionCard {
     id: hours
-    property DayPageElements page
+    // One row an hour, 子 first.
+    property DoubleHourModel hourModel
     heading: qsTranslate("Term", "時辰吉凶")
     accent: Theme.gold
 
@@ -22,22 +23,29 @@ SectionCard {
         rowSpacing: 8
         columnSpacing: 8
         Repeater {
-            model: 12
+            model: hours.hourModel
             delegate: Rectangle {
                 id: cell
                 required property int index
-                readonly property bool now: hours.page !== null && hours.page.currenthour === index
+                required property string pillar
+                required property string span
+                required property string luck
+                required property int luckKind
+                required property string god
+                required property bool godYellow
+                required property bool current
+                required property string accessibleName
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: column.implicitHeight + 16
                 radius: 10
-                color: now ? Theme.card : Theme.paper
-                border.color: now ? Theme.ink : Theme.line
-                border.width: now ? 2 : 1
+                color: current ? Theme.card : Theme.paper
+                border.color: current ? Theme.ink : Theme.line
+                border.width: current ? 2 : 1
                 objectName: "hour" + index
                 Accessible.role: Accessible.StaticText
-                Accessible.name: hours.page && hours.page.TimeName.length > index ? hours.page.TimeName[index] : ""
-                Accessible.description: now ? nowTag.text : ""
+                Accessible.name: accessibleName
+                Accessible.description: current ? nowTag.text : ""
                 Column {
                     id: column
                     anchors.centerIn: parent
@@ -46,7 +54,7 @@ SectionCard {
                     Text {
                         id: nowTag
                         anchors.horizontalCenter: parent.horizontalCenter
-                        visible: cell.now
+                        visible: cell.current
                         text: qsTranslate("Term", "現在")
                         font.pixelSize: Theme.tinySize
                         font.bold: true
@@ -56,7 +64,7 @@ SectionCard {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         horizontalAlignment: Text.AlignHCenter
-                        text: hours.page && hours.page.Time.length > index ? hours.page.Time[index] : ""
+                        text: cell.pillar
                         font.family: Theme.serifFamily
                         font.pixelSize: Theme.size(18)
                         lineHeight: 1.05
@@ -65,7 +73,7 @@ SectionCard {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: hours.page && hours.page.TimeSpan.length > index ? hours.page.TimeSpan[index] : ""
+                        text: cell.span
                         font.pixelSize: Theme.tinySize
                         color: Theme.softInk
                         Accessible.ignored: true
@@ -73,22 +81,21 @@ SectionCard {
                     HourMark {
                         anchors.horizontalCenter: parent.horizontalCenter
                         maxWidth: column.width
-                        text: hours.page && hours.page.TimeGood.length > index ? hours.page.TimeGood[index] : ""
-                        kind: hours.page && hours.page.TimeKind.length > index ? hours.page.TimeKind[index] : DayPageElements.NeutralHour
+                        text: cell.luck
+                        kind: cell.luckKind
                         Accessible.ignored: true
                     }
                     Text {
-                        readonly property bool yellow: hours.page && hours.page.HourGodYellow.length > index ? hours.page.HourGodYellow[index] : false
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(implicitWidth, cell.width - 8)
                         horizontalAlignment: Text.AlignHCenter
-                        objectName: "hourGod" + index
-                        text: hours.page && hours.page.HourGod.length > index ? hours.page.HourGod[index] : ""
+                        objectName: "hourGod" + cell.index
+                        text: cell.god
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 9
                         font.pixelSize: Theme.smallSize
-                        font.bold: yellow
-                        color: yellow ? Theme.cinnabar : Theme.slate
+                        font.bold: cell.godYellow
+                        color: cell.godYellow ? Theme.cinnabar : Theme.slate
                     }
                 }
             }

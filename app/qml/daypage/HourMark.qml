@@ -8,11 +8,11 @@ import Almanac
 Item {
     id: mark
     property string text
-    property int kind: DayPageElements.NeutralHour
+    property int kind: HourKind.NeutralHour
     // The widest the mark may grow.
     property real maxWidth: 72
-    readonly property bool lucky: kind === DayPageElements.LuckyHour
-    readonly property bool unlucky: kind === DayPageElements.UnluckyHour
+    readonly property bool lucky: kind === HourKind.LuckyHour
+    readonly property bool unlucky: kind === HourKind.UnluckyHour
     implicitWidth: Math.max(implicitHeight, Math.min(word.implicitWidth + 12, maxWidth))
     implicitHeight: Math.max(34, word.implicitHeight + 8)
 

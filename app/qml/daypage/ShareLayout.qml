@@ -5,11 +5,15 @@ import Almanac
 
 // The picture that sharing captures: the day's almanac in one panel, placed
 // and sized by the scene to the captured rectangle. Hidden except while the
-// picture is taken; its texts are the page's share twins.
+// picture is taken; it shows the page's day and hours.
 Rectangle {
     id: panel
     property ChineseCalendarController controller
-    readonly property DayPageElements page: controller ? controller.page : null
+    property dayPageTexts day
+    Binding on day {
+        when: panel.controller !== null
+        value: panel.controller?.day
+    }
 
     color: Theme.paper
     // The colon after a heading, full-width in Chinese.
@@ -86,49 +90,49 @@ Rectangle {
             Image {
                 Layout.preferredWidth: Theme.size(72)
                 Layout.preferredHeight: Theme.size(72)
-                source: panel.page ? panel.page.shareanimalimage : ""
+                source: panel.day.animalPicture
                 sourceSize: Qt.size(2 * Theme.size(72), 2 * Theme.size(72))
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
-                    text: panel.page ? panel.page.sharewesterndate + "  " + panel.page.sharewesterndate2 : ""
+                    text: panel.day.yearMonth + "  " + panel.day.weekday
                     font.pixelSize: Theme.bodySize
                     color: Theme.ink
                 }
                 Label {
-                    text: panel.page ? panel.page.sharechinesedate : ""
+                    text: panel.day.lunarDate
                     font.pixelSize: Theme.bodySize
                     color: Theme.cinnabar
                 }
                 Label {
-                    text: panel.page ? panel.page.shareskyearthdate : ""
+                    text: panel.day.pillarsLine
                     font.pixelSize: Theme.smallSize
                     color: Theme.softInk
                 }
             }
             Label {
-                text: panel.page ? panel.page.sharewesterndate3 : ""
+                text: panel.day.dayNumber
                 font.family: Theme.serifFamily
                 font.pixelSize: Theme.size(64)
                 font.bold: true
-                color: panel.page ? panel.page.sharewesterndate3Color : Theme.ink
+                color: panel.day.dayNumberColor
             }
         }
         ListLine {
             heading: qsTranslate("Term", "宜")
-            words: panel.page ? panel.page.sharesuitableTerms : []
-            warning: panel.page ? panel.page.sharedaywarning : ""
+            words: panel.day.suitableTerms
+            warning: panel.day.warning
         }
-        ListLine { heading: qsTranslate("Term", "忌"); words: panel.page ? panel.page.sharenotsuitableTerms : [] }
-        ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.page ? panel.page.shareGoodGodTerms : [] }
-        ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.page ? panel.page.shareBadGodTerms : [] }
-        Line { text: panel.page ? qsTranslate("Term", "十二建星") + panel.colon + panel.page.shareConstruct : "" }
-        Line { text: panel.page ? qsTranslate("Term", "沖煞") + panel.colon + panel.page.shareChung : "" }
-        Line { text: panel.page ? qsTranslate("Term", "吉神方位") + panel.colon + panel.page.shareHappyGod : "" }
-        Line { text: panel.page ? qsTranslate("Term", "胎神") + panel.colon + panel.page.shareBaby : "" }
-        Line { text: panel.page ? qsTranslate("Term", "二十八宿") + panel.colon + panel.page.sharetwentyeightstar : "" }
+        ListLine { heading: qsTranslate("Term", "忌"); words: panel.day.unsuitableTerms }
+        ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.day.goodSpirits }
+        ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.day.badSpirits }
+        Line { text: qsTranslate("Term", "十二建星") + panel.colon + panel.day.construct }
+        Line { text: qsTranslate("Term", "沖煞") + panel.colon + panel.day.clash }
+        Line { text: qsTranslate("Term", "吉神方位") + panel.colon + panel.day.godDirections }
+        Line { text: qsTranslate("Term", "胎神") + panel.colon + panel.day.foetusGod }
+        Line { text: qsTranslate("Term", "二十八宿") + panel.colon + panel.day.mansion }
         GridLayout {
             id: hourGrid
             Layout.fillWidth: true
@@ -136,15 +140,18 @@ Rectangle {
             rowSpacing: 4
             columnSpacing: 4
             Repeater {
-                model: 12
+                model: panel.controller ? panel.controller.hours : null
                 delegate: ColumnLayout {
-                    required property int index
+                    id: hour
+                    required property string pillar
+                    required property string luck
+                    required property int luckKind
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
                         Layout.alignment: Qt.AlignHCenter
                         horizontalAlignment: Text.AlignHCenter
-                        text: panel.page && panel.page.shareTime.length > index ? panel.page.shareTime[index] : ""
+                        text: hour.pillar
                         font.pixelSize: Theme.smallSize
                         color: Theme.ink
                     }
@@ -152,8 +159,8 @@ Rectangle {
                         Layout.alignment: Qt.AlignHCenter
                         // A sixth of the panel: the grid's own width would loop.
                         maxWidth: (frame.width - 5 * hourGrid.columnSpacing) / 6 - 6
-                        text: panel.page && panel.page.shareTimeGood.length > index ? panel.page.shareTimeGood[index] : ""
-                        kind: panel.page && panel.page.shareTimeKind.length > index ? panel.page.shareTimeKind[index] : DayPageElements.NeutralHour
+                        text: hour.luck
+                        kind: hour.luckKind
                     }
                 }
             }

@@ -6,14 +6,14 @@ import QtQuick.Layouts
 // The previous and the next solar term with their distance in days.
 SectionCard {
     id: terms
-    property DayPageElements page
+    property dayPageTexts day
     property ToolTipController tooltips
     heading: qsTranslate("Term", "節氣")
     accent: Theme.gold
 
     FactRow {
         label: qsTranslate("Term", "上一節氣")
-        value: terms.page ? terms.page.lastsolar : ""
+        value: terms.day.lastTerm
         onInfoClicked: terms.tooltips.lastsolarTooltip()
     }
     Rectangle {
@@ -23,7 +23,7 @@ SectionCard {
     }
     FactRow {
         label: qsTranslate("Term", "下一節氣")
-        value: terms.page ? terms.page.nextsolar : ""
+        value: terms.day.nextTerm
         onInfoClicked: terms.tooltips.nextsolarTooltip()
     }
 }
