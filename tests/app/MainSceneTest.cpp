@@ -17,6 +17,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
@@ -405,6 +406,22 @@ private slots:
                  LocalDateTime::fromCivil(2100, 12, 31, 10));
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
         QTRY_VERIFY(previous->isEnabled() && next->isEnabled());
+    }
+
+    // The day page and the share picture read the day's value by its
+    // members' names, which app.qmlMembers misses on a value type (qmllint
+    // names it DayPageTexts, the module dayPageTexts): a name that is not
+    // there reads as undefined when the day changes, and QML warns.
+    void dayPageReadsOnlyWhatTheDayHas() {
+        const KeepRatingCount keep;
+        QTest::failOnWarning(QRegularExpression(u"/qml/daypage/"_s));
+        auto* page = ChineseCalendarController::ccc.data();
+        // A warning, empty lists, an uncertain day, a plain one.
+        for (const LocalDateTime day :
+             {LocalDateTime::fromCivil(2024, 5, 4, 10), LocalDateTime::fromCivil(2024, 2, 25, 10),
+              LocalDateTime::fromCivil(2097, 8, 7, 10), LocalDateTime::fromCivil(2024, 2, 10, 10)})
+            page->gotoday(day);
+        QTRY_COMPARE(shownDayNumber(), u"10"_s);
     }
 
     // A day warning shows as one warning phrase, not as a list of

@@ -58,6 +58,16 @@ private:
         return resized;
     }
 
+    // The texts the panel's items show, the hidden ones too.
+    static QStringList textsIn(const QQuickItem* item) {
+        QStringList texts;
+        if (const QVariant text = item->property("text"); text.isValid())
+            texts += text.toString();
+        for (const QQuickItem* child : item->childItems())
+            texts += textsIn(child);
+        return texts;
+    }
+
     static int sundayRedPixels(const QImage& picture) {
         int count = 0;
         for (int y = 0; y < picture.height(); ++y)
@@ -95,6 +105,7 @@ private slots:
     void pictureOnAShortWindowIsTheWidestThatFits();
     void captureIsTheSharePanelAtTheBottom_data();
     void captureIsTheSharePanelAtTheBottom();
+    void panelShowsThePagesDay();
     void shareButtonStartsAShare();
     void logLinesOfAShare_data();
     void logLinesOfAShare();
@@ -182,6 +193,21 @@ void ShareTest::captureIsTheSharePanelAtTheBottom() {
     const QRect bottom(QPoint(0, window.height() - picture.height()), picture);
     QCOMPARE(shared.convertToFormat(QImage::Format_RGB32),
              withPanel.copy(bottom).convertToFormat(QImage::Format_RGB32));
+}
+
+// The picture shows the day the page shows, from the same value: its head,
+// its warning in the suitable list's place, its facts and its hours.
+void ShareTest::panelShowsThePagesDay() {
+    ChineseCalendarController* page = ChineseCalendarController::ccc;
+    page->gotoday(civil(2024, 5, 4, 10));
+    const DayPageTexts& day = page->day();
+    QVERIFY(!day.warning.isEmpty());
+    const QStringList texts = textsIn(panel);
+    for (const QString& shown :
+         {day.yearMonth + u"  "_s + day.weekday, day.lunarDate, day.pillarsLine, day.dayNumber,
+          day.warning, u"沖煞："_s + day.clash, day.hours.front().pillar, day.hours.back().pillar,
+          day.hours.back().luck})
+        QVERIFY2(texts.contains(shown), qPrintable(shown));
 }
 
 void ShareTest::shareButtonStartsAShare() {
