@@ -18,6 +18,15 @@ foreach(file IN LISTS QML_FILES)
     get_filename_component(name ${file} NAME_WE)
     list(APPEND own_types ${name})
 endforeach()
+# qmllint names a value type by its C++ name (DayPageTexts), not by the name
+# QML uses (dayPageTexts): count the components' own names too, which stand
+# one level in.
+file(STRINGS ${MODULE_DIR}/Almanac/AlmanacApp.qmltypes components
+    REGEX "^        name: \"[A-Za-z0-9_]+\"")
+foreach(line IN LISTS components)
+    string(REGEX REPLACE "^ *name: \"([A-Za-z0-9_]+)\".*" "\\1" name "${line}")
+    list(APPEND own_types ${name})
+endforeach()
 file(STRINGS ${MODULE_DIR}/Almanac/AlmanacApp.qmltypes exports REGEX "Almanac/[A-Za-z0-9_]+")
 foreach(line IN LISTS exports)
     string(REGEX MATCHALL "Almanac/[A-Za-z0-9_]+" names "${line}")
