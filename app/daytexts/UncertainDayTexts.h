@@ -16,6 +16,6 @@ public:
     // "日期或有出入".
     static QString title();
     // One paragraph for each instant that leaves the day open, or empty on a
-    // plain day: `uncertain` is almanac::Day::uncertain, or UncertainDays::of.
+    // plain day: `uncertain` is almanac::Day::uncertain, or Tables::uncertainDay.
     static QString explanation(const std::optional<almanac::UncertainDays::Day>& uncertain);
 };
