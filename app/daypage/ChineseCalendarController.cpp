@@ -143,24 +143,8 @@ void ChineseCalendarController::markSaved() {
     emit savedChanged();
 }
 
-void ChineseCalendarController::snapToMarker(QQuickItem* marker) {
-    if (!scrollRect || !marker)
-        return;
-    // Flickable's content position is -contentY: putting the marker at the
-    // top means scrolling to the marker's place in the content.
-    QQuickItem* content = contentPanel ? contentPanel.data() : marker->parentItem();
-    const double markerY = content ? marker->mapToItem(content, QPointF(0, 0)).y() : marker->y();
-    const double contentHeight = scrollRect->property("contentHeight").toDouble();
-    const double maxY = std::max(0.0, contentHeight - scrollRect->height());
-    scrollRect->setProperty("contentY", std::clamp(markerY, 0.0, maxY));
-}
-
 void ChineseCalendarController::SnapTo() {
-    snapToMarker(target);
-}
-
-void ChineseCalendarController::SnapToButtom() {
-    snapToMarker(targetbottom);
+    emit scrollToTop();
 }
 
 void ChineseCalendarController::ScrollbarCallback(float value) {

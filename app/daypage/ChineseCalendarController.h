@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QQuickItem>
 #include <QStringList>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -55,10 +54,6 @@ class ChineseCalendarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool modalpoped READ isModalPoped NOTIFY modalpopedChanged)
     Q_PROPERTY(QStringList calendardayofweek READ weekdayNames CONSTANT)
 
-    Q_PROPERTY(QQuickItem* scrollRect MEMBER scrollRect NOTIFY itemsChanged)
-    Q_PROPERTY(QQuickItem* contentPanel MEMBER contentPanel NOTIFY itemsChanged)
-    Q_PROPERTY(QQuickItem* target MEMBER target NOTIFY itemsChanged)
-    Q_PROPERTY(QQuickItem* targetbottom MEMBER targetbottom NOTIFY itemsChanged)
     Q_PROPERTY(WindowManager* winman MEMBER winman NOTIFY itemsChanged)
     Q_PROPERTY(WindowManager* winmanager MEMBER winmanager NOTIFY itemsChanged)
     Q_PROPERTY(ModalWindow* likeus MEMBER likeus NOTIFY itemsChanged)
@@ -75,7 +70,6 @@ public:
     // Index = day of week, Sunday = 0.
     std::array<QString, 7> calendardayofweek;
 
-    QPointer<QQuickItem> scrollRect, contentPanel, target, targetbottom;
     QPointer<WindowManager> winman, winmanager;
     QPointer<ModalWindow> likeus;
     QUrl FavouriteHeart, NotFavouriteHeart;
@@ -110,8 +104,8 @@ public:
     // Activity index), forbids it, or neither; closeExplanation shuts it.
     Q_INVOKABLE void explainActivity(int activity);
     Q_INVOKABLE void closeExplanation();
+    // Asks the screen to show the page from its top.
     Q_INVOKABLE void SnapTo();
-    Q_INVOKABLE void SnapToButtom();
     Q_INVOKABLE void ScrollbarCallback(float value);
     LocalDateTime getCurrentDate() const { return currentdate; }
 
@@ -151,10 +145,11 @@ signals:
     void scrollformoreChanged();
     void modalpopedChanged();
     void itemsChanged();
+    // The page's view scrolls itself; a newly opened day starts at the top.
+    void scrollToTop();
 
 private:
     void setModalPoped(bool poped);
-    void snapToMarker(QQuickItem* marker);
     // The save control's text and heart for currentdate.
     void markSaved();
     // The clash warnings of `d`, the day of currentdate.

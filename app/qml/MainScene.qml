@@ -41,10 +41,6 @@ Item {
         winman: windowManager
         winmanager: windowManager
         likeus: likeUsWindow
-        scrollRect: dayPage.scrollRect
-        contentPanel: dayPage.contentPanel
-        target: dayPage.target
-        targetbottom: dayPage.targetbottom
     }
 
     PointerTracker {

@@ -234,8 +234,8 @@ private slots:
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(civil(2024, 2, 12, 9));
         waitForLayout();
-        QQuickItem* view = page->scrollRect;
-        QQuickItem* content = page->contentPanel;
+        QQuickItem* view = item(u"dayScroll"_s);
+        QQuickItem* content = item(u"dayContent"_s);
         item(u"prevDayButton"_s)->forceActiveFocus(Qt::TabFocusReason);
         double lastTop = -1;
         QStringList order;
@@ -276,7 +276,7 @@ private slots:
         page->gotoday(civil(2024, 2, 12, 9));
         waitForLayout();
         window->contentItem()->forceActiveFocus();
-        QQuickItem* view = page->scrollRect;
+        QQuickItem* view = item(u"dayScroll"_s);
         QCOMPARE(view->property("contentY").toDouble(), 0.0);
         QTest::keyClick(window, Qt::Key_PageDown);
         const double down = view->property("contentY").toDouble();
@@ -320,7 +320,7 @@ private slots:
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(day);
         waitForLayout();
-        QQuickItem* view = page->scrollRect;
+        QQuickItem* view = item(u"dayScroll"_s);
         const double bottom = view->property("contentHeight").toDouble() - view->height();
         // The page from top to bottom, a view at a time.
         for (double y = 0;; y = std::min(bottom, y + view->height())) {

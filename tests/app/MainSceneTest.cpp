@@ -266,8 +266,7 @@ private slots:
 
     void pickedDayShowsThePageAtItsTop() {
         auto* page = ChineseCalendarController::ccc.data();
-        QQuickItem* scroll = page->scrollRect;
-        QVERIFY(scroll);
+        QQuickItem* scroll = item(u"dayScroll"_s);
         const double bottom = scroll->property("contentHeight").toDouble() - scroll->height();
         QVERIFY(bottom > 0);
         scroll->setProperty("contentY", bottom);
@@ -371,7 +370,7 @@ private slots:
     void scrollHintNeverCoversThePage() {
         KeepRatingCount keep;
         auto* hint = window->findChild<QQuickItem*>(u"scrollformore"_s);
-        QQuickItem* view = ChineseCalendarController::ccc->scrollRect;
+        QQuickItem* view = item(u"dayScroll"_s);
         const QSize phone = window->size();
         const auto restore = qScopeGuard([&] { window->resize(phone); });
         for (const QSize size : {QSize(412, 915), QSize(320, 640), QSize(1440, 900)}) {
@@ -384,6 +383,24 @@ private slots:
             QVERIFY2(!bar.intersects(page),
                      qPrintable(u"at %1x%2"_s.arg(size.width()).arg(size.height())));
         }
+    }
+
+    // The hint leads down to the double hours' card, as far as the page goes,
+    // and SnapTo brings the page's top back.
+    void scrollHintLeadsToTheDoubleHours() {
+        KeepRatingCount keep;
+        auto* page = ChineseCalendarController::ccc.data();
+        page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
+        waitForLayout();
+        QQuickItem* view = item(u"dayScroll"_s);
+        QCOMPARE(view->property("contentY").toDouble(), 0.0);
+        tap(item(u"scrollformore"_s));
+        const double bottom = view->property("contentHeight").toDouble() - view->height();
+        QTRY_COMPARE(view->property("contentY").toDouble(),
+                     std::min(item(u"doubleHours"_s)->y(), bottom));
+        QVERIFY(view->property("contentY").toDouble() > 0);
+        page->SnapTo();
+        QCOMPARE(view->property("contentY").toDouble(), 0.0);
     }
 
     // At the ends of the days the day button that leads out is disabled and
@@ -463,7 +480,7 @@ private slots:
         DatePicker::dp->showChoice(2024 - 1900, 1);
         waitForLayout();
         QQuickItem* calendar = item(u"monthGrid"_s);
-        QQuickItem* content = page->contentPanel;
+        QQuickItem* content = item(u"dayContent"_s);
         QVERIFY(calendar->isVisible());
         const QRectF grid =
             calendar->mapRectToScene(QRectF(0, 0, calendar->width(), calendar->height()));

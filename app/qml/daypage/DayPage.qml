@@ -19,19 +19,22 @@ Rectangle {
         value: root.controller?.day
     }
     readonly property bool keysFree: visible && controller !== null && !controller.modalpoped
-    property alias scrollRect: scroll
-    property alias contentPanel: content
-    property alias target: topMarker
-    property alias targetbottom: bottomMarker
     // The day's explanation of why almanacs may differ on it, asked for.
     signal explainUncertain(string explanation)
 
     color: Theme.paper
 
+    // Puts the view's top at `y` of the content, within the page.
+    function scrollTo(y: real) {
+        scroll.contentY = Math.max(0, Math.min(y, scroll.contentHeight - scroll.height));
+    }
     // Scrolls the view by `pages` views, within the page.
     function scrollPages(pages: real) {
-        const bottom = Math.max(0, scroll.contentHeight - scroll.height);
-        scroll.contentY = Math.max(0, Math.min(bottom, scroll.contentY + pages * (scroll.height - 2 * Theme.gap)));
+        scrollTo(scroll.contentY + pages * (scroll.height - 2 * Theme.gap));
+    }
+    Connections {
+        target: root.controller
+        function onScrollToTop() { root.scrollTo(0) }
     }
     // Brings a control that took the keyboard's focus into view.
     function reveal(item: Item) {
@@ -76,6 +79,7 @@ Rectangle {
 
         Flickable {
             id: scroll
+            objectName: "dayScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: width
@@ -89,6 +93,7 @@ Rectangle {
 
             ColumnLayout {
                 id: content
+                objectName: "dayContent"
                 width: Math.min(scroll.width - 2 * Theme.gap, Theme.pageWidth)
                 x: (scroll.width - width) / 2
                 y: Theme.gap
@@ -119,23 +124,13 @@ Rectangle {
                 }
                 DoubleHours {
                     id: hours
+                    objectName: "doubleHours"
                     hourModel: root.controller ? root.controller.hours : null
                 }
                 DatePickingFacts {
                     day: root.day
                     tooltips: root.tooltips
                 }
-            }
-            // The markers that SnapTo and SnapToButtom scroll to, outside the
-            // column so that they add no gap of their own: the page's top and
-            // the double hours' card.
-            Item {
-                id: topMarker
-                y: 0
-            }
-            Item {
-                id: bottomMarker
-                y: content.y + hours.y
             }
         }
 
@@ -150,7 +145,8 @@ Rectangle {
             text: qsTranslate("Term", "向下看更多")
             Accessible.role: Accessible.Button
             Accessible.name: text
-            onClicked: root.controller.SnapToButtom()
+            // The hint leads to the double hours' card.
+            onClicked: root.scrollTo(hours.y)
             background: Rectangle {
                 color: moreHint.pressed ? Theme.line : Theme.paper
                 Rectangle {
