@@ -103,11 +103,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             loop.exec();
             state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
             QObject::disconnect(ready);
-            // The long-lived objects outlive their scene; start the next run afresh.
-            Instances::destroyAll();
             if (!sceneReady)
                 state.SkipWithError("no frame of the main scene within 10 s");
         }
+        // The long-lived objects outlive their scene; start the next run afresh.
+        Instances::destroyAll();
     }
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

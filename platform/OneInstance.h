@@ -7,8 +7,8 @@
 
 // The rule for the long-lived controllers and services: the first object of
 // a class claims the class's static instance field and outlives the scene
-// that created it; a later copy, made while the first is alive, removes
-// itself at once. Call claim() first thing, from classBegin().
+// it serves; a later copy, made while the first is alive, removes itself at
+// once. Whoever makes them calls claim() first thing, before the object starts.
 //
 // The rule knows no controller: whoever shows the instances to the screens
 // listens to InstanceNotifier::changed.
@@ -43,8 +43,8 @@ template <class T> bool claim(QPointer<T>& field, T* self) {
     return true;
 }
 
-// Moves the instance out of its scene so that unloading the scene keeps it;
-// call from componentComplete(), once the scene has set the parent.
+// Puts the instance under the application, out of any scene, so that
+// unloading a scene keeps it.
 inline void keepAcrossScenes(QObject* self) {
     if (auto* app = QCoreApplication::instance(); app && self->thread() == app->thread())
         self->setParent(app);

@@ -2,7 +2,6 @@
 
 #include "ServiceSettings.h"
 #include "platform/Log.h"
-#include "platform/OneInstance.h"
 #include "platform/Platform.h"
 
 #include <QGuiApplication>
@@ -17,17 +16,6 @@ AdManager::AdManager(QObject* parent)
     , services_(Services::current())
     , frameRate_(Platform::current().frameRate)
     , appKey_(QString::fromLatin1(ServiceSettings::attributionAppKey)) {}
-
-void AdManager::classBegin() {
-    duplicate_ = !OneInstance::claim(adman, this);
-}
-
-void AdManager::componentComplete() {
-    if (duplicate_)
-        return;
-    OneInstance::keepAcrossScenes(this);
-    start();
-}
 
 void AdManager::start() {
     frameRate_->request(framesPerSecond);

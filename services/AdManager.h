@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 
 namespace Quorvane {
@@ -20,9 +19,8 @@ namespace Quorvane {
 // push-message handlers start, in that order, on whatever thread the check
 // finished on. Each resume connects the attribution service again. Kept
 // once per run (one-instance rule).
-class AdManager : public QObject, public QQmlParserStatus {
+class AdManager : public QObject {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
 
 public:
     static inline QPointer<AdManager> adman;
@@ -33,11 +31,10 @@ public:
     // The attribution service's key; the build's unless a test sets another.
     void setAppKey(const QString& key) { appKey_ = key; }
 
-    void classBegin() override;
-    void componentComplete() override;
+    // The start step, once per run.
+    void start();
 
 private:
-    void start();
     void onMediationInitialised();
     void onApplicationStateChanged(Qt::ApplicationState state);
     // Off the main thread: these get the services, never the object.
@@ -49,7 +46,6 @@ private:
     FrameRate* frameRate_;
     QString appKey_;
     bool connected_ = false;
-    bool duplicate_ = false;
 };
 
 } // namespace Quorvane

@@ -6,7 +6,6 @@
 #include "localization/TermLookup.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/OneInstance.h"
 #include "platform/Platform.h"
 #include "social/SocialManager.h"
 
@@ -27,17 +26,6 @@ ChineseCalendarController::ChineseCalendarController(QObject* parent)
 
 QStringList ChineseCalendarController::weekdayNames() const {
     return {calendardayofweek.begin(), calendardayofweek.end()};
-}
-
-void ChineseCalendarController::classBegin() {
-    duplicate_ = !OneInstance::claim(ccc, this);
-}
-
-void ChineseCalendarController::componentComplete() {
-    if (duplicate_)
-        return;
-    OneInstance::keepAcrossScenes(this);
-    start();
 }
 
 void ChineseCalendarController::start() {
@@ -204,8 +192,8 @@ void ChineseCalendarController::onCalendarDateUpdated(LocalDateTime chooseddate)
     Log::info(u"Date:"_s + AppCulture::generalDateTime(chooseddate));
     currentdate = chooseddate;
     UpdateUIdisplay();
-    if (winmanager)
-        winmanager->openWindow(u"CalendarDetail"_s);
+    if (winman)
+        winman->openWindow(u"CalendarDetail"_s);
     SnapTo();
 }
 
@@ -232,13 +220,11 @@ void ChineseCalendarController::modalclosenotify() {
 void ChineseCalendarController::CheckLikeUs() {
     if (!ratingPrompt_.countRefresh())
         return;
-    if (!likeus)
-        return;
-    likeus->setTitle(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜歡Lumora")));
-    likeus->setDescription(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜歡LumoraDesc")));
-    likeus->applyTexts();
+    likeus_.setTitle(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜歡Lumora")));
+    likeus_.setDescription(TermLookup::label(QT_TRANSLATE_NOOP("Term", "喜歡LumoraDesc")));
+    likeus_.applyTexts();
     setModalPoped(true);
-    likeus->openWindow();
+    likeus_.openWindow();
 }
 
 void ChineseCalendarController::LikeUsOK() {
@@ -248,13 +234,11 @@ void ChineseCalendarController::LikeUsOK() {
     else
         Log::error(u"No SocialManager to open the store page"_s);
     setModalPoped(false);
-    if (likeus)
-        likeus->closeWindow();
+    likeus_.closeWindow();
 }
 
 void ChineseCalendarController::LikeUsCancel() {
     ratingPrompt_.declined();
     setModalPoped(false);
-    if (likeus)
-        likeus->closeWindow();
+    likeus_.closeWindow();
 }

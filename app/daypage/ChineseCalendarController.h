@@ -12,7 +12,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -30,11 +29,12 @@
 // almanac: the clashes with the user's people, whether the day is saved and
 // where the day stands against the clock. It also moves the date a day at a
 // time, within 1900-01-01 to 2100-12-31, and counts the refreshes for the
-// rating prompt. One instance per run, reached through ccc.
-class ChineseCalendarController : public QObject, public QQmlParserStatus {
+// rating prompt, in a window of its own (likeus). One instance per run, made
+// by the shell and named by ccc.
+class ChineseCalendarController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_UNCREATABLE("made by the shell; read Instances.ccc")
     Q_PROPERTY(DayPageTexts day READ day NOTIFY dayChanged)
     Q_PROPERTY(DoubleHourModel* hours READ hours CONSTANT)
     // The user's people whom the day clashes with, one line each, and what
@@ -54,11 +54,9 @@ class ChineseCalendarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool modalpoped READ isModalPoped NOTIFY modalpopedChanged)
     Q_PROPERTY(QStringList calendardayofweek READ weekdayNames CONSTANT)
 
-    Q_PROPERTY(WindowManager* winman MEMBER winman NOTIFY itemsChanged)
-    Q_PROPERTY(WindowManager* winmanager MEMBER winmanager NOTIFY itemsChanged)
-    Q_PROPERTY(ModalWindow* likeus MEMBER likeus NOTIFY itemsChanged)
-    Q_PROPERTY(QUrl FavouriteHeart MEMBER FavouriteHeart NOTIFY itemsChanged)
-    Q_PROPERTY(QUrl NotFavouriteHeart MEMBER NotFavouriteHeart NOTIFY itemsChanged)
+    Q_PROPERTY(ModalWindow* likeus READ likeus CONSTANT)
+    Q_PROPERTY(QUrl FavouriteHeart MEMBER FavouriteHeart NOTIFY heartsChanged)
+    Q_PROPERTY(QUrl NotFavouriteHeart MEMBER NotFavouriteHeart NOTIFY heartsChanged)
 
 public:
     static inline LocalDateTime currentdate;
@@ -70,8 +68,8 @@ public:
     // Index = day of week, Sunday = 0.
     std::array<QString, 7> calendardayofweek;
 
-    QPointer<WindowManager> winman, winmanager;
-    QPointer<ModalWindow> likeus;
+    // The windows the page opens itself in; set by the shell.
+    QPointer<WindowManager> winman;
     QUrl FavouriteHeart, NotFavouriteHeart;
 
     const DayPageTexts& day() const { return day_; }
@@ -92,6 +90,7 @@ public:
     // warnings.
     void setPeople(PeopleController* people);
     ActivityExplanation* why() { return &why_; }
+    ModalWindow* likeus() { return &likeus_; }
 
     // The start step: the app's culture, today's date, the first refresh.
     void start();
@@ -134,9 +133,6 @@ public:
     Q_INVOKABLE void LikeUsOK();
     Q_INVOKABLE void LikeUsCancel();
 
-    void classBegin() override;
-    void componentComplete() override;
-
 signals:
     void dayChanged();
     void clashesChanged();
@@ -144,7 +140,7 @@ signals:
     void positionChanged();
     void scrollformoreChanged();
     void modalpopedChanged();
-    void itemsChanged();
+    void heartsChanged();
     // The page's view scrolls itself; a newly opened day starts at the top.
     void scrollToTop();
 
@@ -167,5 +163,5 @@ private:
     ActivityExplanation why_;
     DayPosition position_;
     QTimer clockFollower_;
-    bool duplicate_ = false;
+    ModalWindow likeus_;
 };

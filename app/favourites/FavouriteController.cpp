@@ -6,7 +6,6 @@
 #include "favourites/FileManager.h"
 #include "localization/TermLookup.h"
 #include "platform/Log.h"
-#include "platform/OneInstance.h"
 
 #include "Day.h"
 #include "Tables.h"
@@ -28,17 +27,6 @@ FavouriteController::FavouriteController(QObject* parent)
     : QObject(parent)
     , rows_(this)
     , calendarshare_(this) {}
-
-void FavouriteController::classBegin() {
-    duplicate_ = !OneInstance::claim(favc, this);
-}
-
-void FavouriteController::componentComplete() {
-    if (duplicate_)
-        return;
-    OneInstance::keepAcrossScenes(this);
-    start();
-}
 
 void FavouriteController::start() {
     favlist = FileManager::LoadJsonData();

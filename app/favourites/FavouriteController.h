@@ -8,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,11 +17,12 @@
 // written through to the save file at every change, and the saved-dates
 // screen's rows, newest first. Toggles the day page's current date, deletes
 // by row (undoable for a while) and tells the day page and the month
-// calendar to show the change. One instance per run, reached through favc.
-class FavouriteController : public QObject, public QQmlParserStatus, public SavedDateLookup {
+// calendar to show the change. One instance per run, made by the shell and
+// named by favc.
+class FavouriteController : public QObject, public SavedDateLookup {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_UNCREATABLE("made by the shell; read Instances.favc")
     Q_PROPERTY(DayRowModel* rows READ rows CONSTANT)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
     Q_PROPERTY(QString undoText READ undoText NOTIFY undoChanged)
@@ -62,9 +62,6 @@ public:
     // The start step: loads the save file and builds the rows.
     void start();
 
-    void classBegin() override;
-    void componentComplete() override;
-
 signals:
     void undoChanged();
     // The month calendar should redraw its cells at its next frame.
@@ -84,5 +81,4 @@ private:
     // The local days of favlist, as of the last rebuild of the rows.
     QSet<std::int64_t> savedDays_;
     std::optional<Removed> removed_;
-    bool duplicate_ = false;
 };

@@ -3,7 +3,6 @@
 #include "localization/TermLookup.h"
 #include "people/PeopleFormat.h"
 #include "platform/Log.h"
-#include "platform/OneInstance.h"
 #include "platform/Platform.h"
 
 #include "core/CalendarDomain.h"
@@ -15,17 +14,6 @@ using namespace Qt::StringLiterals;
 PeopleController::PeopleController(QObject* parent)
     : QObject(parent)
     , settings_(Platform::current().settings) {}
-
-void PeopleController::classBegin() {
-    duplicate_ = !OneInstance::claim(peoplec, this);
-}
-
-void PeopleController::componentComplete() {
-    if (duplicate_)
-        return;
-    OneInstance::keepAcrossScenes(this);
-    start();
-}
 
 void PeopleController::start() {
     const PeopleFormat::Read read = PeopleFormat::read(settings_->readText(settingsKey, {}));

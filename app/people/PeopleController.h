@@ -6,18 +6,17 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // The user's own people, for the clash warnings of the day page and the
 // search: a short list of names and birth years, kept as text in the
 // settings store under "People" and written at every change. One instance
-// per run, reached through peoplec.
-class PeopleController : public QObject, public QQmlParserStatus {
+// per run, made by the shell and named by peoplec.
+class PeopleController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_UNCREATABLE("made by the shell; read Instances.peoplec")
     // "小明 (1990 馬)", in list order.
     Q_PROPERTY(QStringList labels READ labels NOTIFY changed)
     // Why the last add was refused; empty after one that worked.
@@ -44,9 +43,6 @@ public:
     // The start step: reads the stored list, as much of it as is good.
     void start();
 
-    void classBegin() override;
-    void componentComplete() override;
-
 signals:
     void changed();
     void problemChanged();
@@ -58,5 +54,4 @@ private:
     SettingsStore* settings_;
     QList<Person> people_;
     QString problem_;
-    bool duplicate_ = false;
 };

@@ -3,21 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Almanac
 
-// The main scene: the long-lived controllers, the window manager with its
-// full-screen windows (WindowManager.appWindows: 0 the month calendar, 1
-// "CalendarDetail", then "Search" and "Favourites"), the swipe detectors and
-// the pop-ups: the rating prompt, the explanations of the day page's terms
-// and the share choices.
+// The main scene: the full-screen windows of the shell's window manager
+// (WindowManager.appWindows: 0 the month calendar, 1 "CalendarDetail", then
+// "Search" and "Favourites"), the swipe detectors and the pop-ups: the rating
+// prompt, the explanations of the day page's terms and the share choices.
+// The long-lived controllers are the shell's, read from Instances.
 Item {
     id: scene
+    readonly property WindowManager windowManager: Instances.windows
 
-    WindowManager {
-        id: windowManager
-        Component.onCompleted: openWindow("CalendarDetail")
-    }
-    ModalWindow {
-        id: likeUsWindow
-    }
     ModalWindow {
         id: explanationWindow
     }
@@ -25,24 +19,17 @@ Item {
         id: toolTips
         tooltipmodal: explanationWindow
     }
-    SocialManager {
-        sharemodal: sharePanel
+    // The picture that the social manager captures.
+    Binding {
+        target: Instances.socialman
+        property: "sharemodal"
+        value: sharePanel
     }
-    FavouriteController {}
     // Every change of the saved dates redraws the month calendar's cells.
     Connections {
         target: Instances.favc
         function onCalendarRedrawRequested() { monthCalendar.picker.requestRedraw() }
     }
-    PeopleController {}
-    SearchController {}
-    AdManager {}
-    ChineseCalendarController {
-        winman: windowManager
-        winmanager: windowManager
-        likeus: likeUsWindow
-    }
-
     PointerTracker {
         id: touches
         window: scene.Window.window
@@ -58,12 +45,12 @@ Item {
     // Like the day buttons, which a pop-up covers.
     Shortcut {
         sequence: "Left"
-        enabled: windowManager.currentIndex === 1 && Instances.ccc && !Instances.ccc.modalpoped
+        enabled: scene.windowManager.currentIndex === 1 && Instances.ccc && !Instances.ccc.modalpoped
         onActivated: Instances.ccc.moveprevday()
     }
     Shortcut {
         sequence: "Right"
-        enabled: windowManager.currentIndex === 1 && Instances.ccc && !Instances.ccc.modalpoped
+        enabled: scene.windowManager.currentIndex === 1 && Instances.ccc && !Instances.ccc.modalpoped
         onActivated: Instances.ccc.movenextday()
     }
 
@@ -73,7 +60,7 @@ Item {
         WindowPanes {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            windowManager: windowManager
+            windowManager: scene.windowManager
             MonthCalendar {
                 id: monthCalendar
                 savedDates: Instances.favc
@@ -95,7 +82,7 @@ Item {
         }
         BottomBar {
             Layout.fillWidth: true
-            windowManager: windowManager
+            windowManager: scene.windowManager
         }
     }
 
@@ -128,7 +115,7 @@ Item {
     }
 
     RatingPopup {
-        window: likeUsWindow
+        window: Instances.ccc.likeus
         onAccepted: Instances.ccc.LikeUsOK()
         onDeclined: Instances.ccc.LikeUsCancel()
     }

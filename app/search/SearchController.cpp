@@ -5,7 +5,6 @@
 #include "localization/TermLookup.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/OneInstance.h"
 #include "services/Services.h"
 
 #include "core/CalendarDomain.h"
@@ -52,17 +51,6 @@ SearchController::SearchController(QObject* parent)
     connect(&monthdropdown_, &DropdownList::picked, this, &SearchController::monthselection);
     connect(&suitableeventdropdown_, &DropdownList::picked, this,
             &SearchController::eventselection);
-}
-
-void SearchController::classBegin() {
-    duplicate_ = !OneInstance::claim(sc, this);
-}
-
-void SearchController::componentComplete() {
-    if (duplicate_)
-        return;
-    OneInstance::keepAcrossScenes(this);
-    start();
 }
 
 void SearchController::start() {

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -17,11 +16,11 @@
 // twenty activities and 宜 or 忌, and the people whose clashing days to leave
 // out, then the days found as rows, in date order or strongest score first. The walk itself is
 // AuspiciousDaySearch's, the same as almanac-cli search. The user's choices are class-level, so
-// they last while the app runs. One instance per run, reached through sc.
-class SearchController : public QObject, public QQmlParserStatus {
+// they last while the app runs. One instance per run, made by the shell and named by sc.
+class SearchController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_UNCREATABLE("made by the shell; read Instances.sc")
     Q_PROPERTY(DropdownList* yeardropdown READ yeardropdown CONSTANT)
     Q_PROPERTY(DropdownList* monthdropdown READ monthdropdown CONSTANT)
     Q_PROPERTY(DropdownList* suitableeventdropdown READ suitableeventdropdown CONSTANT)
@@ -111,9 +110,6 @@ public:
     // The class-level choices as a fresh run has them.
     static void resetForTests();
 
-    void classBegin() override;
-    void componentComplete() override;
-
 signals:
     void changed();
 
@@ -139,5 +135,4 @@ private:
     QString question_;
     bool sortbyscore_ = false;
     CalendarShare calendarshare_;
-    bool duplicate_ = false;
 };

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -45,13 +46,13 @@ int AppStart::run(QGuiApplication& app) {
     platform.shareSheet().setChooser(&ShareChoiceDialog::get());
     LocalServices services(AppFolders::persistentData(), *Platform::current().dataFiles);
 
-    QQmlApplicationEngine engine;
+    auto engine = std::make_unique<QQmlApplicationEngine>();
     // The app's QML module lives in the resources, under :/Almanac.
-    engine.addImportPath(u"qrc:/"_s);
-    engine.load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
-    if (engine.rootObjects().isEmpty())
+    engine->addImportPath(u"qrc:/"_s);
+    engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
+    if (engine->rootObjects().isEmpty())
         return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     if (!window)
         return 1;
 
@@ -61,16 +62,16 @@ int AppStart::run(QGuiApplication& app) {
     WindowScreenshot* screenshot = nullptr;
     int exitCode = 0;
     if (!options->screenshot.isEmpty()) {
-        screenshot = new WindowScreenshot(window, options->screenshot, &engine);
+        screenshot = new WindowScreenshot(window, options->screenshot, engine.get());
         QObject::connect(screenshot, &WindowScreenshot::done, &app, [&exitCode](bool ok) {
             exitCode = ok ? 0 : 1;
             QCoreApplication::quit();
         });
     }
-    QObject::connect(&Instances::get(), &Instances::mainSceneReady, &engine, [&] {
-        const auto* page = ChineseCalendarController::ccc.data();
-        if (!options->window.isEmpty() && page && page->winman)
-            page->winman->openWindow(options->window);
+    QObject::connect(&Instances::get(), &Instances::mainSceneReady, engine.get(), [&] {
+        WindowManager* windows = Instances::get().windows();
+        if (!options->window.isEmpty() && windows)
+            windows->openWindow(options->window);
         if (screenshot)
             screenshot->arm();
     });
@@ -79,6 +80,8 @@ int AppStart::run(QGuiApplication& app) {
                      [] { QCoreApplication::exit(1); });
 
     const int loopCode = app.exec();
+    // The screens end first: what they show is the shell's.
+    engine.reset();
     Instances::destroyAll();
     return exitCode != 0 ? exitCode : loopCode;
 }

@@ -3,19 +3,23 @@
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
 #include "people/PeopleController.h"
+#include "platform/OneInstance.h"
 #include "search/SearchController.h"
 #include "services/AdManager.h"
 #include "social/SocialManager.h"
+#include "widgets/WindowManager.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
-// The one-instance objects as the screens reach them: the screen design binds
-// to Instances.ccc rather than to the object it declared, so a copy that
-// removed itself leaves no screen without its controller. The one place that
-// knows them all, it also hands the day page its saved-date lookup and the
-// day page and the search the user's people.
+// The one-instance objects of a run and the window manager, as the screens
+// reach them. The shell makes them once, when the screens first ask for
+// Instances, links them (FolderLinks) and starts them; the screens only read
+// them. The static fields of their classes (ccc, favc, ...) name the same
+// objects.
 class Instances : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,13 +30,26 @@ class Instances : public QObject {
     Q_PROPERTY(PeopleController* peoplec READ peoplec NOTIFY changed)
     Q_PROPERTY(Quorvane::SocialManager* socialman READ socialman NOTIFY changed)
     Q_PROPERTY(Quorvane::AdManager* adman READ adman NOTIFY changed)
+    Q_PROPERTY(WindowManager* windows READ windows NOTIFY changed)
 
 public:
     static Instances& get();
-    // Ends the one-instance objects, while the QML engine that made them is
-    // still alive; for the end of the run (and for tests between runs).
+    // Makes, links and starts the objects of the run, unless they are made.
+    void makeAll();
+    // Ends them, once no screen shows them any more; for the end of the run
+    // (and for tests between runs).
     static void destroyAll();
     static Instances* create(QQmlEngine*, QJSEngine*);
+
+    // The one-instance rule for an object the shell makes: it claims its
+    // class's field, or, made while another holds the field, removes itself
+    // and the live one is kept. Either way the live one is returned.
+    template <class T> static T* makeOne(QPointer<T>& field) {
+        auto* made = new T;
+        if (OneInstance::claim(field, made))
+            OneInstance::keepAcrossScenes(made);
+        return field.data();
+    }
 
     ChineseCalendarController* ccc() const { return ChineseCalendarController::ccc; }
     FavouriteController* favc() const { return FavouriteController::favc; }
@@ -40,6 +57,7 @@ public:
     PeopleController* peoplec() const { return PeopleController::peoplec; }
     Quorvane::SocialManager* socialman() const { return Quorvane::SocialManager::socialman; }
     Quorvane::AdManager* adman() const { return Quorvane::AdManager::adman; }
+    WindowManager* windows() const { return windows_; }
 
     // Told by the loading screen once the main scene is in place.
     void reportMainSceneReady() { emit mainSceneReady(); }
@@ -52,5 +70,6 @@ signals:
 
 private:
     Instances();
-    void connectControllers();
+
+    QPointer<WindowManager> windows_;
 };

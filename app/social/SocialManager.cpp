@@ -3,7 +3,6 @@
 #include "BuildSettings.h"
 #include "localization/TermLookup.h"
 #include "platform/Log.h"
-#include "platform/OneInstance.h"
 #include "platform/Platform.h"
 #include "social/SharePicture.h"
 
@@ -94,15 +93,6 @@ void SocialManager::showNotice(const QString& notice) {
 
 void SocialManager::RateAppButton() {
     opener_->open(androidappUrl_);
-}
-
-void SocialManager::classBegin() {
-    duplicate_ = !OneInstance::claim(socialman, this);
-}
-
-void SocialManager::componentComplete() {
-    if (!duplicate_)
-        OneInstance::keepAcrossScenes(this);
 }
 
 } // namespace Quorvane

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QSizeF>
 #include <QString>
@@ -19,11 +18,12 @@ namespace Quorvane {
 // Shares a picture of the day and opens the app's page in the store. The
 // picture is the share panel (`sharemodal`), shown for the one frame that is
 // captured, cut to the bottom of the window, written to the cache folder and
-// handed to the platform's share sheet. Kept once per run (one-instance rule).
-class SocialManager : public QObject, public QQmlParserStatus {
+// handed to the platform's share sheet. Kept once per run (one-instance rule),
+// made by the shell; the scene hands it the panel.
+class SocialManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_UNCREATABLE("made by the shell; read Instances.socialman")
     Q_PROPERTY(
         QUrl androidappUrl READ androidappUrl WRITE setAndroidappUrl NOTIFY androidappUrlChanged)
     Q_PROPERTY(QQuickItem* sharemodal MEMBER sharemodal NOTIFY sharemodalChanged)
@@ -54,9 +54,6 @@ public:
     void TakeScreenshotAndShare();
     Q_INVOKABLE void RateAppButton();
 
-    void classBegin() override;
-    void componentComplete() override;
-
 signals:
     void androidappUrlChanged();
     void sharemodalChanged();
@@ -76,7 +73,6 @@ private:
     QMetaObject::Connection pendingFrame_;
     QString sharenotice_;
     QTimer noticeTimer_;
-    bool duplicate_ = false;
 };
 
 } // namespace Quorvane

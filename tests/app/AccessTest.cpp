@@ -149,7 +149,7 @@ private slots:
     // A prompt due at the start lays its dark scrim over the page, and its
     // accept button is the filled one, with the keyboard's focus.
     void ratingPromptAtTheStartDarkensThePage() {
-        ModalWindow* likeus = ChineseCalendarController::ccc->likeus;
+        ModalWindow* likeus = ChineseCalendarController::ccc->likeus();
         QVERIFY(likeus->isOpen());
         waitForLayout();
         const QPoint corner(2, window->height() / 2);
@@ -197,7 +197,7 @@ private slots:
         page->gotoday(civil(2024, 2, 12, 9));
         page->winman->openWindow(windowName);
         if (popup == u"likeus"_s)
-            page->likeus->openWindow();
+            page->likeus()->openWindow();
         if (popup == u"explanation"_s) {
             QVERIFY(QMetaObject::invokeMethod(item(u"suitableInfo"_s), "clicked"));
             QTRY_VERIFY(itemIn(window->contentItem(), u"explanationClose"_s));
@@ -310,12 +310,12 @@ private slots:
         QFETCH(LocalDateTime, day);
         auto loader = std::make_unique<LanguageLoader>();
         QVERIFY(loader->install(language));
-        qmlEngine(ChineseCalendarController::ccc)->retranslate();
+        qmlEngine(window)->retranslate();
         TextSize::get().setScale(scale);
         const auto restore = qScopeGuard([&] {
             TextSize::get().setScale(1);
             loader.reset();
-            qmlEngine(ChineseCalendarController::ccc)->retranslate();
+            qmlEngine(window)->retranslate();
         });
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(day);

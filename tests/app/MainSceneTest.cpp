@@ -214,7 +214,7 @@ private slots:
         QVERIFY(back);
         int quits = 0;
         back->setQuit([&] { ++quits; });
-        ModalWindow* likeus = ChineseCalendarController::ccc->likeus;
+        ModalWindow* likeus = ChineseCalendarController::ccc->likeus();
         likeus->openWindow();
         QTest::qWait(50);
         QTest::keyClick(window, Qt::Key_Escape);
@@ -812,8 +812,7 @@ private slots:
     // the tests before would otherwise bring it over this one's taps.
     void init() {
         Platform::current().settings->writeInt(RatingPrompt::countKey, 0);
-        if (auto* page = ChineseCalendarController::ccc.data();
-            page && page->likeus && page->likeus->isOpen())
+        if (auto* page = ChineseCalendarController::ccc.data(); page && page->likeus()->isOpen())
             page->LikeUsCancel();
     }
 

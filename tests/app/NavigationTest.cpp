@@ -24,7 +24,7 @@ private slots:
         page = std::make_unique<ChineseCalendarController>();
         windows = std::make_unique<WindowManager>();
         windows->setWindows({u"Calendar"_s, u"CalendarDetail"_s});
-        page->winman = page->winmanager = windows.get();
+        page->winman = windows.get();
         ChineseCalendarController::modalpoped = false;
     }
     void cleanup() {

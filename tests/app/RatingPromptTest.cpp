@@ -18,7 +18,7 @@ private:
     MemorySettings& settings = testPlatform().settings;
     RecordingOpener& opener = testPlatform().addresses;
     std::unique_ptr<ChineseCalendarController> page;
-    std::unique_ptr<ModalWindow> likeus;
+    ModalWindow* likeus = nullptr;
     std::unique_ptr<Quorvane::SocialManager> social;
 
     int count() const { return settings.ints.value(u"LikeUsCount"_s, -1); }
@@ -38,8 +38,7 @@ private slots:
     void init() {
         testPlatform().clear();
         page = std::make_unique<ChineseCalendarController>();
-        likeus = std::make_unique<ModalWindow>();
-        page->likeus = likeus.get();
+        likeus = page->likeus();
         social = std::make_unique<Quorvane::SocialManager>();
         Quorvane::SocialManager::socialman = social.get();
         ChineseCalendarController::modalpoped = false;
@@ -47,7 +46,6 @@ private slots:
     }
     void cleanup() {
         page.reset();
-        likeus.reset();
         social.reset();
     }
 

@@ -4,7 +4,7 @@
 #include "favourites/FileManager.h"
 #include "favourites/ListButtonControl.h"
 #include "favourites/SaveFileFormat.h"
-#include "shell/Instances.h"
+#include "shell/FolderLinks.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -89,7 +89,7 @@ private slots:
     void aTimeZoneChangeMayShowANeighbouringDay();
     void eachActionCountsItsRefreshes();
     void rowsPassTheModelChecks();
-    void instancesHandThePageItsLookup();
+    void linksHandThePageItsLookup();
     void rowControlsOpenAndDeleteTheirDay();
 };
 
@@ -324,10 +324,9 @@ void SavedDatesTest::rowsPassTheModelChecks() {
     QCOMPARE(first.data(DayRowModel::CounterRole).toInt(), 0);
 }
 
-void SavedDatesTest::instancesHandThePageItsLookup() {
-    Instances::get();
+void SavedDatesTest::linksHandThePageItsLookup() {
     saved = std::make_unique<FavouriteController>();
-    saved->classBegin();
+    FolderLinks::savedDates(*saved, *page);
     saved->start();
     saved->saveFavourite();
     QCOMPARE(page->saveText(), u"已儲存"_s);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "daypage/ChineseCalendarController.h"
 #include "platform/AppFolders.h"
+#include "platform/OneInstance.h"
 #include "shell/BackButtontoQuit.h"
 #include "shell/Instances.h"
 #include "shell/LoadingScript.h"
@@ -10,8 +11,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -93,47 +93,71 @@ void ShellTest::backKeyQuits() {
     QCOMPARE(quitCalls, quits ? 1 : 0);
 }
 
+namespace {
+
+// A copy of the class of `field`, made while it may be held, put to the
+// one-instance rule.
+template <class T> QPointer<QObject> claimedCopy(QPointer<T>& field) {
+    auto* copy = new T;
+    OneInstance::claim(field, copy);
+    return copy;
+}
+
+QPointer<QObject> copyOf(const QByteArray& field) {
+    if (field == "ccc")
+        return claimedCopy(ChineseCalendarController::ccc);
+    if (field == "socialman")
+        return claimedCopy(Quorvane::SocialManager::socialman);
+    if (field == "sc")
+        return claimedCopy(SearchController::sc);
+    if (field == "favc")
+        return claimedCopy(FavouriteController::favc);
+    if (field == "peoplec")
+        return claimedCopy(PeopleController::peoplec);
+    return claimedCopy(Quorvane::AdManager::adman);
+}
+
+} // namespace
+
 void ShellTest::secondInstanceRemovesItself_data() {
-    QTest::addColumn<QByteArray>("type");
     QTest::addColumn<QByteArray>("field");
-    QTest::newRow("day page") << QByteArray("ChineseCalendarController") << QByteArray("ccc");
-    QTest::newRow("social manager") << QByteArray("SocialManager") << QByteArray("socialman");
-    QTest::newRow("search") << QByteArray("SearchController") << QByteArray("sc");
-    QTest::newRow("ad manager") << QByteArray("AdManager") << QByteArray("adman");
+    QTest::newRow("day page") << QByteArray("ccc");
+    QTest::newRow("social manager") << QByteArray("socialman");
+    QTest::newRow("search") << QByteArray("sc");
+    QTest::newRow("saved dates") << QByteArray("favc");
+    QTest::newRow("people") << QByteArray("peoplec");
+    QTest::newRow("ad manager") << QByteArray("adman");
 }
 
 void ShellTest::secondInstanceRemovesItself() {
-    QFETCH(QByteArray, type);
     QFETCH(QByteArray, field);
     const auto instance = [&] {
         return Instances::get().property(field).value<QObject*>();
     };
-    QQmlEngine engine;
-    engine.addImportPath(u"qrc:/"_s);
-    QQmlComponent component(&engine);
-    component.setData("import Almanac\n" + type + " {}", QUrl());
-    std::unique_ptr<QObject> first(component.create());
-    QVERIFY2(first, qPrintable(component.errorString()));
-    QCOMPARE(instance(), first.get());
-    // The page's date moves on; a second page must not start it afresh.
-    auto* page = qobject_cast<ChineseCalendarController*>(first.get());
-    if (page)
-        page->movenextday();
+    const auto end = qScopeGuard([] { Instances::destroyAll(); });
+    Instances::get().makeAll();
+    QPointer<QObject> first = instance();
+    QVERIFY(first);
+    // The page's date moves on; nothing after must start it afresh.
+    ChineseCalendarController* page = Instances::get().ccc();
+    page->movenextday();
     const LocalDateTime shown = ChineseCalendarController::currentdate;
 
-    QPointer<QObject> second(component.create());
+    // A second scene asks again: the run's objects stay as they are.
+    Instances::get().makeAll();
+    QCOMPARE(instance(), first.data());
+    const QPointer<QObject> second = copyOf(field);
     QVERIFY(second);
-    QCOMPARE(instance(), first.get());
+    QCOMPARE(instance(), first.data());
     QTRY_VERIFY(second.isNull());
     QCOMPARE(ChineseCalendarController::currentdate, shown);
-    if (page)
-        QCOMPARE(page->day().dayNumber, QString::number(shown.day()));
+    QCOMPARE(page->day().dayNumber, QString::number(shown.day()));
 
     // Once the first is gone, a new one may take over.
-    first.reset();
+    delete first.data();
     QCOMPARE(instance(), nullptr);
-    std::unique_ptr<QObject> third(component.create());
-    QCOMPARE(instance(), third.get());
+    const QPointer<QObject> third = copyOf(field);
+    QCOMPARE(instance(), third.data());
 }
 
 void ShellTest::foldersAreCreatedApart() {

@@ -64,8 +64,8 @@ bool RealScene::load() {
 }
 
 void RealScene::close() {
-    Instances::destroyAll();
     engine_.reset();
+    Instances::destroyAll();
     window = nullptr;
 }
 

@@ -41,7 +41,7 @@ public:
 class RealScene {
 public:
     bool load();
-    // Ends the one-instance objects, then the scenes.
+    // Ends the scenes, then the one-instance objects.
     void close();
     QQuickWindow* window = nullptr;
 

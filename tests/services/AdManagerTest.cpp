@@ -1,6 +1,7 @@
 #include "services/AdManager.h"
 #include "LogLines.h"
 #include "OnWorker.h"
+#include "platform/OneInstance.h"
 #include "platform/Platform.h"
 #include "services/RecordingServices.h"
 
@@ -62,11 +63,12 @@ class AdManagerTest : public QObject {
     std::unique_ptr<LogLines> log;
     std::unique_ptr<AdManager> manager;
 
-    // Made as the main scene makes it: creation, then start.
+    // Made as the app's shell makes it: the one-instance rule, then the
+    // start of the one that holds the field.
     AdManager* make() {
         auto* made = new AdManager;
-        made->classBegin();
-        made->componentComplete();
+        if (OneInstance::claim(AdManager::adman, made))
+            made->start();
         return made;
     }
     // Runs the start-up up to the end of the dependency check, which

@@ -3,6 +3,7 @@
 #include "OnWorker.h"
 #include "platform/FolderFileStore.h"
 #include "platform/InMemoryPlatform.h"
+#include "platform/OneInstance.h"
 #include "services/AdManager.h"
 
 #include "adapter/ChineseCalendarConvert.h"
@@ -37,8 +38,8 @@ QString allFiles(const QString& folder) {
 AdManager* startAdManager() {
     auto* manager = new AdManager;
     manager->setAppKey(testKey);
-    manager->classBegin();
-    manager->componentComplete();
+    if (OneInstance::claim(AdManager::adman, manager))
+        manager->start();
     return manager;
 }
 
