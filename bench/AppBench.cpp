@@ -76,13 +76,14 @@ void BM_MonthRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthRedraw)->Unit(benchmark::kMicrosecond);
 
-// From creating the QML engine to the first frame drawn with the main scene
-// in place.
+// From making the run's objects and the QML engine to the first frame drawn
+// with the main scene in place.
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         {
+            Instances::get().makeAll();
             QQmlApplicationEngine engine;
             engine.addImportPath(QStringLiteral("qrc:/"));
             QEventLoop loop;

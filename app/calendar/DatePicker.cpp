@@ -191,7 +191,6 @@ void DatePicker::setSavedDatesSource(QObject* source) {
     if (source)
         connect(source, &QObject::destroyed, this, [this] { setSavedDates(nullptr); });
     setSavedDates(dynamic_cast<const SavedDateLookup*>(source));
-    emit savedDatesChanged();
 }
 
 void DatePicker::requestRedraw() {

@@ -2,7 +2,7 @@
 
 #include "calendar/HeaderButton.h"
 #include "calendar/MonthCellModel.h"
-#include "daypage/SavedDateLookup.h"
+#include "favourites/SavedDateLookup.h"
 
 #include <QDate>
 #include <QLocale>
@@ -18,14 +18,16 @@
 
 // The month calendar widget's C++ side: the month it shows, its date range,
 // the selected day, the header (title, month and ten-year buttons, today),
-// the day cells, and the redraw request that the saved dates set after each
-// change. Picking a day raises dayPicked. Weeks start on Sunday, after the
-// app's culture.
+// the day cells, and the redraw request that each change of the saved dates
+// sets. Picking a day raises dayPicked. Weeks start on Sunday, after the
+// app's culture. The app's one is made by the shell, which links it to the
+// saved dates and the day page; the screen shows it.
 //
-// The first widget made is dp, through which the calendar swipe turns months.
+// The first widget made is dp.
 class DatePicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the shell; read Instances.dp")
     Q_PROPERTY(MonthCellModel* cells READ cells CONSTANT)
     Q_PROPERTY(QLocale locale READ locale CONSTANT)
     Q_PROPERTY(int visibleYear READ visibleYear NOTIFY redrawn)
@@ -39,8 +41,6 @@ class DatePicker : public QObject {
     Q_PROPERTY(HeaderButton* nextMonthButton READ nextMonthButton CONSTANT)
     Q_PROPERTY(HeaderButton* todayButton READ todayButton CONSTANT)
     Q_PROPERTY(bool redrawRequested READ redrawRequested NOTIFY redrawRequestedChanged)
-    Q_PROPERTY(QObject* savedDates READ savedDatesSource WRITE setSavedDatesSource NOTIFY
-                   savedDatesChanged)
     Q_PROPERTY(QStringList yearChoices READ yearChoices NOTIFY boundsChanged)
     Q_PROPERTY(QStringList monthChoices READ monthChoices CONSTANT)
     Q_PROPERTY(int visibleYearChoice READ visibleYearChoice NOTIFY redrawn)
@@ -81,8 +81,8 @@ public:
     // The saved dates whose cells carry the heart, from the next frame on;
     // not owned, may be null. Whoever changes them asks for a redraw.
     void setSavedDates(const SavedDateLookup* savedDates);
-    // The same for the scene: an object that is a SavedDateLookup (the
-    // saved-dates controller), followed until it ends.
+    // The same for an object that is a SavedDateLookup (the saved-dates
+    // controller), followed until it ends.
     QObject* savedDatesSource() const { return savedDatesSource_; }
     void setSavedDatesSource(QObject* source);
     bool redrawRequested() const { return redrawRequested_; }
@@ -113,7 +113,6 @@ signals:
     void redrawn();
     void boundsChanged();
     void redrawRequestedChanged();
-    void savedDatesChanged();
 
 private:
     bool rangeValid() const;

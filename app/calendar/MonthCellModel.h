@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/NumberColor.h"
-#include "daypage/SavedDateLookup.h"
+#include "favourites/SavedDateLookup.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -119,6 +119,10 @@ void ChineseCalendarController::UpdateFavIconandText() {
     markSaved();
 }
 
+void ChineseCalendarController::toggleSaved() {
+    emit saveToggled(currentdate);
+}
+
 void ChineseCalendarController::markSaved() {
     const bool saved = savedDates_ && savedDates_->Checkfavourite(currentdate);
     QString text = saved ? TermLookup::label(QT_TRANSLATE_NOOP("Term", "已儲存"))

@@ -4,8 +4,8 @@
 #include "daypage/DayPosition.h"
 #include "daypage/DoubleHourModel.h"
 #include "daypage/RatingPrompt.h"
-#include "daypage/SavedDateLookup.h"
 #include "daytexts/DayPageTexts.h"
+#include "favourites/SavedDateLookup.h"
 #include "people/PeopleController.h"
 #include "widgets/ModalWindow.h"
 #include "widgets/WindowManager.h"
@@ -85,6 +85,8 @@ public:
     bool isModalPoped() const { return modalpoped; }
     QStringList weekdayNames() const;
 
+    // The saved dates that the save control asks; not owned, may be null.
+    // Their changes come back through UpdateUIdisplay.
     void setSavedDates(const SavedDateLookup* savedDates) { savedDates_ = savedDates; }
     // The people whose clashes the page warns of; their changes redo the
     // warnings.
@@ -97,6 +99,9 @@ public:
 
     Q_INVOKABLE void UpdateUIdisplay();
     Q_INVOKABLE void UpdateFavIconandText();
+    // The save button: asks the saved dates to save currentdate, or to take
+    // it out again (saveToggled).
+    Q_INVOKABLE void toggleSaved();
     // The clash warnings for currentdate and the people as they are now.
     Q_INVOKABLE void UpdateClashAlerts();
     // Opens the small window on why currentdate suits the activity (an
@@ -141,6 +146,7 @@ signals:
     void scrollformoreChanged();
     void modalpopedChanged();
     void heartsChanged();
+    void saveToggled(LocalDateTime day);
     // The page's view scrolls itself; a newly opened day starts at the top.
     void scrollToTop();
 

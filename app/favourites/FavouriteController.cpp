@@ -1,6 +1,5 @@
 #include "favourites/FavouriteController.h"
 
-#include "daypage/ChineseCalendarController.h"
 #include "daytexts/DayEvents.h"
 #include "daytexts/DayTexts.h"
 #include "favourites/FileManager.h"
@@ -26,14 +25,13 @@ bool sameDay(const Favourite& record, LocalDateTime day) {
 FavouriteController::FavouriteController(QObject* parent)
     : QObject(parent)
     , rows_(this)
-    , calendarshare_(this) {}
+    , calendarshare_(this) {
+    connect(&rows_, &DayRowModel::deleteRequested, this, &FavouriteController::deleteFavourite);
+}
 
 void FavouriteController::start() {
     favlist = FileManager::LoadJsonData();
     UpdateFavouriteUI();
-    // The day page may have drawn its save control before the list was in.
-    if (ChineseCalendarController::ccc)
-        ChineseCalendarController::ccc->UpdateFavIconandText();
 }
 
 bool FavouriteController::Checkfavourite(LocalDateTime currentdate) const {
@@ -41,25 +39,22 @@ bool FavouriteController::Checkfavourite(LocalDateTime currentdate) const {
     return savedDays_.contains(currentdate.serialDay());
 }
 
-void FavouriteController::saveFavourite() {
+void FavouriteController::saveFavourite(LocalDateTime day) {
     almanac::MainThread::check();
-    const LocalDateTime d = ChineseCalendarController::currentdate;
     for (int i = int(favlist.size()) - 1; i >= 0; --i) {
-        if (sameDay(favlist[i], d)) {
+        if (sameDay(favlist[i], day)) {
             deleteFavourite(i);
             // Taken back on purpose with the same button: nothing to undo.
             setRemoved(std::nullopt);
             UpdateFavouriteUI();
-            refreshDayPage();
-            emit calendarRedrawRequested();
+            emit changed();
             return;
         }
     }
-    favlist.append(Favourite::fromLocalDateTime(d));
+    favlist.append(Favourite::fromLocalDateTime(day));
     FileManager::SaveJsonData(favlist);
     UpdateFavouriteUI();
-    refreshDayPage();
-    emit calendarRedrawRequested();
+    emit changed();
 }
 
 void FavouriteController::deleteFavourite(int counter) {
@@ -69,9 +64,8 @@ void FavouriteController::deleteFavourite(int counter) {
     }
     setRemoved(Removed{counter, favlist.takeAt(counter)});
     UpdateFavouriteUI();
-    refreshDayPage();
+    emit changed();
     FileManager::SaveJsonData(favlist);
-    emit calendarRedrawRequested();
 }
 
 void FavouriteController::exportCalendar() {
@@ -97,8 +91,7 @@ void FavouriteController::undoDelete() {
     favlist.insert(std::min<qsizetype>(removed.index, favlist.size()), removed.record);
     FileManager::SaveJsonData(favlist);
     UpdateFavouriteUI();
-    refreshDayPage();
-    emit calendarRedrawRequested();
+    emit changed();
 }
 
 void FavouriteController::dismissUndo() {
@@ -133,11 +126,6 @@ void FavouriteController::UpdateFavouriteUI() {
 
 QString FavouriteController::localize(const QString& inputstring) {
     return TermLookup::localize(inputstring);
-}
-
-void FavouriteController::refreshDayPage() {
-    if (ChineseCalendarController::ccc)
-        ChineseCalendarController::ccc->UpdateUIdisplay();
 }
 
 void FavouriteController::setRemoved(std::optional<Removed> removed) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "daypage/SavedDateLookup.h"
 #include "favourites/Favourite.h"
+#include "favourites/SavedDateLookup.h"
 #include "lists/DayRowModel.h"
 #include "social/CalendarShare.h"
 
@@ -15,10 +15,10 @@
 
 // The saved dates: the list in memory (the master copy, oldest saved first),
 // written through to the save file at every change, and the saved-dates
-// screen's rows, newest first. Toggles the day page's current date, deletes
-// by row (undoable for a while) and tells the day page and the month
-// calendar to show the change. One instance per run, made by the shell and
-// named by favc.
+// screen's rows, newest first. Toggles a day (the day page's), deletes by
+// row (undoable for a while) and announces each change (changed), which the
+// day page and the month calendar show. One instance per run, made by the
+// shell and named by favc.
 class FavouriteController : public QObject, public SavedDateLookup {
     Q_OBJECT
     QML_ELEMENT
@@ -38,9 +38,9 @@ public:
     // True when a saved date falls on the same local day as `currentdate`.
     bool Checkfavourite(LocalDateTime currentdate) const override;
 
-    // The day page's save button: saves the page's day, or removes the
-    // latest record of that day when there is one.
-    Q_INVOKABLE void saveFavourite();
+    // The day page's save button: saves `day`, or removes the latest record
+    // of that day when there is one.
+    void saveFavourite(LocalDateTime day);
     Q_INVOKABLE void deleteFavourite(int counter);
     Q_INVOKABLE void UpdateFavouriteUI();
     static QString localize(const QString& inputstring);
@@ -64,8 +64,8 @@ public:
 
 signals:
     void undoChanged();
-    // The month calendar should redraw its cells at its next frame.
-    void calendarRedrawRequested();
+    // The list changed: whoever shows a day's mark shows it again.
+    void changed();
 
 private:
     struct Removed {
@@ -73,7 +73,6 @@ private:
         Favourite record;
     };
 
-    void refreshDayPage();
     void setRemoved(std::optional<Removed> removed);
 
     DayRowModel rows_;

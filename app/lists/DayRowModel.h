@@ -10,7 +10,9 @@
 // results): each row's date, its activity line and its lunar month and day
 // words, under the role names the row delegate binds, and the day and record
 // its ListButtonControl acts on; search rows also carry their weekday and
-// score. A screen's controller owns the model and fills it whole.
+// score. A screen's controller owns the model and fills it whole. What a
+// row's control asks for goes out as a signal: the list's owner deletes, the
+// shell opens the day on the day page.
 class DayRowModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -47,8 +49,14 @@ public:
     // Replaces every row.
     void setRows(QList<DayRowTexts> rows);
 
+    // A row's control asks to open its day, or to delete its record.
+    void requestOpen(LocalDateTime day) { emit openRequested(day); }
+    void requestDelete(int counter) { emit deleteRequested(counter); }
+
 signals:
     void countChanged();
+    void openRequested(LocalDateTime day);
+    void deleteRequested(int counter);
 
 private:
     QList<DayRowTexts> rows_;

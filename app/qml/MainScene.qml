@@ -25,11 +25,6 @@ Item {
         property: "sharemodal"
         value: sharePanel
     }
-    // Every change of the saved dates redraws the month calendar's cells.
-    Connections {
-        target: Instances.favc
-        function onCalendarRedrawRequested() { monthCalendar.picker.requestRedraw() }
-    }
     PointerTracker {
         id: touches
         window: scene.Window.window
@@ -63,8 +58,7 @@ Item {
             windowManager: scene.windowManager
             MonthCalendar {
                 id: monthCalendar
-                savedDates: Instances.favc
-                onDayPicked: (year, month, day) => Instances.ccc.onCalendarDateUpdated(year, month, day)
+                picker: Instances.dp
                 onExplainUncertain: explanation => uncertainDayPopup.explain(explanation)
             }
             DayPage {

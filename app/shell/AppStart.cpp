@@ -15,6 +15,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <memory>
@@ -45,8 +46,16 @@ int AppStart::run(QGuiApplication& app) {
     DevicePlatform platform;
     platform.shareSheet().setChooser(&ShareChoiceDialog::get());
     LocalServices services(AppFolders::persistentData(), *Platform::current().dataFiles);
+    // The run's controllers, once, before any screen shows them.
+    Instances::get().makeAll();
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    // The screens end first, then what they show; the platform and the
+    // services outlive both.
+    const auto end = qScopeGuard([&engine] {
+        engine.reset();
+        Instances::destroyAll();
+    });
     // The app's QML module lives in the resources, under :/Almanac.
     engine->addImportPath(u"qrc:/"_s);
     engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
@@ -80,8 +89,5 @@ int AppStart::run(QGuiApplication& app) {
                      [] { QCoreApplication::exit(1); });
 
     const int loopCode = app.exec();
-    // The screens end first: what they show is the shell's.
-    engine.reset();
-    Instances::destroyAll();
     return exitCode != 0 ? exitCode : loopCode;
 }

@@ -10,6 +10,25 @@ void people(PeopleController& people, ChineseCalendarController& page, SearchCon
 void savedDates(FavouriteController& saved, ChineseCalendarController& page) {
     page.setSavedDates(&saved);
     QObject::connect(&saved, &QObject::destroyed, &page, [&page] { page.setSavedDates(nullptr); });
+    QObject::connect(&saved, &FavouriteController::changed, &page,
+                     &ChineseCalendarController::UpdateUIdisplay);
+    QObject::connect(&page, &ChineseCalendarController::saveToggled, &saved,
+                     &FavouriteController::saveFavourite);
+}
+
+void savedDates(FavouriteController& saved, DatePicker& calendar) {
+    calendar.setSavedDatesSource(&saved);
+    QObject::connect(&saved, &FavouriteController::changed, &calendar, &DatePicker::requestRedraw);
+}
+
+void rows(DayRowModel& rows, ChineseCalendarController& page) {
+    QObject::connect(&rows, &DayRowModel::openRequested, &page,
+                     &ChineseCalendarController::gotoday);
+}
+
+void calendar(DatePicker& calendar, ChineseCalendarController& page) {
+    QObject::connect(&calendar, &DatePicker::dayPicked, &page,
+                     qOverload<int, int, int>(&ChineseCalendarController::onCalendarDateUpdated));
 }
 
 } // namespace FolderLinks

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
+#include "lists/DayRowModel.h"
 #include "people/PeopleController.h"
 #include "search/SearchController.h"
 
@@ -14,7 +16,19 @@ namespace FolderLinks {
 // follow their changes.
 void people(PeopleController& people, ChineseCalendarController& page, SearchController& search);
 
-// The page asks the saved dates whether its day is saved, until they end.
+// The page asks the saved dates whether its day is saved, until they end,
+// refreshes at each of their changes, and its save button toggles its day in
+// them.
 void savedDates(FavouriteController& saved, ChineseCalendarController& page);
+
+// The month calendar's cells carry the saved dates' hearts, redrawn at the
+// next frame after each change.
+void savedDates(FavouriteController& saved, DatePicker& calendar);
+
+// A row's day opens on the page.
+void rows(DayRowModel& rows, ChineseCalendarController& page);
+
+// A day picked on the month calendar opens on the page.
+void calendar(DatePicker& calendar, ChineseCalendarController& page);
 
 } // namespace FolderLinks

@@ -2,6 +2,8 @@
 
 #include "shell/FolderLinks.h"
 
+#include "core/CalendarDomain.h"
+
 using namespace Qt::StringLiterals;
 
 Instances& Instances::get() {
@@ -14,13 +16,17 @@ Instances::Instances() {
             &Instances::changed);
 }
 
+template <class T> T* Instances::keep(T* object) {
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    connect(object, &QObject::destroyed, this, &Instances::changed);
+    return object;
+}
+
 void Instances::makeAll() {
     // Once per run: they end together, in destroyAll().
     if (windows_)
         return;
-    windows_ = new WindowManager(QCoreApplication::instance());
-    QQmlEngine::setObjectOwnership(windows_, QQmlEngine::CppOwnership);
-    connect(windows_, &QObject::destroyed, this, &Instances::changed);
+    windows_ = keep(new WindowManager(QCoreApplication::instance()));
     windows_->openWindow(u"CalendarDetail"_s);
 
     PeopleController* people = makeOne(PeopleController::peoplec);
@@ -29,6 +35,9 @@ void Instances::makeAll() {
     ChineseCalendarController* page = makeOne(ChineseCalendarController::ccc);
     makeOne(Quorvane::SocialManager::socialman);
     Quorvane::AdManager* ads = makeOne(Quorvane::AdManager::adman);
+    picker_ = keep(new DatePicker(QCoreApplication::instance()));
+    picker_->setLowerBound(QDate(almanac::CalendarDomain::firstYear, 1, 1));
+    picker_->setUpperBound(QDate(almanac::CalendarDomain::lastYear, 12, 31));
 
     people->start();
     saved->start();
@@ -36,6 +45,10 @@ void Instances::makeAll() {
     page->winman = windows_;
     FolderLinks::people(*people, *page, *search);
     FolderLinks::savedDates(*saved, *page);
+    FolderLinks::savedDates(*saved, *picker_);
+    FolderLinks::rows(*saved->rows(), *page);
+    FolderLinks::rows(*search->searchlist(), *page);
+    FolderLinks::calendar(*picker_, *page);
     // After the links, so that the page's first refresh has the people and
     // the saved dates.
     page->start();
@@ -46,7 +59,6 @@ void Instances::makeAll() {
 Instances* Instances::create(QQmlEngine*, QJSEngine*) {
     Instances* instances = &get();
     QQmlEngine::setObjectOwnership(instances, QQmlEngine::CppOwnership);
-    instances->makeAll();
     return instances;
 }
 
@@ -57,5 +69,6 @@ void Instances::destroyAll() {
     delete ChineseCalendarController::ccc.data();
     delete Quorvane::SocialManager::socialman.data();
     delete Quorvane::AdManager::adman.data();
+    delete get().picker_.data();
     delete get().windows_.data();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DatePicker.h"
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
 #include "people/PeopleController.h"
@@ -15,11 +16,11 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
-// The one-instance objects of a run and the window manager, as the screens
-// reach them. The shell makes them once, when the screens first ask for
-// Instances, links them (FolderLinks) and starts them; the screens only read
-// them. The static fields of their classes (ccc, favc, ...) name the same
-// objects.
+// The one-instance objects of a run, the window manager and the month
+// calendar's picker, as the screens reach them. The shell makes them once at
+// start-up, before any screen, links them (FolderLinks) and starts them; the
+// screens only read them. The static fields of their classes (ccc, favc, ...)
+// name the same objects.
 class Instances : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +32,7 @@ class Instances : public QObject {
     Q_PROPERTY(Quorvane::SocialManager* socialman READ socialman NOTIFY changed)
     Q_PROPERTY(Quorvane::AdManager* adman READ adman NOTIFY changed)
     Q_PROPERTY(WindowManager* windows READ windows NOTIFY changed)
+    Q_PROPERTY(DatePicker* dp READ dp NOTIFY changed)
 
 public:
     static Instances& get();
@@ -58,6 +60,7 @@ public:
     Quorvane::SocialManager* socialman() const { return Quorvane::SocialManager::socialman; }
     Quorvane::AdManager* adman() const { return Quorvane::AdManager::adman; }
     WindowManager* windows() const { return windows_; }
+    DatePicker* dp() const { return picker_; }
 
     // Told by the loading screen once the main scene is in place.
     void reportMainSceneReady() { emit mainSceneReady(); }
@@ -71,5 +74,9 @@ signals:
 private:
     Instances();
 
+    // Made with the one-instance objects; shown to the screens like them.
+    template <class T> T* keep(T* object);
+
     QPointer<WindowManager> windows_;
+    QPointer<DatePicker> picker_;
 };

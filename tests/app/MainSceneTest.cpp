@@ -573,10 +573,10 @@ private slots:
             return shownItem(u"objectName"_s, u"Hearticon"_s, day) != nullptr;
         };
         QVERIFY(!heartShown());
-        FavouriteController::favc->saveFavourite();
+        FavouriteController::favc->saveFavourite(ChineseCalendarController::currentdate);
         QTRY_VERIFY(heartShown());
         QVERIFY(!DatePicker::dp->redrawRequested());
-        FavouriteController::favc->saveFavourite();
+        FavouriteController::favc->saveFavourite(ChineseCalendarController::currentdate);
         QTRY_VERIFY(!heartShown());
         QCOMPARE(FavouriteController::favc->favlist.size(), 0);
     }
@@ -604,7 +604,7 @@ private slots:
         tap(row, QPointF(40, 20));
         QTRY_COMPARE(page->winman->currentWindow(), u"CalendarDetail"_s);
         QTRY_COMPARE(shownDayNumber(), u"10"_s);
-        FavouriteController::favc->saveFavourite();
+        FavouriteController::favc->saveFavourite(ChineseCalendarController::currentdate);
         QCOMPARE(FavouriteController::favc->favlist.size(), 0);
     }
 
@@ -746,7 +746,7 @@ private slots:
 
         page->gotoday(LocalDateTime::fromCivil(2024, 2, 10, 10));
         QVERIFY(!FavouriteController::favc->Checkfavourite(ChineseCalendarController::currentdate));
-        FavouriteController::favc->saveFavourite();
+        FavouriteController::favc->saveFavourite(ChineseCalendarController::currentdate);
         tap(item(u"tabFavourites"_s));
         QTRY_COMPARE(page->winman->currentWindow(), u"Favourites"_s);
         QTRY_VERIFY(item(u"exportSavedDates"_s)->isVisible());
@@ -755,7 +755,7 @@ private slots:
         QCOMPARE(sheet.shared.back(),
                  testPlatform().cacheFiles.pathOf(u"almanac-saved-dates.ics"_s));
         sheet.close({ShareResult::Kind::Cancelled, {}});
-        FavouriteController::favc->saveFavourite();
+        FavouriteController::favc->saveFavourite(ChineseCalendarController::currentdate);
         QTRY_VERIFY(!item(u"exportSavedDates"_s)->isVisible());
     }
 

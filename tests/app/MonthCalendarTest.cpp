@@ -465,10 +465,15 @@ void MonthCalendarTest::firstWidgetIsDp() {
 // lays out, and each cell takes the template of its kind.
 void MonthCalendarTest::cellsShowTheGridsDaysAndTheirTemplates() {
     Clock::pin(civil(2024, 2, 4, 8));
+    // The widget shows a picker made outside it, as the shell makes the app's.
+    DatePicker calendar;
+    calendar.setLowerBound(QDate(1900, 1, 1));
+    calendar.setUpperBound(QDate(2100, 12, 31));
     QQuickView view;
     view.engine()->addImportPath(u"qrc:/"_s);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(412, 800);
+    view.setInitialProperties({{u"picker"_s, QVariant::fromValue(&calendar)}});
     view.setSource(QUrl(u"qrc:/Almanac/qml/calendar/MonthCalendar.qml"_s));
     QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().value(0).toString()));
     view.show();
@@ -521,7 +526,7 @@ void MonthCalendarTest::cellsShowTheGridsDaysAndTheirTemplates() {
     QVERIFY(yellowMark(15) && !yellowMark(15)->isVisible());
 
     // A mouse click picks a day as a tap does.
-    QSignalSpy picked(view.rootObject(), SIGNAL(dayPicked(int, int, int)));
+    QSignalSpy picked(&calendar, &DatePicker::dayPicked);
     QQuickItem* seventeenth = cells.at(20);
     QTest::mouseClick(
         &view, Qt::LeftButton, {},

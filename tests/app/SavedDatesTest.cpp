@@ -2,8 +2,8 @@
 #include "daypage/ChineseCalendarController.h"
 #include "favourites/FavouriteController.h"
 #include "favourites/FileManager.h"
-#include "favourites/ListButtonControl.h"
 #include "favourites/SaveFileFormat.h"
+#include "lists/ListButtonControl.h"
 #include "shell/FolderLinks.h"
 
 #include <QAbstractItemModelTester>
@@ -49,11 +49,11 @@ private:
             dates += saved->rows()->rowAt(i).date;
         return dates;
     }
-    // The controller as the app starts it, on whatever the file holds.
+    // The controller as the app starts it, on whatever the file holds, linked
+    // to the page as the shell links them.
     void start() {
         saved = std::make_unique<FavouriteController>();
-        FavouriteController::favc = saved.get();
-        page->setSavedDates(saved.get());
+        FolderLinks::savedDates(*saved, *page);
         saved->start();
     }
     void showDay(LocalDateTime day) {
@@ -66,7 +66,6 @@ private slots:
     void init() {
         testPlatform().clear();
         page = std::make_unique<ChineseCalendarController>();
-        ChineseCalendarController::ccc = page.get();
         ChineseCalendarController::currentdate = civil(2024, 3, 1, 9, 30);
     }
     void cleanup() {
@@ -113,7 +112,7 @@ void SavedDatesTest::descriptionsAreWrittenBackUnchanged() {
     files.files[k_file] = SaveFileFormat::encode({{k_march_first, text}});
     start();
     ChineseCalendarController::currentdate = civil(2024, 3, 2);
-    saved->saveFavourite();
+    page->toggleSaved();
     const SaveFileFormat::Decoded back = SaveFileFormat::decode(file());
     QCOMPARE(back.records.size(), 2);
     QCOMPARE(back.records[0].description, text);
@@ -176,7 +175,7 @@ void SavedDatesTest::firstRunShowsThePlaceholderAndTheFirstSaveMakesTheFile() {
     QCOMPARE(page->saveText(), u"儲存"_s);
     QCOMPARE(page->saveIcon(), page->NotFavouriteHeart);
 
-    saved->saveFavourite();
+    page->toggleSaved();
     QCOMPARE(file(), ("[" + record(k_march_first) + "]").toUtf8());
     QVERIFY(log.lines().contains(u"JSON save : "_s + QString::fromUtf8(file())));
     QVERIFY(log.lines().contains(u"Save successful"_s));
@@ -187,8 +186,8 @@ void SavedDatesTest::firstRunShowsThePlaceholderAndTheFirstSaveMakesTheFile() {
 
 void SavedDatesTest::twoPressesOnOneDayLeaveTheListAsItWas() {
     start();
-    saved->saveFavourite();
-    saved->saveFavourite();
+    page->toggleSaved();
+    page->toggleSaved();
     QVERIFY(saved->favlist.isEmpty());
     QCOMPARE(file(), QByteArray("[]"));
     QCOMPARE(page->saveText(), u"儲存"_s);
@@ -198,7 +197,7 @@ void SavedDatesTest::twoPressesOnOneDayLeaveTheListAsItWas() {
 
 void SavedDatesTest::onlyTheDayCountsNotTheTime() {
     start();
-    saved->saveFavourite();
+    page->toggleSaved();
     showDay(civil(2024, 3, 1, 23, 59));
     QCOMPARE(page->saveText(), u"已儲存"_s);
     showDay(civil(2024, 3, 2, 0, 0));
@@ -211,7 +210,7 @@ void SavedDatesTest::rowsAreNewestFirstAndDeleteTheirOwnRecord() {
     start();
     for (int day : {5, 1, 20}) {
         ChineseCalendarController::currentdate = civil(2024, 3, day, 8);
-        saved->saveFavourite();
+        page->toggleSaved();
     }
     QCOMPARE(rowDates(), (QStringList{u"2024年3月20日"_s, u"2024年3月1日"_s, u"2024年3月5日"_s}));
     const DayRowModel& rows = *saved->rows();
@@ -236,7 +235,7 @@ void SavedDatesTest::twoRecordsOfOneDayAreRemovedOneAtATime() {
     start();
     showDay(civil(2024, 3, 1, 12));
     QCOMPARE(page->saveText(), u"已儲存"_s);
-    saved->saveFavourite();
+    page->toggleSaved();
     QCOMPARE(saved->favlist.size(), 1);
     QCOMPARE(saved->favlist[0].date_time, k_march_first);
     QCOMPARE(page->saveText(), u"已儲存"_s);
@@ -246,7 +245,7 @@ void SavedDatesTest::aDeletionCanBeUndone() {
     start();
     for (int day : {1, 2, 3}) {
         ChineseCalendarController::currentdate = civil(2024, 3, day);
-        saved->saveFavourite();
+        page->toggleSaved();
     }
     QSignalSpy undo(saved.get(), &FavouriteController::undoChanged);
     saved->deleteFavourite(1);
@@ -270,7 +269,7 @@ void SavedDatesTest::aFailedWriteKeepsTheChangeInMemory() {
     files.failWrites = true;
     LogCapture log;
     ChineseCalendarController::currentdate = civil(2024, 3, 2);
-    saved->saveFavourite();
+    page->toggleSaved();
     QCOMPARE(saved->favlist.size(), 2);
     QCOMPARE(saved->rows()->count(), 2);
     QCOMPARE(page->saveText(), u"已儲存"_s);
@@ -281,14 +280,14 @@ void SavedDatesTest::aFailedWriteKeepsTheChangeInMemory() {
     // The next write that works saves the whole list.
     files.failWrites = false;
     ChineseCalendarController::currentdate = civil(2024, 3, 3);
-    saved->saveFavourite();
+    page->toggleSaved();
     QCOMPARE(SaveFileFormat::decode(file()).records.size(), 3);
 }
 
 void SavedDatesTest::aTimeZoneChangeMayShowANeighbouringDay() {
     start();
     ChineseCalendarController::currentdate = civil(2024, 3, 1, 0, 30);
-    saved->saveFavourite();
+    page->toggleSaved();
     setTimeZone("UTC0");
     saved->UpdateFavouriteUI();
     QCOMPARE(rowDates(), QStringList{u"2024年2月29日"_s});
@@ -303,9 +302,9 @@ void SavedDatesTest::eachActionCountsItsRefreshes() {
         action();
         return refreshes() - before;
     };
-    QCOMPARE(counted([&] { saved->saveFavourite(); }), 1);
-    QCOMPARE(counted([&] { saved->saveFavourite(); }), 2);
-    saved->saveFavourite();
+    QCOMPARE(counted([&] { page->toggleSaved(); }), 1);
+    QCOMPARE(counted([&] { page->toggleSaved(); }), 2);
+    page->toggleSaved();
     QCOMPARE(counted([&] { saved->deleteFavourite(0); }), 1);
 }
 
@@ -315,7 +314,7 @@ void SavedDatesTest::rowsPassTheModelChecks() {
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (int day : {1, 2}) {
         ChineseCalendarController::currentdate = civil(2024, 3, day);
-        saved->saveFavourite();
+        page->toggleSaved();
     }
     saved->deleteFavourite(0);
     const QModelIndex first = saved->rows()->index(0);
@@ -325,10 +324,8 @@ void SavedDatesTest::rowsPassTheModelChecks() {
 }
 
 void SavedDatesTest::linksHandThePageItsLookup() {
-    saved = std::make_unique<FavouriteController>();
-    FolderLinks::savedDates(*saved, *page);
-    saved->start();
-    saved->saveFavourite();
+    start();
+    page->toggleSaved();
     QCOMPARE(page->saveText(), u"已儲存"_s);
     // The list ends: the page no longer asks it.
     saved.reset();
@@ -340,9 +337,11 @@ void SavedDatesTest::rowControlsOpenAndDeleteTheirDay() {
     start();
     for (int day : {1, 2}) {
         ChineseCalendarController::currentdate = civil(2024, 3, day, 9, 30);
-        saved->saveFavourite();
+        page->toggleSaved();
     }
+    FolderLinks::rows(*saved->rows(), *page);
     ListButtonControl control;
+    control.setRows(saved->rows());
     control.setthisdatetime(saved->rows()->index(1).data(DayRowModel::DayRole).toDateTime());
     control.setthiscounter(saved->rows()->index(1).data(DayRowModel::CounterRole).toInt());
     LogCapture log;

@@ -44,6 +44,8 @@ RecordingAnalytics& testAnalytics() {
 }
 
 bool RealScene::load() {
+    // As the app starts: the run's objects, then the screens.
+    Instances::get().makeAll();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     QSignalSpy ready(&Instances::get(), &Instances::mainSceneReady);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daypage/SavedDateLookup.h"
+#include "favourites/SavedDateLookup.h"
 #include "platform/InMemoryPlatform.h"
 #include "services/RecordingServices.h"
 

@@ -6,13 +6,11 @@ import Almanac
 // The month calendar (window 0): the header with the month buttons, the
 // month's title (tap to choose a month), the ten-year buttons and today;
 // the weekday headings 日 ... 六; six weeks of day cells from the
-// DatePicker's cells. dayPicked hands on the day the user picked.
+// DatePicker's cells. The picker is the shell's, which hands the picked day
+// to the day page.
 Rectangle {
     id: root
-    property alias picker: datePicker
-    // The saved dates, whose days carry a heart.
-    property alias savedDates: datePicker.savedDates
-    signal dayPicked(int year, int month, int day)
+    required property DatePicker picker
     // A day's explanation of why almanacs may differ on it, asked for.
     signal explainUncertain(string explanation)
     // Each ten-year button takes at most half of what today's leaves.
@@ -21,16 +19,10 @@ Rectangle {
 
     color: Theme.paper
 
-    DatePicker {
-        id: datePicker
-        lowerBound: "1900-01-01"
-        upperBound: "2100-12-31"
-        onDayPicked: (year, month, day) => root.dayPicked(year, month, day)
-    }
     // The widget's once-per-frame step, running only while a redraw is asked for.
     FrameAnimation {
-        running: datePicker.redrawRequested
-        onTriggered: datePicker.frameStep()
+        running: root.picker.redrawRequested
+        onTriggered: root.picker.frameStep()
     }
 
     ColumnLayout {
@@ -48,16 +40,16 @@ Rectangle {
             spacing: 0
             CalendarHeaderButton {
                 objectName: "previousMonthButton"
-                headerButton: datePicker.previousMonthButton
+                headerButton: root.picker.previousMonthButton
                 iconOnly: true
-                onClicked: datePicker.ShowPreviousMonth()
+                onClicked: root.picker.ShowPreviousMonth()
             }
             AbstractButton {
                 id: titleButton
                 objectName: "monthTitle"
                 Layout.fillWidth: true
                 implicitHeight: Theme.touch
-                text: datePicker.title
+                text: root.picker.title
                 Accessible.name: text
                 Accessible.description: qsTranslate("Term", "選擇年月")
                 onClicked: chooser.open()
@@ -82,9 +74,9 @@ Rectangle {
             }
             CalendarHeaderButton {
                 objectName: "nextMonthButton"
-                headerButton: datePicker.nextMonthButton
+                headerButton: root.picker.nextMonthButton
                 iconOnly: true
-                onClicked: datePicker.ShowNextMonth()
+                onClicked: root.picker.ShowNextMonth()
             }
         }
 
@@ -98,8 +90,8 @@ Rectangle {
             CalendarHeaderButton {
                 objectName: "PrevioustenYearButton"
                 Layout.maximumWidth: root.tenYearsWidth
-                headerButton: datePicker.PrevioustenYearButton
-                onClicked: datePicker.ShowPrevioustenYear()
+                headerButton: root.picker.PrevioustenYearButton
+                onClicked: root.picker.ShowPrevioustenYear()
             }
             Item {
                 Layout.fillWidth: true
@@ -107,8 +99,8 @@ Rectangle {
             CalendarHeaderButton {
                 id: todayButton
                 objectName: "todayButton"
-                headerButton: datePicker.todayButton
-                onClicked: datePicker.showToday()
+                headerButton: root.picker.todayButton
+                onClicked: root.picker.showToday()
             }
             Item {
                 Layout.fillWidth: true
@@ -116,9 +108,9 @@ Rectangle {
             CalendarHeaderButton {
                 objectName: "NexttenYearButton"
                 Layout.maximumWidth: root.tenYearsWidth
-                headerButton: datePicker.NexttenYearButton
+                headerButton: root.picker.NexttenYearButton
                 imageAfterText: true
-                onClicked: datePicker.ShowNexttenYear()
+                onClicked: root.picker.ShowNexttenYear()
             }
         }
 
@@ -154,7 +146,7 @@ Rectangle {
                             required property int index
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            text: Instances.ccc ? Instances.ccc.calendardayofweek[(index + datePicker.locale.firstDayOfWeek) % 7] : ""
+                            text: Instances.ccc ? Instances.ccc.calendardayofweek[(index + root.picker.locale.firstDayOfWeek) % 7] : ""
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: Theme.smallSize
@@ -173,9 +165,9 @@ Rectangle {
                     objectName: "monthGrid"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    locale: datePicker.locale
-                    year: datePicker.visibleYear
-                    month: datePicker.visibleMonth - 1
+                    locale: root.picker.locale
+                    year: root.picker.visibleYear
+                    month: root.picker.visibleMonth - 1
                     spacing: 0
                     // Six weeks of cells from the DatePicker's cells, day for
                     // day the grid's own. Each cell binds its own size: the
@@ -186,11 +178,11 @@ Rectangle {
                         rowSpacing: grid.spacing
                         columnSpacing: grid.spacing
                         Repeater {
-                            model: datePicker.cells
+                            model: root.picker.cells
                             delegate: DayCell {
                                 width: (grid.availableWidth - 6 * grid.spacing) / 7
                                 height: (grid.availableHeight - 5 * grid.spacing) / 6
-                                onClicked: datePicker.pickCell(index)
+                                onClicked: root.picker.pickCell(index)
                                 onUncertainClicked: root.explainUncertain(uncertainText)
                             }
                         }
@@ -202,6 +194,6 @@ Rectangle {
 
     MonthChooser {
         id: chooser
-        picker: datePicker
+        picker: root.picker
     }
 }

@@ -348,7 +348,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 picture: head.controller ? head.controller.saveIcon : ""
                 text: head.controller ? head.controller.saveText : ""
-                onClicked: if (Instances.favc) Instances.favc.saveFavourite()
+                onClicked: if (head.controller) head.controller.toggleSaved()
             }
             ActionButton {
                 id: shareButton

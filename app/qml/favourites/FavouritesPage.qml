@@ -75,6 +75,7 @@ Rectangle {
                     id: control
                     thisdatetime: row.day
                     counter: row.counter
+                    rows: page.controller ? page.controller.rows : null
                 }
                 onClicked: control.onbuttonclick()
                 onDeleteClicked: control.onDelbuttonclick()

@@ -293,6 +293,7 @@ Rectangle {
                 ListButtonControl {
                     id: control
                     thisdatetime: row.day
+                    rows: page.controller ? page.controller.searchlist : null
                 }
                 onClicked: control.onbuttonclick()
             }

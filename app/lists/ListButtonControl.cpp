@@ -1,7 +1,5 @@
-#include "favourites/ListButtonControl.h"
+#include "lists/ListButtonControl.h"
 
-#include "daypage/ChineseCalendarController.h"
-#include "favourites/FavouriteController.h"
 #include "localization/AppCulture.h"
 #include "platform/Log.h"
 #include "platform/QtDateTime.h"
@@ -22,16 +20,23 @@ void ListButtonControl::setthiscounter(int counter) {
     emit changed();
 }
 
+void ListButtonControl::setRows(DayRowModel* rows) {
+    if (rows == rows_)
+        return;
+    rows_ = rows;
+    emit changed();
+}
+
 void ListButtonControl::onbuttonclick() {
     const LocalDateTime d = QtDateTime::fromQt(thisdatetime_);
     Log::info(u"Clicked on date:"_s + AppCulture::generalDateTime(d));
-    if (ChineseCalendarController::ccc)
-        ChineseCalendarController::ccc->gotoday(d);
+    if (rows_)
+        rows_->requestOpen(d);
 }
 
 void ListButtonControl::onDelbuttonclick() {
     Log::info(u"Clicked on date(del):"_s +
               AppCulture::generalDateTime(QtDateTime::fromQt(thisdatetime_)));
-    if (FavouriteController::favc)
-        FavouriteController::favc->deleteFavourite(counter_);
+    if (rows_)
+        rows_->requestDelete(counter_);
 }

@@ -2,7 +2,9 @@
 
 #include "core/LocalDateTime.h"
 
-// Whether a day is among the saved dates, as the day page's save control asks.
+// Whether a day is among the saved dates, as the day page's save control and
+// the month calendar's cells ask; the saved dates' own interface, so that
+// those who ask need only this header.
 class SavedDateLookup {
 public:
     virtual ~SavedDateLookup() = default;
