@@ -1,6 +1,5 @@
 #include "daypage/ToolTipController.h"
 
-#include "daypage/ChineseCalendarController.h"
 #include "localization/TermLookup.h"
 #include "platform/Log.h"
 
@@ -46,8 +45,7 @@ void ToolTipController::show(Item item) {
     tooltipmodal->setDescription(TermLookup::label(terms.description));
     tooltipmodal->applyTexts();
     tooltipmodal->openWindow();
-    if (ChineseCalendarController::ccc)
-        ChineseCalendarController::ccc->modalopennotify();
+    emit opened();
 }
 
 } // namespace Quorvane

@@ -12,8 +12,8 @@ namespace Quorvane {
 
 // The explanations behind the day page's info buttons: one operation per
 // term, each showing that term's title and text in the one modal window
-// `tooltipmodal` and telling the day page that a pop-up now covers it. Both
-// texts are looked up at every opening, never kept.
+// `tooltipmodal` and announcing that a pop-up now covers the page (opened).
+// Both texts are looked up at every opening, never kept.
 class ToolTipController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -72,6 +72,7 @@ public:
 
 signals:
     void tooltipmodalChanged();
+    void opened();
 
 private:
     void show(Item item);

@@ -2,8 +2,9 @@
 
 #include "gestures/SwipeReader.h"
 
-// The day page's swipe detector: a swipe to the right shows the previous day,
-// to the left the next, while the page ("CalendarDetail", window 1) is shown.
+// The day page's swipe detector: while the page ("CalendarDetail", window 1)
+// is shown, a swipe to the right asks for the previous day, to the left for
+// the next; the page decides whether it moves.
 class SwipeDetect : public SwipeReader {
     Q_OBJECT
     QML_ELEMENT
@@ -13,6 +14,4 @@ public:
 
 protected:
     int shownWindow() const override { return 1; }
-    void swipedRight() override;
-    void swipedLeft() override;
 };

@@ -2,9 +2,9 @@
 
 #include "gestures/SwipeReader.h"
 
-// The month calendar's swipe detector: a swipe to the right turns the month
-// calendar (DatePicker::dp) to the previous month, to the left to the next,
-// while the month calendar (window 0) is shown.
+// The month calendar's swipe detector: while the month calendar (window 0) is
+// shown, a swipe to the right asks for the previous month, to the left for
+// the next; the calendar decides whether it turns.
 class SwipeDetectCalendar : public SwipeReader {
     Q_OBJECT
     QML_ELEMENT
@@ -14,6 +14,4 @@ public:
 
 protected:
     int shownWindow() const override { return 0; }
-    void swipedRight() override;
-    void swipedLeft() override;
 };

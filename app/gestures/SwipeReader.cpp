@@ -1,7 +1,5 @@
 #include "gestures/SwipeReader.h"
 
-#include "daypage/ChineseCalendarController.h"
-
 void SwipeReader::setTouches(PointerTracker* touches) {
     if (touches == touches_)
         return;
@@ -11,6 +9,13 @@ void SwipeReader::setTouches(PointerTracker* touches) {
     if (touches_)
         connect(touches_, &PointerTracker::frameRead, this, &SwipeReader::readFrame);
     emit touchesChanged();
+}
+
+void SwipeReader::setWindowManager(WindowManager* windows) {
+    if (windows == windows_)
+        return;
+    windows_ = windows;
+    emit windowManagerChanged();
 }
 
 void SwipeReader::setThreshold(float pixels) {
@@ -25,9 +30,11 @@ void SwipeReader::setReleaseOnly(bool releaseOnly) {
 
 void SwipeReader::readFrame(const TouchFrame& touches) {
     gesture_.readFrame(touches, [this](SwipeGesture::Swipe swipe) {
-        const auto* page = ChineseCalendarController::ccc.data();
-        if (!page || !page->winman || page->winman->currentIndex() != shownWindow())
+        if (!windows_ || windows_->currentIndex() != shownWindow())
             return;
-        swipe == SwipeGesture::Swipe::Right ? swipedRight() : swipedLeft();
+        if (swipe == SwipeGesture::Swipe::Right)
+            emit previous();
+        else
+            emit next();
     });
 }

@@ -18,6 +18,7 @@ Item {
     ToolTipController {
         id: toolTips
         tooltipmodal: explanationWindow
+        onOpened: Instances.ccc.modalopennotify()
     }
     // The picture that the social manager captures.
     Binding {
@@ -31,9 +32,15 @@ Item {
     }
     SwipeDetect {
         touches: touches
+        windowManager: scene.windowManager
+        onPrevious: Instances.ccc.swipeprevday()
+        onNext: Instances.ccc.swipenextday()
     }
     SwipeDetectCalendar {
         touches: touches
+        windowManager: scene.windowManager
+        onPrevious: monthCalendar.picker.ShowPreviousMonth()
+        onNext: monthCalendar.picker.ShowNextMonth()
     }
     BackButtontoQuit {}
 

@@ -51,13 +51,25 @@ private:
 
     void showWindow(const QString& name) { QVERIFY(windows->openWindow(name)); }
 
+    // As the main scene links them: each detector reads the window manager,
+    // the day page's moves the page, the calendar's turns the calendar.
+    void link(SwipeDetect& detect) {
+        detect.setWindowManager(windows.get());
+        connect(&detect, &SwipeReader::previous, page.get(),
+                &ChineseCalendarController::swipeprevday);
+        connect(&detect, &SwipeReader::next, page.get(), &ChineseCalendarController::swipenextday);
+    }
+    void link(SwipeDetectCalendar& detect, DatePicker& calendar) {
+        detect.setWindowManager(windows.get());
+        connect(&detect, &SwipeReader::previous, &calendar, &DatePicker::ShowPreviousMonth);
+        connect(&detect, &SwipeReader::next, &calendar, &DatePicker::ShowNextMonth);
+    }
+
 private slots:
     void init() {
         page = std::make_unique<ChineseCalendarController>();
         windows = std::make_unique<WindowManager>();
         windows->setWindows({u"Calendar"_s, u"CalendarDetail"_s});
-        page->winman = windows.get();
-        ChineseCalendarController::ccc = page.get();
         ChineseCalendarController::modalpoped = false;
         ChineseCalendarController::currentdate = civil(2024, 2, 10, 9);
     }
@@ -123,6 +135,7 @@ void SwipeTest::gesture() {
 void SwipeTest::dayPageSwipesMoveTheDay() {
     showWindow(u"CalendarDetail"_s);
     SwipeDetect detect;
+    link(detect);
     QCOMPARE(detect.threshold(), 20.f);
     QCOMPARE(detect.releaseOnly(), false);
     for (const TouchFrame& f : drag({200, 400}, 25, 0, 5))
@@ -140,6 +153,7 @@ void SwipeTest::dayPageSwipesMoveTheDay() {
 void SwipeTest::dayPageIgnoresSwipesUnderAPopup() {
     showWindow(u"CalendarDetail"_s);
     SwipeDetect detect;
+    link(detect);
     page->modalopennotify();
     for (const TouchFrame& f : drag({200, 400}, -70, 0, 35))
         detect.readFrame(f);
@@ -153,6 +167,7 @@ void SwipeTest::dayPageIgnoresSwipesUnderAPopup() {
 void SwipeTest::dayPageSwipesStopAtTheEnds() {
     showWindow(u"CalendarDetail"_s);
     SwipeDetect detect;
+    link(detect);
     ChineseCalendarController::currentdate = civil(1900, 1, 2, 10);
     for (const TouchFrame& f : drag({100, 400}, 70, 0, 35))
         detect.readFrame(f);
@@ -169,7 +184,9 @@ void SwipeTest::eachDetectorActsOnlyInItsWindow() {
     calendar.setLowerBound(QDate(1900, 1, 1));
     calendar.setUpperBound(QDate(2100, 12, 31));
     SwipeDetect detect;
+    link(detect);
     SwipeDetectCalendar calendarSwipes;
+    link(calendarSwipes, calendar);
     const auto swipe = [&](double dx) {
         for (const TouchFrame& f : drag({200, 400}, dx, 0, 1)) {
             detect.readFrame(f);
@@ -202,6 +219,7 @@ void SwipeTest::calendarSwipesStopAtTheEnds() {
     calendar.setLowerBound(QDate(1900, 1, 1));
     calendar.setUpperBound(QDate(2100, 12, 31));
     SwipeDetectCalendar calendarSwipes;
+    link(calendarSwipes, calendar);
     showWindow(u"Calendar"_s);
     for (const TouchFrame& f : drag({300, 400}, 70, 0, 35))
         calendarSwipes.readFrame(f);

@@ -23,11 +23,13 @@ private:
 private slots:
     void init() {
         page = std::make_unique<ChineseCalendarController>();
-        ChineseCalendarController::ccc = page.get();
         ChineseCalendarController::modalpoped = false;
         window = std::make_unique<ModalWindow>();
         tooltips = std::make_unique<ToolTipController>();
         tooltips->tooltipmodal = window.get();
+        // As the main scene links them.
+        connect(tooltips.get(), &ToolTipController::opened, page.get(),
+                &ChineseCalendarController::modalopennotify);
     }
     void cleanup() {
         tooltips.reset();
