@@ -7,13 +7,13 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "social/SocialManager.h"
 
 #include "Day.h"
 #include "Tables.h"
 #include "core/MainThread.h"
 
 #include <QLocale>
+#include <QMetaMethod>
 
 using namespace Qt::StringLiterals;
 
@@ -233,8 +233,8 @@ void ChineseCalendarController::CheckLikeUs() {
 
 void ChineseCalendarController::LikeUsOK() {
     ratingPrompt_.accepted();
-    if (Quorvane::SocialManager::socialman)
-        Quorvane::SocialManager::socialman->RateAppButton();
+    if (isSignalConnected(QMetaMethod::fromSignal(&ChineseCalendarController::rateAppRequested)))
+        emit rateAppRequested();
     else
         Log::error(u"No SocialManager to open the store page"_s);
     setModalPoped(false);

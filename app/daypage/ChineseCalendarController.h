@@ -147,6 +147,8 @@ signals:
     void modalpopedChanged();
     void heartsChanged();
     void saveToggled(LocalDateTime day);
+    // The rating prompt was accepted: the app's page in the store should open.
+    void rateAppRequested();
     // The page's view scrolls itself; a newly opened day starts at the top.
     void scrollToTop();
 

@@ -31,4 +31,9 @@ void calendar(DatePicker& calendar, ChineseCalendarController& page) {
                      qOverload<int, int, int>(&ChineseCalendarController::onCalendarDateUpdated));
 }
 
+void rating(ChineseCalendarController& page, Quorvane::SocialManager& social) {
+    QObject::connect(&page, &ChineseCalendarController::rateAppRequested, &social,
+                     &Quorvane::SocialManager::RateAppButton);
+}
+
 } // namespace FolderLinks

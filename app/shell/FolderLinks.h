@@ -6,6 +6,7 @@
 #include "lists/DayRowModel.h"
 #include "people/PeopleController.h"
 #include "search/SearchController.h"
+#include "social/SocialManager.h"
 
 // How the folders' objects talk: each link is made once, by the shell when it
 // makes them (and by tests that make their own), so that no folder reaches
@@ -30,5 +31,8 @@ void rows(DayRowModel& rows, ChineseCalendarController& page);
 
 // A day picked on the month calendar opens on the page.
 void calendar(DatePicker& calendar, ChineseCalendarController& page);
+
+// The rating prompt's accept opens the app's page in the store.
+void rating(ChineseCalendarController& page, Quorvane::SocialManager& social);
 
 } // namespace FolderLinks

@@ -33,7 +33,7 @@ void Instances::makeAll() {
     FavouriteController* saved = makeOne(FavouriteController::favc);
     SearchController* search = makeOne(SearchController::sc);
     ChineseCalendarController* page = makeOne(ChineseCalendarController::ccc);
-    makeOne(Quorvane::SocialManager::socialman);
+    Quorvane::SocialManager* social = makeOne(Quorvane::SocialManager::socialman);
     Quorvane::AdManager* ads = makeOne(Quorvane::AdManager::adman);
     picker_ = keep(new DatePicker(QCoreApplication::instance()));
     picker_->setLowerBound(QDate(almanac::CalendarDomain::firstYear, 1, 1));
@@ -49,6 +49,7 @@ void Instances::makeAll() {
     FolderLinks::rows(*saved->rows(), *page);
     FolderLinks::rows(*search->searchlist(), *page);
     FolderLinks::calendar(*picker_, *page);
+    FolderLinks::rating(*page, *social);
     // After the links, so that the page's first refresh has the people and
     // the saved dates.
     page->start();

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "daypage/ChineseCalendarController.h"
+#include "shell/FolderLinks.h"
 #include "social/SocialManager.h"
 
 #include <QTest>
@@ -40,7 +41,7 @@ private slots:
         page = std::make_unique<ChineseCalendarController>();
         likeus = page->likeus();
         social = std::make_unique<Quorvane::SocialManager>();
-        Quorvane::SocialManager::socialman = social.get();
+        FolderLinks::rating(*page, *social);
         ChineseCalendarController::modalpoped = false;
         ChineseCalendarController::currentdate = civil(2024, 2, 10);
     }
@@ -53,6 +54,7 @@ private slots:
     void unansweredPromptOpensOnEveryRefresh();
     void declineStartsTheCountAgain();
     void acceptOpensTheStoreAndEndsThePrompt();
+    void acceptWithoutTheSocialManagerSaysSo();
     void storedCountIsClampedNeverWrapped_data();
     void storedCountIsClampedNeverWrapped();
 };
@@ -93,6 +95,19 @@ void RatingPromptTest::acceptOpensTheStoreAndEndsThePrompt() {
     QVERIFY(!social->androidappUrl().isEmpty());
     QCOMPARE(refresh(1000), QList<int>{});
     QCOMPARE(count(), 1000);
+}
+
+// Once the social manager has ended, nothing opens the store: the log says so
+// and the answer still counts.
+void RatingPromptTest::acceptWithoutTheSocialManagerSaysSo() {
+    refresh(21);
+    social.reset();
+    LogCapture log;
+    page->LikeUsOK();
+    QCOMPARE(log.lines(), QStringList{u"No SocialManager to open the store page"_s});
+    QVERIFY(opener.opened.isEmpty());
+    QVERIFY(!likeus->isOpen());
+    QCOMPARE(settings.ints.value(u"isLiked"_s), 1);
 }
 
 void RatingPromptTest::storedCountIsClampedNeverWrapped_data() {
