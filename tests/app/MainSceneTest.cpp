@@ -581,6 +581,39 @@ private slots:
         QCOMPARE(FavouriteController::favc->favlist.size(), 0);
     }
 
+    // On a wide window, where the month calendar stands beside the day page:
+    // a day tapped on the calendar opens on the page, and the page's save
+    // button puts the heart on that day's cell at the calendar's next frame,
+    // through the links between them alone; a second tap takes it off.
+    void savingOnTheDayPageHeartsItsCalendarCell() {
+        KeepRatingCount keep;
+        const QSize phone = window->size();
+        const auto restore = qScopeGuard([&] { window->resize(phone); });
+        window->resize(1440, 900);
+        Instances::get().dp()->showChoice(2024 - 1900, 1);
+        waitForLayout();
+        QQuickItem* cell = shownItem(u"accessibleName"_s, u"2024年2月20日 十一"_s);
+        QVERIFY(cell);
+        const auto heartShown = [&] {
+            return shownItem(u"objectName"_s, u"Hearticon"_s, cell) != nullptr;
+        };
+        fingerTap(cell);
+        QTRY_COMPARE(shownDayNumber(), u"20"_s);
+        QCOMPARE(ChineseCalendarController::currentdate, LocalDateTime::fromCivil(2024, 2, 20));
+        QVERIFY(!heartShown());
+        QQuickItem* save = item(u"saveButton"_s);
+        QCOMPARE(save->property("text").toString(), u"儲存"_s);
+
+        tap(save);
+        QTRY_VERIFY(heartShown());
+        QCOMPARE(cell->property("accessibleName").toString(), u"2024年2月20日 十一 已儲存"_s);
+        QCOMPARE(save->property("text").toString(), u"已儲存"_s);
+        tap(save);
+        QTRY_VERIFY(!heartShown());
+        QCOMPARE(save->property("text").toString(), u"儲存"_s);
+        QCOMPARE(FavouriteController::favc->favlist.size(), 0);
+    }
+
     // Save the day on its page, find it on the saved-dates screen, and open
     // it again from its row, each by a real tap.
     void aSavedDayOpensFromItsRow() {
