@@ -127,10 +127,10 @@ public:
     Q_INVOKABLE void swipenextday();
     void gotoday(LocalDateTime setdate);
     void onCalendarDateUpdated(LocalDateTime chooseddate);
-    // The same for QML, which hands over the picked day as numbers (a
-    // day's midnight does not exist in every time zone, so no date-time
-    // crosses the script); the day at midnight.
-    Q_INVOKABLE void onCalendarDateUpdated(int year, int month, int day);
+    // The same for the month calendar, which hands over the picked day as
+    // numbers (a day's midnight does not exist in every time zone); the day
+    // at midnight.
+    void onCalendarDateUpdated(int year, int month, int day);
     Q_INVOKABLE void modalopennotify();
     Q_INVOKABLE void modalclosenotify();
 
