@@ -9,7 +9,7 @@
 
 namespace Quorvane {
 
-// Starts the outside services when the main scene is made, in a fixed
+// Starts the outside services once, when the app starts, in a fixed
 // order, and logs what they report; nothing of theirs reaches the almanac.
 // At start it asks for 60 frames per second and starts the mediation client
 // (consent given, do-not-sell off). Once the client is initialised the

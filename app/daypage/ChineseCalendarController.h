@@ -29,8 +29,8 @@
 // almanac: the clashes with the user's people, whether the day is saved and
 // where the day stands against the clock. It also moves the date a day at a
 // time, within 1900-01-01 to 2100-12-31, and counts the refreshes for the
-// rating prompt, in a window of its own (likeus). One instance per run, made
-// by the shell and named by ccc.
+// rating prompt, which it shows in a window of its own (likeus). One
+// instance per run, made by the shell and named by ccc.
 class ChineseCalendarController : public QObject {
     Q_OBJECT
     QML_ELEMENT
