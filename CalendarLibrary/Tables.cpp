@@ -28,21 +28,11 @@ constexpr const char* k_solar_terms = "solarterm";
 
 // The solar terms read now: null when missing or faulty, the reason logged.
 std::optional<SolarTerms> readSolarTerms(bool& missing) {
-    const auto text = EngineHooks::readResource(k_solar_terms);
-    missing = !text;
-    if (!text) {
-        SolarTermTable::logMissing(k_solar_terms);
-        return std::nullopt;
-    }
-    auto index = SolarTermIndex::parse(*text, k_solar_terms);
+    auto index = SolarTermIndex::read(k_solar_terms, &missing);
     if (!index)
         return std::nullopt;
     SolarTerms terms{std::make_shared<const SolarTermIndex>(std::move(*index)), std::nullopt};
-    // Kept, since a missing term reads as unknown, but worth an error.
-    terms.fault = SolarTermTable::checkWhole(*terms.table);
-    if (terms.fault)
-        EngineHooks::logError(std::string("Solar-term table ") + k_solar_terms +
-                              " is not whole: " + *terms.fault);
+    terms.fault = SolarTermTable::logIfNotWhole(*terms.table, k_solar_terms);
     return terms;
 }
 

@@ -1,5 +1,7 @@
 #include "adapter/ChineseCalendarConvert.h"
 
+#include "adapter/OwnSolarTerms.h"
+
 #include "Tables.h"
 #include "core/Calendar.h"
 #include "core/CalendarNames.h"
@@ -7,41 +9,20 @@
 #include "core/EngineHooks.h"
 #include "core/MainThread.h"
 
-namespace {
-
-std::string pillarWord(StemBranch p) {
-    return almanac::names::pillar(p);
-}
-
-} // namespace
-
 void ChineseCalendarConvert::init() {
     if (initcompleted)
         return;
     // The process's table, read (and checked) once for every user of it.
-    const auto table = almanac::Tables::sharedSolarTerms();
-    if (!table)
-        return;
-    solarTermIndex = *table;
-    solar_term_source = table->toMap();
-    initcompleted = true;
+    initcompleted = OwnSolarTerms{solar_term_source, solarTermIndex}.takeShared();
 }
 
 bool ChineseCalendarConvert::readSolarTermTextFile(const std::string& path) {
-    solar_term_source.clear();
-    solarTermIndex = almanac::SolarTermIndex();
-    const auto text = almanac::EngineHooks::readResource(path);
-    if (!text) {
-        almanac::SolarTermTable::logMissing(path);
-        return false;
-    }
-    auto index = almanac::SolarTermIndex::parse(*text, path);
+    OwnSolarTerms own{solar_term_source, solarTermIndex};
+    auto index = own.readOwn(path);
     if (!index)
         return false;
-    if (const auto fault = almanac::SolarTermTable::checkWhole(*index))
-        almanac::EngineHooks::logError("Solar-term table " + path + " is not whole: " + *fault);
-    solarTermIndex = std::move(*index);
-    solar_term_source = solarTermIndex.toMap();
+    almanac::SolarTermTable::logIfNotWhole(*index, path);
+    own.keep(std::move(*index));
     return true;
 }
 
@@ -177,13 +158,13 @@ std::string ChineseCalendarConvert::getLunarMonthword() {
 }
 
 std::string ChineseCalendarConvert::getYearword() {
-    return pillarWord(year);
+    return almanac::names::pillar(year);
 }
 std::string ChineseCalendarConvert::getMonthword() {
-    return pillarWord(month);
+    return almanac::names::pillar(month);
 }
 std::string ChineseCalendarConvert::getDayword() {
-    return pillarWord(day);
+    return almanac::names::pillar(day);
 }
 
 // ---- Tests only ----------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "adapter/GoodBadCalculator.h"
 
+#include "adapter/OwnSolarTerms.h"
+
 #include "Tables.h"
 #include "core/EngineHooks.h"
 #include "rules/ActivityWeights.h"
@@ -48,28 +50,15 @@ std::string spiritLine(const std::array<almanac::Spirit, N>& order, const Inputs
 void GoodBadCalculator::init() {
     if (initcompleted)
         return;
-    const auto table = almanac::Tables::sharedSolarTerms();
-    if (!table)
-        return;
-    solarTermIndex = *table;
-    solar_term_source = table->toMap();
-    initcompleted = true;
+    initcompleted = OwnSolarTerms{solar_term_source, solarTermIndex}.takeShared();
 }
 
 bool GoodBadCalculator::readSolarTermTextFile(const std::string& path) {
-    solar_term_source.clear();
-    solarTermIndex = almanac::SolarTermIndex();
-    const auto text = almanac::EngineHooks::readResource(path);
-    if (!text) {
-        almanac::SolarTermTable::logMissing(path);
-        return false;
-    }
-    auto index = almanac::SolarTermIndex::parse(*text, path);
-    if (!index)
-        return false;
-    solarTermIndex = std::move(*index);
-    solar_term_source = solarTermIndex.toMap();
-    return true;
+    OwnSolarTerms own{solar_term_source, solarTermIndex};
+    auto index = own.readOwn(path);
+    if (index)
+        own.keep(std::move(*index));
+    return index.has_value();
 }
 
 const almanac::SolarTermIndex& GoodBadCalculator::solarTerms() {

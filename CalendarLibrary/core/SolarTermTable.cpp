@@ -261,6 +261,26 @@ almanac::SolarTermIndex::parse(std::string_view text, std::string_view resourceN
     return index;
 }
 
+std::optional<almanac::SolarTermIndex>
+almanac::SolarTermIndex::read(const std::string& resourceName, bool* missing) {
+    const auto text = EngineHooks::readResource(resourceName);
+    if (missing)
+        *missing = !text;
+    if (!text) {
+        SolarTermTable::logMissing(resourceName);
+        return std::nullopt;
+    }
+    return parse(*text, resourceName);
+}
+
+std::optional<std::string> almanac::SolarTermTable::logIfNotWhole(const SolarTermIndex& index,
+                                                                  const std::string& resourceName) {
+    auto fault = checkWhole(index);
+    if (fault)
+        EngineHooks::logError("Solar-term table " + resourceName + " is not whole: " + *fault);
+    return fault;
+}
+
 almanac::SolarTermTable::Map almanac::SolarTermIndex::toMap() const {
     almanac::SolarTermTable::Map map;
     for (int y = firstYear_; y <= lastYear(); ++y)

@@ -60,6 +60,10 @@ public:
     static std::optional<Map> load(const std::string& resourceName);
     // The error logged when the resource cannot be read.
     static void logMissing(const std::string& resourceName);
+    // What keeps `index` from being whole, also logged as an error: a table
+    // that lacks terms is kept, since a missing term reads as unknown.
+    static std::optional<std::string> logIfNotWhole(const SolarTermIndex& index,
+                                                    const std::string& resourceName);
 };
 
 // The table as the calendar reads it: constant-time lookups of (year, term
@@ -73,6 +77,10 @@ public:
     // The same checks as SolarTermTable::parse, straight into the index.
     static std::optional<SolarTermIndex> parse(std::string_view text,
                                                std::string_view resourceName);
+    // The named resource read through EngineHooks and parsed; nullopt, the
+    // reason logged, when it cannot be read (`missing` then set) or is faulty.
+    static std::optional<SolarTermIndex> read(const std::string& resourceName,
+                                              bool* missing = nullptr);
 
     // The instant of the entry, or nullptr when the table has none.
     const LocalDateTime* find(int year, int termIndex) const noexcept {
