@@ -1,4 +1,5 @@
 #include "AlmanacCli.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,8 +381,7 @@ TEST(AlmanacCli, UncertainNamesTheInstantThatLeavesTheDayOpen) {
 }
 
 TEST(AlmanacCli, MissingListsOfUncertainDaysFailTheDaysButNotTheSearch) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "cli_only_the_table";
-    std::filesystem::create_directories(folder);
+    const TestFolder folder("cli_only_the_table");
     std::filesystem::copy_file(std::string(ALMANAC_REAL_RESOURCES) + "/solarterm",
                                folder / "solarterm",
                                std::filesystem::copy_options::overwrite_existing);
@@ -534,14 +535,13 @@ TEST(AlmanacCli, OutputThatCannotBeWrittenFailsWithAMessage) {
 
 // ---- The solar-term table ---------------------------------------------------------
 
-// A resource folder of its own for one test, its table made from the
-// committed one by `edit`.
-std::string
+// A resource folder of its own for one test, removed with it, its table made
+// from the committed one by `edit`.
+std::unique_ptr<TestFolder>
 tableFolder(const std::string& name,
             const std::function<void(const std::filesystem::path&, std::string&)>& edit) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / ("cli_table_" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    auto made = std::make_unique<TestFolder>("cli_table_" + name);
+    const std::filesystem::path& folder = made->path();
     // The lists of uncertain days as committed; the table as the case edits it.
     for (const char* list :
          {"solarterm_near_midnight", "newmoon_near_midnight", "lunar_table_differences"})
@@ -554,7 +554,7 @@ tableFolder(const std::string& name,
     for (const char* table : {"pentad", "moonphase"})
         std::filesystem::copy_file(std::filesystem::path(ALMANAC_REAL_RESOURCES) / table,
                                    folder / table);
-    return folder.string();
+    return made;
 }
 
 // The lines of `table` without those for which `drop` holds.
@@ -610,7 +610,8 @@ TEST(AlmanacCli, ATableThatIsNotWholeAndWellFormedFailsWithTheReason) {
          "term index is not 0 ... 23 in plain decimal: \"05\""},
     };
     for (const auto& c : cases) {
-        const auto r = runCli({"day", "2024-02-10", "--json"}, tableFolder(c.name, c.edit));
+        const auto folder = tableFolder(c.name, c.edit);
+        const auto r = runCli({"day", "2024-02-10", "--json"}, folder->string());
         EXPECT_EQ(r.status, 1) << c.name;
         EXPECT_EQ(r.out, "") << c.name;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.name << ": " << r.err;
@@ -635,7 +636,7 @@ TEST(AlmanacCli, ATableOf1900To2100ReadsTheTermsBeyondAsMissing) {
             return l.find("\t1899\t") != l.npos || l.find("\t2101\t") != l.npos;
         });
     });
-    const auto r = runCli({"days", "1900-01-01", "2100-12-31", "--json"}, folder);
+    const auto r = runCli({"days", "1900-01-01", "2100-12-31", "--json"}, folder->string());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     const auto out = lines(r.out);

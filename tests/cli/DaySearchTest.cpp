@@ -1,5 +1,6 @@
 #include "DaySearch.h"
 #include "AlmanacCli.h"
+#include "TestFolder.h"
 #include "adapter/ChineseCalendarConvert.h"
 #include "adapter/GoodBadCalculator.h"
 #include "core/EngineHooks.h"
@@ -204,8 +205,8 @@ std::vector<Event> eventsIn(const std::string& text) {
 }
 
 TEST_F(DaySearchTest, IcsWritesTheDaysFoundAsAllDayEvents) {
-    const auto file = std::filesystem::path(::testing::TempDir()) / "cli_search.ics";
-    std::filesystem::remove(file);
+    const TestFolder folder("cli_search");
+    const auto file = folder / "days.ics";
     const std::vector<std::string> args = {"search",     "2024", "--month", "2",
                                            "--activity", "開市", "--ics",   file.string()};
     const auto r = cli(args);
@@ -242,8 +243,8 @@ TEST_F(DaySearchTest, IcsWritesTheDaysFoundAsAllDayEvents) {
 }
 
 TEST_F(DaySearchTest, AnIcsFileThatCannotBeWrittenFailsWithNothingOnStdout) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "cli_ics_folder";
-    std::filesystem::create_directories(folder);
+    const TestFolder made("cli_ics_folder");
+    const std::filesystem::path& folder = made.path();
     for (const auto& target : {folder / "missing" / "days.ics", folder}) {
         const auto r = cli({"search", "2024", "--activity", "19", "--ics", target.string()});
         EXPECT_EQ(r.status, 1) << target;

@@ -1,5 +1,7 @@
 #include "core/EngineHooks.h"
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,8 @@
 namespace {
 
 TEST(EngineHooks, FolderReaderReadsPlainNamesOnly) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "hooks_reader";
+    const TestFolder folder("hooks_reader");
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "inner");
     std::ofstream(dir / "table") << "a\tb\r\n";
     std::ofstream(dir / "inner" / "secret") << "x";
@@ -16,7 +19,10 @@ TEST(EngineHooks, FolderReaderReadsPlainNamesOnly) {
     const auto read = almanac::EngineHooks::folderReader(dir);
     EXPECT_EQ(read("table"), "a\tb\r\n");
     EXPECT_EQ(read("missing"), std::nullopt);
-    for (const char* name : {"", ".", "..", "inner/secret", "../hooks_reader/table", "/etc/passwd"})
+    const std::string backIn = "../" + dir.filename().string() + "/table";
+    for (const std::string& name :
+         {std::string(), std::string("."), std::string(".."), std::string("inner/secret"), backIn,
+          std::string("/etc/passwd")})
         EXPECT_EQ(read(name), std::nullopt) << name;
 }
 
