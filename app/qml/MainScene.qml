@@ -7,7 +7,9 @@ import Almanac
 // (WindowManager.appWindows: 0 the month calendar, 1 "CalendarDetail", then
 // "Search" and "Favourites"), the swipe detectors and the pop-ups: the rating
 // prompt, the explanations of the day page's terms and the share choices.
-// The long-lived controllers are the shell's, read from Instances.
+// The long-lived controllers are the shell's, read from Instances. A window
+// or pop-up that the first frame does not show is made when it is first
+// shown and kept from then on, so the start makes only the day page.
 Item {
     id: scene
     readonly property WindowManager windowManager: Instances.windows
@@ -39,8 +41,8 @@ Item {
     SwipeDetectCalendar {
         touches: touches
         windowManager: scene.windowManager
-        onPrevious: monthCalendar.picker.ShowPreviousMonth()
-        onNext: monthCalendar.picker.ShowNextMonth()
+        onPrevious: Instances.dp.ShowPreviousMonth()
+        onNext: Instances.dp.ShowNextMonth()
     }
     BackButtontoQuit {}
 
@@ -60,25 +62,39 @@ Item {
         anchors.fill: parent
         spacing: 0
         WindowPanes {
+            id: panes
             Layout.fillWidth: true
             Layout.fillHeight: true
             windowManager: scene.windowManager
-            MonthCalendar {
-                id: monthCalendar
-                picker: Instances.dp
-                onExplainUncertain: explanation => uncertainDayPopup.explain(explanation)
+            // Once made, a window's item keeps it active.
+            Loader {
+                active: panes.shows(0) || item !== null
+                sourceComponent: MonthCalendar {
+                    // Made at the window's size, so that it is laid out once.
+                    anchors.fill: parent
+                    picker: Instances.dp
+                    onExplainUncertain: explanation => scene.explainUncertain(explanation)
+                }
             }
             DayPage {
                 id: dayPage
                 controller: Instances.ccc
                 tooltips: toolTips
-                onExplainUncertain: explanation => uncertainDayPopup.explain(explanation)
+                onExplainUncertain: explanation => scene.explainUncertain(explanation)
             }
-            SearchPage {
-                controller: Instances.sc
+            Loader {
+                active: panes.shows(2) || item !== null
+                sourceComponent: SearchPage {
+                    anchors.fill: parent
+                    controller: Instances.sc
+                }
             }
-            FavouritesPage {
-                controller: Instances.favc
+            Loader {
+                active: panes.shows(3) || item !== null
+                sourceComponent: FavouritesPage {
+                    anchors.fill: parent
+                    controller: Instances.favc
+                }
             }
         }
         BottomBar {
@@ -101,23 +117,47 @@ Item {
         controller: Instances.ccc
     }
 
-    ShareChoicePopup {}
-
-    ExplanationPopup {
-        window: explanationWindow
-        onDismissed: {
-            explanationWindow.closeWindow();
-            Instances.ccc.modalclosenotify();
+    // The pop-ups, each made when it first opens. Each is placed in the
+    // scene, as a loader is no item's parent for a pop-up.
+    Loader {
+        active: ShareChoiceDialog.opened || item !== null
+        sourceComponent: ShareChoicePopup {
+            parent: scene
         }
     }
 
-    UncertainDayPopup {
-        id: uncertainDayPopup
+    Loader {
+        active: explanationWindow.opened || item !== null
+        sourceComponent: ExplanationPopup {
+            parent: scene
+            window: explanationWindow
+            onDismissed: {
+                explanationWindow.closeWindow();
+                Instances.ccc.modalclosenotify();
+            }
+        }
     }
 
-    RatingPopup {
-        window: Instances.ccc.likeus
-        onAccepted: Instances.ccc.LikeUsOK()
-        onDeclined: Instances.ccc.LikeUsCancel()
+    // Why almanacs may differ on a day, asked for on the page or the calendar.
+    function explainUncertain(explanation: string) {
+        uncertainDayPopup.active = true;
+        uncertainDayPopup.item.explain(explanation);
+    }
+    Loader {
+        id: uncertainDayPopup
+        active: false
+        sourceComponent: UncertainDayPopup {
+            parent: scene
+        }
+    }
+
+    Loader {
+        active: Instances.ccc.likeus.opened || item !== null
+        sourceComponent: RatingPopup {
+            parent: scene
+            window: Instances.ccc.likeus
+            onAccepted: Instances.ccc.LikeUsOK()
+            onDeclined: Instances.ccc.LikeUsCancel()
+        }
     }
 }

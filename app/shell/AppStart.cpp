@@ -8,6 +8,7 @@
 #include "platform/QtResourceReader.h"
 #include "services/LocalServices.h"
 #include "shell/Instances.h"
+#include "shell/SceneEngine.h"
 #include "shell/StartOptions.h"
 #include "shell/WindowScreenshot.h"
 #include "social/ShareChoiceDialog.h"
@@ -49,15 +50,13 @@ int AppStart::run(QGuiApplication& app) {
     // The run's controllers, once, before any screen shows them.
     Instances::get().makeAll();
 
-    auto engine = std::make_unique<QQmlApplicationEngine>();
+    std::unique_ptr<QQmlApplicationEngine> engine = SceneEngine::make();
     // The screens end first, then what they show; the platform and the
     // services outlive both.
     const auto end = qScopeGuard([&engine] {
         engine.reset();
         Instances::destroyAll();
     });
-    // The app's QML module lives in the resources, under :/Almanac.
-    engine->addImportPath(u"qrc:/"_s);
     engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
     if (engine->rootObjects().isEmpty())
         return 1;

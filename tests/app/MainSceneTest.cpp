@@ -334,9 +334,11 @@ private slots:
     // longest lists the whole content must still fall inside it.
     void shareLayoutFitsItsPanel() {
         auto* panel = window->findChild<QQuickItem*>(u"sharemodal"_s);
-        auto* content = window->findChild<QQuickItem*>(u"shareContent"_s);
-        QVERIFY(panel && content);
+        QVERIFY(panel);
+        // The content is made when the panel first shows.
         panel->setVisible(true);
+        auto* content = window->findChild<QQuickItem*>(u"shareContent"_s);
+        QVERIFY(content);
         for (const LocalDateTime day : {LocalDateTime::fromCivil(2024, 2, 11, 10),
                                         LocalDateTime::fromCivil(1900, 1, 1, 10)}) {
             ChineseCalendarController::ccc->gotoday(day);
@@ -720,8 +722,8 @@ private slots:
         auto* page = ChineseCalendarController::ccc.data();
         page->gotoday(LocalDateTime::fromCivil(2097, 8, 7, 10));
         waitForLayout();
-        auto* popup = window->findChild<QObject*>(u"uncertainDayPopup"_s);
-        QVERIFY(popup);
+        // Made when first asked for.
+        QObject* popup = nullptr;
         const auto closePopup = [&] {
             QQuickItem* ok = shownItem(u"text"_s, u"確定"_s);
             QVERIFY(ok);
@@ -732,6 +734,7 @@ private slots:
         QVERIFY(sign);
         QCOMPARE(sign->property("text").toString(), u"日期或有出入"_s);
         tap(sign);
+        QTRY_VERIFY((popup = window->findChild<QObject*>(u"uncertainDayPopup"_s)));
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(popup->property("text").toString(), page->day().uncertainText);
         QVERIFY(page->isModalPoped());

@@ -293,14 +293,15 @@ void ShareTest::failedWriteOpensNoSheetAndTellsThePerson() {
 // The app's dialog for the desktop's share sheet is the scene's pop-up, and
 // the page ignores swipes while it is open.
 void ShareTest::desktopDialogShowsOverThePage() {
+    // Made when it first opens.
     QObject* popup = window->findChild<QObject*>(u"sharechoices"_s);
-    QVERIFY(popup);
-    QVERIFY(!popup->property("visible").toBool());
+    QVERIFY(!popup || !popup->property("visible").toBool());
     QTemporaryDir dir;
     const QString picture = dir.filePath(fileName);
     QImage(8, 6, QImage::Format_RGB888).save(picture);
     std::optional<ShareChoice> answer;
     ShareChoiceDialog::get().ask(picture, [&](const ShareChoice& choice) { answer = choice; });
+    QTRY_VERIFY((popup = window->findChild<QObject*>(u"sharechoices"_s)));
     QTRY_VERIFY(popup->property("visible").toBool());
     QTRY_VERIFY(ChineseCalendarController::modalpoped);
     ShareChoiceDialog::get().cancel();

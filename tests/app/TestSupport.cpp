@@ -6,6 +6,7 @@
 #include "queries/EngineTerms.h"
 
 #include "shell/Instances.h"
+#include "shell/SceneEngine.h"
 
 #include <QMessageLogContext>
 #include <QMutex>
@@ -46,8 +47,7 @@ RecordingAnalytics& testAnalytics() {
 bool RealScene::load() {
     // As the app starts: the run's objects, then the screens.
     Instances::get().makeAll();
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_ = SceneEngine::make();
     QSignalSpy ready(&Instances::get(), &Instances::mainSceneReady);
     engine_->load(QUrl(QStringLiteral("qrc:/Almanac/qml/LoadingScene.qml")));
     if (engine_->rootObjects().isEmpty()) {

@@ -23,6 +23,8 @@ Popup {
     }
     onClosed: if (why && why.opened) controller.closeExplanation()
 
+    // Made by the change that first opens it, it opens as it is made.
+    Component.onCompleted: if (why && why.opened) open()
     Connections {
         target: popup.why
         function onChanged() {

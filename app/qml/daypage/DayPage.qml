@@ -107,7 +107,7 @@ Rectangle {
                 }
                 ClashCard {
                     controller: root.controller
-                    onEditPeople: peopleWindow.open()
+                    onEditPeople: root.openPeople()
                 }
                 ActivityLists {
                     day: root.day
@@ -172,15 +172,28 @@ Rectangle {
         }
     }
 
-    ActivityWhyPopup {
-        objectName: "activityWhy"
-        controller: root.controller
+    // The pop-ups, each made when it first opens and placed on the page.
+    Loader {
+        active: (root.controller?.why?.opened ?? false) || item !== null
+        sourceComponent: ActivityWhyPopup {
+            objectName: "activityWhy"
+            parent: root
+            controller: root.controller
+        }
     }
-    PeopleWindow {
+    function openPeople() {
+        peopleWindow.active = true;
+        peopleWindow.item.open();
+    }
+    Loader {
         id: peopleWindow
-        objectName: "peopleWindow"
-        people: Instances.peoplec
-        controller: root.controller
+        active: false
+        sourceComponent: PeopleWindow {
+            objectName: "peopleWindow"
+            parent: root
+            people: Instances.peoplec
+            controller: root.controller
+        }
     }
 
     ShareNotice {

@@ -71,96 +71,100 @@ Rectangle {
         anchors.margins: Theme.gap
     }
 
-    ColumnLayout {
-        id: column
-        objectName: "shareContent"
+    // The panel's content is made the first time a picture is taken.
+    Loader {
         x: frame.x
         y: frame.y
-        width: frame.width
-        // The picture is the panel's rectangle and no more: on a day with
-        // long lists the whole content shrinks to fit rather than lose its
-        // last rows.
-        scale: implicitHeight > frame.height ? frame.height / implicitHeight : 1
-        transformOrigin: Item.Top
-        spacing: 6
+        active: panel.visible || item !== null
+        sourceComponent: ColumnLayout {
+            id: column
+            objectName: "shareContent"
+            width: frame.width
+            // The picture is the panel's rectangle and no more: on a day with
+            // long lists the whole content shrinks to fit rather than lose its
+            // last rows.
+            scale: implicitHeight > frame.height ? frame.height / implicitHeight : 1
+            transformOrigin: Item.Top
+            spacing: 6
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.gap
-            Image {
-                Layout.preferredWidth: Theme.size(72)
-                Layout.preferredHeight: Theme.size(72)
-                source: panel.day.animalPicture
-                sourceSize: Qt.size(2 * Theme.size(72), 2 * Theme.size(72))
-            }
-            ColumnLayout {
+            RowLayout {
                 Layout.fillWidth: true
-                spacing: 0
-                Label {
-                    text: panel.day.yearMonth + "  " + panel.day.weekday
-                    font.pixelSize: Theme.bodySize
-                    color: Theme.ink
+                spacing: Theme.gap
+                Image {
+                    Layout.preferredWidth: Theme.size(72)
+                    Layout.preferredHeight: Theme.size(72)
+                    source: panel.day.animalPicture
+                    sourceSize: Qt.size(2 * Theme.size(72), 2 * Theme.size(72))
                 }
-                Label {
-                    text: panel.day.lunarDate
-                    font.pixelSize: Theme.bodySize
-                    color: Theme.cinnabar
-                }
-                Label {
-                    text: panel.day.pillarsLine
-                    font.pixelSize: Theme.smallSize
-                    color: Theme.softInk
-                }
-            }
-            Label {
-                text: panel.day.dayNumber
-                font.family: Theme.serifFamily
-                font.pixelSize: Theme.size(64)
-                font.bold: true
-                color: panel.day.dayNumberColor
-            }
-        }
-        ListLine {
-            heading: qsTranslate("Term", "宜")
-            words: panel.day.suitableTerms
-            warning: panel.day.warning
-        }
-        ListLine { heading: qsTranslate("Term", "忌"); words: panel.day.unsuitableTerms }
-        ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.day.goodSpirits }
-        ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.day.badSpirits }
-        Line { text: qsTranslate("Term", "十二建星") + panel.colon + panel.day.construct }
-        Line { text: qsTranslate("Term", "沖煞") + panel.colon + panel.day.clash }
-        Line { text: qsTranslate("Term", "吉神方位") + panel.colon + panel.day.godDirections }
-        Line { text: qsTranslate("Term", "胎神") + panel.colon + panel.day.foetusGod }
-        Line { text: qsTranslate("Term", "二十八宿") + panel.colon + panel.day.mansion }
-        GridLayout {
-            id: hourGrid
-            Layout.fillWidth: true
-            columns: 6
-            rowSpacing: 4
-            columnSpacing: 4
-            Repeater {
-                model: panel.controller ? panel.controller.hours : null
-                delegate: ColumnLayout {
-                    id: hour
-                    required property string pillar
-                    required property string luck
-                    required property int luckKind
+                ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: 0
                     Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        horizontalAlignment: Text.AlignHCenter
-                        text: hour.pillar
-                        font.pixelSize: Theme.smallSize
+                        text: panel.day.yearMonth + "  " + panel.day.weekday
+                        font.pixelSize: Theme.bodySize
                         color: Theme.ink
                     }
-                    HourMark {
-                        Layout.alignment: Qt.AlignHCenter
-                        // A sixth of the panel: the grid's own width would loop.
-                        maxWidth: (frame.width - 5 * hourGrid.columnSpacing) / 6 - 6
-                        text: hour.luck
-                        kind: hour.luckKind
+                    Label {
+                        text: panel.day.lunarDate
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.cinnabar
+                    }
+                    Label {
+                        text: panel.day.pillarsLine
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.softInk
+                    }
+                }
+                Label {
+                    text: panel.day.dayNumber
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.size(64)
+                    font.bold: true
+                    color: panel.day.dayNumberColor
+                }
+            }
+            ListLine {
+                heading: qsTranslate("Term", "宜")
+                words: panel.day.suitableTerms
+                warning: panel.day.warning
+            }
+            ListLine { heading: qsTranslate("Term", "忌"); words: panel.day.unsuitableTerms }
+            ListLine { heading: qsTranslate("Term", "吉神宜趨"); words: panel.day.goodSpirits }
+            ListLine { heading: qsTranslate("Term", "凶神宜忌"); words: panel.day.badSpirits }
+            Line { text: qsTranslate("Term", "十二建星") + panel.colon + panel.day.construct }
+            Line { text: qsTranslate("Term", "沖煞") + panel.colon + panel.day.clash }
+            Line { text: qsTranslate("Term", "吉神方位") + panel.colon + panel.day.godDirections }
+            Line { text: qsTranslate("Term", "胎神") + panel.colon + panel.day.foetusGod }
+            Line { text: qsTranslate("Term", "二十八宿") + panel.colon + panel.day.mansion }
+            GridLayout {
+                id: hourGrid
+                Layout.fillWidth: true
+                columns: 6
+                rowSpacing: 4
+                columnSpacing: 4
+                Repeater {
+                    model: panel.controller ? panel.controller.hours : null
+                    delegate: ColumnLayout {
+                        id: hour
+                        required property string pillar
+                        required property string luck
+                        required property int luckKind
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            horizontalAlignment: Text.AlignHCenter
+                            text: hour.pillar
+                            font.pixelSize: Theme.smallSize
+                            color: Theme.ink
+                        }
+                        HourMark {
+                            Layout.alignment: Qt.AlignHCenter
+                            // A sixth of the panel: the grid's own width would loop.
+                            maxWidth: (frame.width - 5 * hourGrid.columnSpacing) / 6 - 6
+                            text: hour.luck
+                            kind: hour.luckKind
+                        }
                     }
                 }
             }

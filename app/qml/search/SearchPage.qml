@@ -130,6 +130,9 @@ Rectangle {
                     Label {
                         Layout.fillWidth: true
                         text: page.controller ? page.controller.modeText : ""
+                        // Centred beside the seal in whatever height the row
+                        // gives it, as a wrapped text's first height may stay.
+                        verticalAlignment: Text.AlignVCenter
                         font.pixelSize: Theme.bodySize
                         color: Theme.ink
                         wrapMode: Text.Wrap

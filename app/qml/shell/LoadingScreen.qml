@@ -1,29 +1,38 @@
 import QtQuick
 import Almanac
-import QtQuick.Controls
-import QtQuick.Layouts
 
+// The app's name over a bar that fills with the time spent loading. Drawn
+// with plain items, as it is the first thing on the screen.
 Rectangle {
     property alias progressBar: bar
     color: Theme.paper
 
-    ColumnLayout {
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: bar.top
+        anchors.bottomMargin: 24
+        text: qsTranslate("Term", "黃曆")
+        font.family: Theme.serifFamily
+        font.pixelSize: Theme.size(56)
+        font.bold: true
+        color: Theme.cinnabar
+    }
+    Rectangle {
+        id: bar
+        // From 0 to 1.
+        property real value: 0
         anchors.centerIn: parent
         width: parent.width * 0.7
-        spacing: 24
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTranslate("Term", "黃曆")
-            font.family: Theme.serifFamily
-            font.pixelSize: Theme.size(56)
-            font.bold: true
+        height: 6
+        radius: height / 2
+        color: Theme.line
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: qsTranslate("Term", "黃曆")
+        Rectangle {
+            width: parent.width * bar.value
+            height: parent.height
+            radius: parent.radius
             color: Theme.cinnabar
-        }
-        ProgressBar {
-            id: bar
-            Layout.fillWidth: true
-            from: 0
-            to: 1
         }
     }
 }

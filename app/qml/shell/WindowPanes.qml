@@ -16,6 +16,11 @@ Item {
     readonly property bool twoPanes: width >= Theme.twoPaneWidth && shown <= 1
     readonly property real calendarWidth: twoPanes ? Math.min(480, Math.round(0.4 * width)) : width
 
+    // Whether the window at `index` is on the screen.
+    function shows(index: int): bool {
+        return shown === index || (twoPanes && index <= 1);
+    }
+
     Item {
         id: holder
         anchors.fill: parent
@@ -31,7 +36,7 @@ Item {
             window.width = Qt.binding(() => !panes.twoPanes ? panes.width
                                            : index === 0 ? panes.calendarWidth
                                            : panes.width - panes.calendarWidth);
-            window.visible = Qt.binding(() => panes.shown === index || (panes.twoPanes && index <= 1));
+            window.visible = Qt.binding(() => panes.shows(index));
         }
     }
     Component.onCompleted: placeWindows()

@@ -1,0 +1,44 @@
+#include "shell/SceneEngine.h"
+
+#include <QQmlIncubationController>
+#include <QTimer>
+
+namespace {
+
+// Makes the objects waiting to be made for a slice at a time, the event loop
+// (and a frame, when one is due) running between slices.
+class SliceIncubation final : public QObject, public QQmlIncubationController {
+public:
+    // Long enough that the main scene takes a few slices, short enough that
+    // the loading bar still moves.
+    static constexpr int sliceMilliseconds = 40;
+
+    explicit SliceIncubation(QObject* parent)
+        : QObject(parent) {
+        turn_.setInterval(0);
+        connect(&turn_, &QTimer::timeout, this, [this] {
+            incubateFor(sliceMilliseconds);
+            if (incubatingObjectCount() == 0)
+                turn_.stop();
+        });
+    }
+
+protected:
+    void incubatingObjectCountChanged(int count) override {
+        if (count > 0 && !turn_.isActive())
+            turn_.start();
+    }
+
+private:
+    QTimer turn_;
+};
+
+} // namespace
+
+std::unique_ptr<QQmlApplicationEngine> SceneEngine::make() {
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    // The app's QML module lives in the resources, under :/Almanac.
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->setIncubationController(new SliceIncubation(engine.get()));
+    return engine;
+}
