@@ -117,19 +117,20 @@ Item {
         controller: Instances.ccc
     }
 
-    // The pop-ups, each made when it first opens. Each is placed in the
-    // scene, as a loader is no item's parent for a pop-up.
+    // The pop-ups, each made when it first opens. A pop-up's parent is its
+    // loader, which covers the scene, so that its size is the scene's.
+
+    // By its address, so that its file dialog's module is read only then.
     Loader {
+        anchors.fill: parent
         active: ShareChoiceDialog.opened || item !== null
-        sourceComponent: ShareChoicePopup {
-            parent: scene
-        }
+        source: "shell/ShareChoicePopup.qml"
     }
 
     Loader {
+        anchors.fill: parent
         active: explanationWindow.opened || item !== null
         sourceComponent: ExplanationPopup {
-            parent: scene
             window: explanationWindow
             onDismissed: {
                 explanationWindow.closeWindow();
@@ -145,16 +146,15 @@ Item {
     }
     Loader {
         id: uncertainDayPopup
+        anchors.fill: parent
         active: false
-        sourceComponent: UncertainDayPopup {
-            parent: scene
-        }
+        sourceComponent: UncertainDayPopup {}
     }
 
     Loader {
+        anchors.fill: parent
         active: Instances.ccc.likeus.opened || item !== null
         sourceComponent: RatingPopup {
-            parent: scene
             window: Instances.ccc.likeus
             onAccepted: Instances.ccc.LikeUsOK()
             onDeclined: Instances.ccc.LikeUsCancel()

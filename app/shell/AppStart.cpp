@@ -47,9 +47,6 @@ int AppStart::run(QGuiApplication& app) {
     DevicePlatform platform;
     platform.shareSheet().setChooser(&ShareChoiceDialog::get());
     LocalServices services(AppFolders::persistentData(), *Platform::current().dataFiles);
-    // The run's controllers, once, before any screen shows them.
-    Instances::get().makeAll();
-
     std::unique_ptr<QQmlApplicationEngine> engine = SceneEngine::make();
     // The screens end first, then what they show; the platform and the
     // services outlive both.
@@ -60,6 +57,9 @@ int AppStart::run(QGuiApplication& app) {
     engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
     if (engine->rootObjects().isEmpty())
         return 1;
+    // The run's controllers, once, before the main scene shows them: made
+    // while the engine reads the main scene's types on its own thread.
+    Instances::get().makeAll();
     auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     if (!window)
         return 1;

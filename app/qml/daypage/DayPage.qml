@@ -172,12 +172,13 @@ Rectangle {
         }
     }
 
-    // The pop-ups, each made when it first opens and placed on the page.
+    // The pop-ups, each made when it first opens; each loader covers the page,
+    // the size a pop-up takes from its parent.
     Loader {
+        anchors.fill: parent
         active: (root.controller?.why?.opened ?? false) || item !== null
         sourceComponent: ActivityWhyPopup {
             objectName: "activityWhy"
-            parent: root
             controller: root.controller
         }
     }
@@ -187,10 +188,10 @@ Rectangle {
     }
     Loader {
         id: peopleWindow
+        anchors.fill: parent
         active: false
         sourceComponent: PeopleWindow {
             objectName: "peopleWindow"
-            parent: root
             people: Instances.peoplec
             controller: root.controller
         }
