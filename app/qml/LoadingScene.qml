@@ -1,17 +1,15 @@
 import QtQuick
-import QtQuick.Controls
 import Almanac
 
 // The first scene: a loading screen while the main scene loads in the
 // background; the main scene replaces it as soon as it is ready.
-ApplicationWindow {
+Window {
     id: appWindow
     width: 412
     height: 915
     visible: true
     title: qsTranslate("Term", "黃曆")
     color: Theme.paper
-    font.family: Theme.fontFamily
 
     LoadingScript {
         id: loading

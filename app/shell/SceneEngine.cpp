@@ -1,5 +1,7 @@
 #include "shell/SceneEngine.h"
 
+#include "widgets/AppFonts.h"
+
 #include <QQmlIncubationController>
 #include <QTimer>
 
@@ -36,6 +38,7 @@ private:
 } // namespace
 
 std::unique_ptr<QQmlApplicationEngine> SceneEngine::make() {
+    AppFonts::get().install();
     auto engine = std::make_unique<QQmlApplicationEngine>();
     // The app's QML module lives in the resources, under :/Almanac.
     engine->addImportPath(QStringLiteral("qrc:/"));

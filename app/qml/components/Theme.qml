@@ -28,8 +28,8 @@ QtObject {
     // What a pop-up lays over the page behind it.
     readonly property color scrim: Qt.rgba(0.1, 0.06, 0.03, 0.55)
 
-    readonly property string fontFamily: "Noto Sans CJK TC"
-    readonly property string serifFamily: "Noto Serif CJK TC"
+    readonly property string fontFamily: AppFonts.sans
+    readonly property string serifFamily: AppFonts.serif
 
     // The sizes are drawn for the default font of 12 pixels; each follows the
     // platform's default font and the reader's text scale.
