@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Almanac
 
 // One day of the month grid, bound to its row of the cells model: the day

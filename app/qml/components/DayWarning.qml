@@ -1,6 +1,6 @@
 import QtQuick
 import Almanac
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // A day warning (日值四絕 諸事不宜 …) as one phrase behind a warning sign, a

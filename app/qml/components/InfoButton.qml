@@ -1,6 +1,6 @@
 import QtQuick
 import Almanac
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // The small "i" beside a heading; it opens the explanation of its term, and
 // a screen reader names it as that explanation ("宜 — 說明").

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Almanac
 
 // The one row a list shows when it has no day to show: a quiet sentence in

@@ -1,6 +1,6 @@
 import QtQuick
 import Almanac
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // A round button with a glyph, at least 44 px for a finger. Disabled, its
 // glyph fades and its ring turns to a thin grey line, so that it reads as

@@ -1,6 +1,6 @@
 import QtQuick
 import Almanac
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // A pop-up's button in the app's colours: the primary one filled red with
 // white text, the other outlined, so that the choice the pop-up suggests

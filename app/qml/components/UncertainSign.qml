@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Almanac
 
 // The sign of a day on which almanacs may differ, as a button that opens the

@@ -1,6 +1,6 @@
 import QtQuick
 import Almanac
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // A list laid out term by term with a dot between terms, so that a line
 // breaks only between terms: neither a Chinese name nor an English term of

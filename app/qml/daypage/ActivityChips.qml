@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Almanac
 
 // The activities of 宜 or 忌, each a chip that asks why the day suits or

@@ -1,6 +1,6 @@
 import QtQuick
 import Almanac
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // What the day suits and does not suit, then its good and bad spirits. On a

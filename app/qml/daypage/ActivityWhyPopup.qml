@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Almanac
 
@@ -11,7 +12,7 @@ Popup {
     property ChineseCalendarController controller
     readonly property ActivityExplanation why: controller ? controller.why : null
 
-    anchors.centerIn: Overlay.overlay
+    anchors.centerIn: T.Overlay.overlay
     width: Math.min(parent ? parent.width - 32 : 360, 400)
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     modal: true

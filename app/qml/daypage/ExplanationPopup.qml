@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Almanac
 
@@ -12,7 +13,7 @@ Popup {
     required property ModalWindow window
     signal dismissed
 
-    anchors.centerIn: Overlay.overlay
+    anchors.centerIn: T.Overlay.overlay
     width: Math.min(parent ? parent.width - 32 : 360, 440)
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     modal: true
@@ -26,7 +27,7 @@ Popup {
         color: Theme.card
         border.color: Theme.line
     }
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Theme.scrim
     }
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Almanac
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // The previous and the next solar term with their distance in days.

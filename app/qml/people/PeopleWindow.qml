@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Almanac
 
@@ -12,7 +13,7 @@ Popup {
     // Told when the window opens and closes, so that swipes pause meanwhile.
     property ChineseCalendarController controller
 
-    anchors.centerIn: Overlay.overlay
+    anchors.centerIn: T.Overlay.overlay
     width: Math.min(parent ? parent.width - 32 : 360, 400)
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     modal: true

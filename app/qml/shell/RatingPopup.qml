@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Almanac
 
@@ -12,7 +13,7 @@ Popup {
     signal accepted
     signal declined
 
-    anchors.centerIn: Overlay.overlay
+    anchors.centerIn: T.Overlay.overlay
     width: Math.min(parent ? parent.width - 48 : 360, 380)
     modal: true
     // The keyboard starts on its filled button.
@@ -25,7 +26,7 @@ Popup {
         color: Theme.card
         border.color: Theme.line
     }
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Theme.scrim
     }
 

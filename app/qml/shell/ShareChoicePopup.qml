@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Almanac
@@ -10,7 +11,7 @@ import Almanac
 Popup {
     id: popup
     objectName: "sharechoices"
-    anchors.centerIn: Overlay.overlay
+    anchors.centerIn: T.Overlay.overlay
     width: Math.min(parent ? parent.width - 48 : 360, 380)
     modal: true
     closePolicy: Popup.NoAutoClose
@@ -23,7 +24,7 @@ Popup {
         color: Theme.card
         border.color: Theme.line
     }
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Theme.scrim
     }
 
