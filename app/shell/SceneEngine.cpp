@@ -45,3 +45,8 @@ std::unique_ptr<QQmlApplicationEngine> SceneEngine::make() {
     engine->setIncubationController(new SliceIncubation(engine.get()));
     return engine;
 }
+
+bool SceneEngine::settled(const QQmlEngine& engine) {
+    const QQmlIncubationController* making = engine.incubationController();
+    return !making || making->incubatingObjectCount() == 0;
+}

@@ -13,4 +13,8 @@ namespace SceneEngine {
 
 std::unique_ptr<QQmlApplicationEngine> make();
 
+// Whether the engine has nothing left to make: every scene and every loader
+// that makes its content after the first frame is done.
+bool settled(const QQmlEngine& engine);
+
 } // namespace SceneEngine

@@ -4,10 +4,12 @@
 
 #include <QImage>
 
-WindowScreenshot::WindowScreenshot(QQuickWindow* window, QString file, QObject* parent)
+WindowScreenshot::WindowScreenshot(QQuickWindow* window, QString file,
+                                   std::function<bool()> settled, QObject* parent)
     : QObject(parent)
     , window_(window)
-    , file_(std::move(file)) {
+    , file_(std::move(file))
+    , settled_(std::move(settled)) {
     connect(window_, &QQuickWindow::frameSwapped, this, &WindowScreenshot::frameDrawn);
 }
 
@@ -19,7 +21,13 @@ void WindowScreenshot::arm() {
 void WindowScreenshot::frameDrawn() {
     if (frames_ < 0 || !window_)
         return;
-    if (++frames_ < framesToWait) {
+    if (!firstFrameLogged_) {
+        firstFrameLogged_ = true;
+        Log::info(QStringLiteral("Drew the first frame of the main scene"));
+    }
+    // Frames in a row with nothing left to make.
+    frames_ = settled_() ? frames_ + 1 : 0;
+    if (frames_ < framesToWait) {
         window_->update();
         return;
     }

@@ -5,15 +5,20 @@
 #include <QQuickWindow>
 #include <QString>
 
-// Saves a PNG of a window once a few frames of the main scene are drawn, then
-// reports done. The few frames let pictures and layouts settle.
+#include <functional>
+
+// Saves a PNG of a window once a few frames of the main scene are drawn with
+// nothing left to make (`settled`), then reports done. The few frames let
+// pictures and layouts settle; what the scene makes after its first frame
+// is in the picture too. The first frame is logged, for timing the start.
 class WindowScreenshot : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int framesToWait = 3;
 
-    WindowScreenshot(QQuickWindow* window, QString file, QObject* parent = nullptr);
+    WindowScreenshot(QQuickWindow* window, QString file, std::function<bool()> settled,
+                     QObject* parent = nullptr);
 
     // Counts frames from now on.
     void arm();
@@ -27,5 +32,7 @@ private:
 
     QPointer<QQuickWindow> window_;
     QString file_;
+    std::function<bool()> settled_;
     int frames_ = -1;
+    bool firstFrameLogged_ = false;
 };

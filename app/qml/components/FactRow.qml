@@ -12,7 +12,9 @@ GridLayout {
     property string value
     property bool showInfo: true
     signal infoClicked
-    readonly property bool stacked: Theme.labelColumn > 0.4 * width
+    // From the column it stands in, not from its own width, which the
+    // choice itself changes.
+    readonly property bool stacked: Theme.labelColumn > 0.4 * (parent ? parent.width : width)
 
     Layout.fillWidth: true
     columns: stacked ? 2 : 3

@@ -18,6 +18,8 @@ Rectangle {
         when: root.controller !== null
         value: root.controller?.day
     }
+    // Whether the cards under the day's lists are made.
+    property bool lowerCards: false
     readonly property bool keysFree: visible && controller !== null && !controller.modalpoped
     // The day's explanation of why almanacs may differ on it, asked for.
     signal explainUncertain(string explanation)
@@ -114,22 +116,43 @@ Rectangle {
                     tooltips: root.tooltips
                     onExplain: activity => root.controller.explainActivity(activity)
                 }
-                DayFacts {
-                    day: root.day
-                    tooltips: root.tooltips
+                // The cards below are made once the page's first frame is
+                // drawn: a phone's first frame shows no more of the page, and
+                // the start need not wait for them. A repeater of one puts
+                // each card in the column itself, as a loader would not.
+                Repeater {
+                    model: root.lowerCards ? 1 : 0
+                    delegate: DayFacts {
+                        day: root.day
+                        tooltips: root.tooltips
+                    }
                 }
-                SolarTerms {
-                    day: root.day
-                    tooltips: root.tooltips
+                Repeater {
+                    model: root.lowerCards ? 1 : 0
+                    delegate: SolarTerms {
+                        day: root.day
+                        tooltips: root.tooltips
+                    }
                 }
-                DoubleHours {
+                Repeater {
                     id: hours
-                    objectName: "doubleHours"
-                    hourModel: root.controller ? root.controller.hours : null
+                    model: root.lowerCards ? 1 : 0
+                    delegate: DoubleHours {
+                        objectName: "doubleHours"
+                        hourModel: root.controller ? root.controller.hours : null
+                    }
                 }
-                DatePickingFacts {
-                    day: root.day
-                    tooltips: root.tooltips
+                Repeater {
+                    model: root.lowerCards ? 1 : 0
+                    delegate: DatePickingFacts {
+                        day: root.day
+                        tooltips: root.tooltips
+                    }
+                }
+                Connections {
+                    target: root.Window.window
+                    enabled: !root.lowerCards
+                    function onFrameSwapped() { root.lowerCards = true }
                 }
             }
         }
@@ -146,7 +169,8 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: text
             // The hint leads to the double hours' card.
-            onClicked: root.scrollTo(hours.y)
+            onClicked: if (hours.count > 0)
+                root.scrollTo(hours.itemAt(0).y)
             background: Rectangle {
                 color: moreHint.pressed ? Theme.line : Theme.paper
                 Rectangle {
