@@ -66,15 +66,11 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             windowManager: scene.windowManager
-            // Once made, a window's item keeps it active.
-            Loader {
-                active: panes.shows(0) || item !== null
-                sourceComponent: MonthCalendar {
-                    // Made at the window's size, so that it is laid out once.
-                    anchors.fill: parent
-                    picker: Instances.dp
-                    onExplainUncertain: explanation => scene.explainUncertain(explanation)
-                }
+            MadeWhenNeeded {
+                id: monthCalendar
+                needed: panes.shows(0)
+                url: Qt.resolvedUrl("calendar/MonthCalendar.qml")
+                properties: ({ picker: Instances.dp })
             }
             DayPage {
                 id: dayPage
@@ -82,19 +78,15 @@ Item {
                 tooltips: toolTips
                 onExplainUncertain: explanation => scene.explainUncertain(explanation)
             }
-            Loader {
-                active: panes.shows(2) || item !== null
-                sourceComponent: SearchPage {
-                    anchors.fill: parent
-                    controller: Instances.sc
-                }
+            MadeWhenNeeded {
+                needed: panes.shows(2)
+                url: Qt.resolvedUrl("search/SearchPage.qml")
+                properties: ({ controller: Instances.sc })
             }
-            Loader {
-                active: panes.shows(3) || item !== null
-                sourceComponent: FavouritesPage {
-                    anchors.fill: parent
-                    controller: Instances.favc
-                }
+            MadeWhenNeeded {
+                needed: panes.shows(3)
+                url: Qt.resolvedUrl("favourites/FavouritesPage.qml")
+                properties: ({ controller: Instances.favc })
             }
         }
         BottomBar {
@@ -117,47 +109,55 @@ Item {
         controller: Instances.ccc
     }
 
-    // The pop-ups, each made when it first opens. A pop-up's parent is its
-    // loader, which covers the scene, so that its size is the scene's.
-
-    // By its address, so that its file dialog's module is read only then.
-    Loader {
-        anchors.fill: parent
-        active: ShareChoiceDialog.opened || item !== null
-        source: "shell/ShareChoicePopup.qml"
+    Connections {
+        target: monthCalendar.item
+        function onExplainUncertain(explanation) { scene.explainUncertain(explanation) }
     }
 
-    Loader {
+    // The pop-ups, each made when it first opens. A pop-up's parent is its
+    // loader, which covers the scene, so that its size is the scene's.
+    MadeWhenNeeded {
         anchors.fill: parent
-        active: explanationWindow.opened || item !== null
-        sourceComponent: ExplanationPopup {
-            window: explanationWindow
-            onDismissed: {
-                explanationWindow.closeWindow();
-                Instances.ccc.modalclosenotify();
-            }
+        needed: ShareChoiceDialog.opened
+        url: Qt.resolvedUrl("shell/ShareChoicePopup.qml")
+    }
+
+    MadeWhenNeeded {
+        id: explanationPopup
+        anchors.fill: parent
+        needed: explanationWindow.opened
+        url: Qt.resolvedUrl("daypage/ExplanationPopup.qml")
+        properties: ({ window: explanationWindow })
+    }
+    Connections {
+        target: explanationPopup.item
+        function onDismissed() {
+            explanationWindow.closeWindow();
+            Instances.ccc.modalclosenotify();
         }
     }
 
     // Why almanacs may differ on a day, asked for on the page or the calendar.
     function explainUncertain(explanation: string) {
-        uncertainDayPopup.active = true;
+        uncertainDayPopup.needed = true;
         uncertainDayPopup.item.explain(explanation);
     }
-    Loader {
+    MadeWhenNeeded {
         id: uncertainDayPopup
         anchors.fill: parent
-        active: false
-        sourceComponent: UncertainDayPopup {}
+        url: Qt.resolvedUrl("shell/UncertainDayPopup.qml")
     }
 
-    Loader {
+    MadeWhenNeeded {
+        id: ratingPopup
         anchors.fill: parent
-        active: Instances.ccc.likeus.opened || item !== null
-        sourceComponent: RatingPopup {
-            window: Instances.ccc.likeus
-            onAccepted: Instances.ccc.LikeUsOK()
-            onDeclined: Instances.ccc.LikeUsCancel()
-        }
+        needed: Instances.ccc.likeus.opened
+        url: Qt.resolvedUrl("shell/RatingPopup.qml")
+        properties: ({ window: Instances.ccc.likeus })
+    }
+    Connections {
+        target: ratingPopup.item
+        function onAccepted() { Instances.ccc.LikeUsOK() }
+        function onDeclined() { Instances.ccc.LikeUsCancel() }
     }
 }

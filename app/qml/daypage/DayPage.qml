@@ -198,27 +198,21 @@ Rectangle {
 
     // The pop-ups, each made when it first opens; each loader covers the page,
     // the size a pop-up takes from its parent.
-    Loader {
+    MadeWhenNeeded {
         anchors.fill: parent
-        active: (root.controller?.why?.opened ?? false) || item !== null
-        sourceComponent: ActivityWhyPopup {
-            objectName: "activityWhy"
-            controller: root.controller
-        }
+        needed: root.controller?.why?.opened ?? false
+        url: Qt.resolvedUrl("ActivityWhyPopup.qml")
+        properties: ({ objectName: "activityWhy", controller: root.controller })
     }
     function openPeople() {
-        peopleWindow.active = true;
+        peopleWindow.needed = true;
         peopleWindow.item.open();
     }
-    Loader {
+    MadeWhenNeeded {
         id: peopleWindow
         anchors.fill: parent
-        active: false
-        sourceComponent: PeopleWindow {
-            objectName: "peopleWindow"
-            people: Instances.peoplec
-            controller: root.controller
-        }
+        url: Qt.resolvedUrl("../people/PeopleWindow.qml")
+        properties: ({ objectName: "peopleWindow", people: Instances.peoplec, controller: root.controller })
     }
 
     ShareNotice {
