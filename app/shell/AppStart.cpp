@@ -54,15 +54,10 @@ int AppStart::run(QGuiApplication& app) {
         engine.reset();
         Instances::destroyAll();
     });
-    engine->load(QUrl(u"qrc:/Almanac/qml/LoadingScene.qml"_s));
-    if (engine->rootObjects().isEmpty())
+    // The run's controllers, once, before any scene shows them.
+    if (!SceneEngine::open(*engine, [] { Instances::get().makeAll(); }))
         return 1;
-    // The run's controllers, once, before the main scene shows them: made
-    // while the engine reads the main scene's types on its own thread.
-    Instances::get().makeAll();
     auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
-    if (!window)
-        return 1;
 
     if (options->size)
         window->resize(*options->size);

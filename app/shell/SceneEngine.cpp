@@ -1,8 +1,12 @@
 #include "shell/SceneEngine.h"
 
+#include "BuildSettings.h"
+#include "shell/LoadingScript.h"
 #include "widgets/AppFonts.h"
 
+#include <QQmlComponent>
 #include <QQmlIncubationController>
+#include <QQuickWindow>
 #include <QTimer>
 
 namespace {
@@ -44,6 +48,18 @@ std::unique_ptr<QQmlApplicationEngine> SceneEngine::make() {
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->setIncubationController(new SliceIncubation(engine.get()));
     return engine;
+}
+
+bool SceneEngine::open(QQmlApplicationEngine& engine, const std::function<void()>& meanwhile) {
+    const QUrl loadingScene(QStringLiteral("qrc:/Almanac/qml/LoadingScene.qml"));
+    const QUrl mainScene = LoadingScript::urlOfScene(QString::fromUtf8(BuildSettings::mainScene));
+    // The engine keeps what these read; the scenes are then made from it.
+    for (const QUrl& scene : {loadingScene, mainScene})
+        new QQmlComponent(&engine, scene, QQmlComponent::Asynchronous, &engine);
+    meanwhile();
+    engine.load(loadingScene);
+    return !engine.rootObjects().isEmpty() &&
+           qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
 }
 
 bool SceneEngine::settled(const QQmlEngine& engine) {

@@ -2,6 +2,7 @@
 
 #include <QQmlApplicationEngine>
 
+#include <functional>
 #include <memory>
 
 // The engine of the app's scenes, as the app and its scene tests start it:
@@ -12,6 +13,13 @@
 namespace SceneEngine {
 
 std::unique_ptr<QQmlApplicationEngine> make();
+
+// Opens the loading scene, which loads the main scene. Both scenes' types are
+// read on the engine's thread from the start, the main scene's right after
+// the loading scene's, while `meanwhile` runs here: a start does not wait for
+// the reading and the making of the run's objects one after the other.
+// False when the loading scene gave no window.
+bool open(QQmlApplicationEngine& engine, const std::function<void()>& meanwhile);
 
 // Whether the engine has nothing left to make: every scene and every loader
 // that makes its content after the first frame is done.

@@ -45,16 +45,13 @@ RecordingAnalytics& testAnalytics() {
 }
 
 bool RealScene::load() {
-    // As the app starts: the loading scene, the run's objects, then the
-    // main scene.
+    // As the app starts.
     engine_ = SceneEngine::make();
     QSignalSpy ready(&Instances::get(), &Instances::mainSceneReady);
-    engine_->load(QUrl(QStringLiteral("qrc:/Almanac/qml/LoadingScene.qml")));
-    if (engine_->rootObjects().isEmpty()) {
+    if (!SceneEngine::open(*engine_, [] { Instances::get().makeAll(); })) {
         qWarning("the loading scene did not load");
         return false;
     }
-    Instances::get().makeAll();
     window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     // Generous: a sanitizer build on a busy machine loads far slower.
     constexpr int k_wait_ms = 60'000;
