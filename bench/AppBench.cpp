@@ -9,6 +9,7 @@
 #include "platform/QtResourceReader.h"
 #include "services/RecordingServices.h"
 #include "shell/Instances.h"
+#include "shell/SceneEngine.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(AlmanacPlugin)
@@ -83,15 +85,16 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         {
-            Instances::get().makeAll();
-            QQmlApplicationEngine engine;
-            engine.addImportPath(QStringLiteral("qrc:/"));
+            std::unique_ptr<QQmlApplicationEngine> engine = SceneEngine::make();
             QEventLoop loop;
             bool sceneReady = false;
             const auto ready = QObject::connect(&Instances::get(), &Instances::mainSceneReady,
                                                 [&] { sceneReady = true; });
-            engine.load(QUrl(QStringLiteral("qrc:/Almanac/qml/LoadingScene.qml")));
-            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+            if (!SceneEngine::open(*engine, [] { Instances::get().makeAll(); })) {
+                state.SkipWithError("the loading scene did not load");
+                return;
+            }
+            auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
             if (!window) {
                 state.SkipWithError("the loading scene did not load");
                 return;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The app's start against a bare Qt Quick window of the same size built on
-# the same machine, side by side in one run: each the whole process, from
-# exec to the PNG of its third frame (offscreen), median of RUNS runs, and
-# the largest resident set of them.
+# the same machine, side by side in one run, offscreen, median of RUNS runs:
+# from exec to the first frame of the main scene (each program logs it), to
+# the PNG of a settled frame (--screenshot) and to the end of the process,
+# with the largest resident set of them. Each run of the app starts as a
+# fresh install, in a settings and data folder of its own.
 #
 #   bench/start-ratio.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -12,29 +14,40 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
-# "median_ms max_kb" of a command.
-measure() {
-    local times=() peak=0
-    for _ in $(seq "$RUNS"); do
-        local start end kb
-        start=${EPOCHREALTIME/./}
-        /usr/bin/time -f "%M" -o "$WORK/rss" "$@" >/dev/null 2>&1
-        kb=$(tail -1 "$WORK/rss")
-        end=${EPOCHREALTIME/./}
-        times+=($((end - start)))
-        ((kb > peak)) && peak=$kb
-    done
-    printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -n |
-        awk '{a[NR]=$1} END {printf "%.0f", a[int((NR+1)/2)]/1000}')" "$peak"
+# One run: "first_us saved_us total_us max_kb".
+run_once() {
+    rm -rf "$WORK/home"
+    local start first="" saved="" now line
+    start=${EPOCHREALTIME/./}
+    while IFS= read -r line; do
+        now=${EPOCHREALTIME/./}
+        [[ -z $first && $line == *"first frame"* ]] && first=$((now - start))
+        [[ -z $saved && $line == *Saved* ]] && saved=$((now - start))
+    done < <(XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data" \
+        /usr/bin/time -f "%M" -o "$WORK/rss" "$@" 2>&1 >/dev/null)
+    now=${EPOCHREALTIME/./}
+    echo "${first:?no first frame logged} ${saved:?no picture saved} $((now - start)) $(tail -1 "$WORK/rss")"
 }
 
-read -r app_ms app_kb < <(measure "$BUILD/app/almanac" --date 2024-02-10 --size 412x915 \
-    --screenshot "$WORK/app.png")
-read -r bare_ms bare_kb < <(measure "$BUILD/bench/barewindow/bare_window" --size 412x915 \
-    --screenshot "$WORK/bare.png")
-echo "| process | to the third frame | max RSS |"
-echo "|---|---|---|"
-echo "| the app, 412x915 | $app_ms ms | $((app_kb / 1024)) MB |"
-echo "| a bare Qt Quick window, 412x915 | $bare_ms ms | $((bare_kb / 1024)) MB |"
-awk -v a="$app_ms" -v b="$bare_ms" -v c="$app_kb" -v d="$bare_kb" \
-    'BEGIN {printf "| ratio | %.2f | %.2f |\n", a / b, c / d}'
+# "first_ms saved_ms total_ms max_kb" over RUNS runs: medians and the peak.
+measure() {
+    for _ in $(seq "$RUNS"); do run_once "$@"; done | awk '
+        { f[NR] = $1; s[NR] = $2; t[NR] = $3; if ($4 > kb) kb = $4 }
+        function median(a, n,   i, j, x) {
+            for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j > 0 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
+            return a[int((n + 1) / 2)] / 1000
+        }
+        END { printf "%.0f %.0f %.0f %d\n", median(f, NR), median(s, NR), median(t, NR), kb }'
+}
+
+read -r app_first app_saved app_total app_kb < <(measure "$BUILD/app/almanac" --date 2024-02-10 \
+    --size 412x915 --screenshot "$WORK/app.png")
+read -r bare_first bare_saved bare_total bare_kb < <(measure \
+    "$BUILD/bench/barewindow/bare_window" --size 412x915 --screenshot "$WORK/bare.png")
+echo "| process, 412x915 | first frame | settled frame saved | process ended | max RSS |"
+echo "|---|---|---|---|---|"
+echo "| the app | $app_first ms | $app_saved ms | $app_total ms | $((app_kb / 1024)) MB |"
+echo "| a bare Qt Quick window | $bare_first ms | $bare_saved ms | $bare_total ms | $((bare_kb / 1024)) MB |"
+awk -v a="$app_first" -v b="$bare_first" -v c="$app_saved" -v d="$bare_saved" \
+    -v e="$app_total" -v f="$bare_total" -v g="$app_kb" -v h="$bare_kb" \
+    'BEGIN {printf "| ratio | %.2f | %.2f | %.2f | %.2f |\n", a / b, c / d, e / f, g / h}'

@@ -1,6 +1,7 @@
 // The yardstick of the app's start: a bare Qt Quick window of the same size,
 // built the same way, that draws a few frames, saves a PNG of itself and
-// quits, as the app does with --screenshot.
+// quits, as the app does with --screenshot, and logs its first frame and
+// the picture saved as the app does.
 //
 //   bare_window --size 412x915 --screenshot /tmp/bare.png
 #include <QCommandLineParser>
@@ -37,12 +38,17 @@ int main(int argc, char** argv) {
     int frames = 0;
     int exitCode = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (frames == 0)
+            std::fprintf(stderr, "bare_window: Drew the first frame\n");
         if (++frames < 3) {
             window->update();
             return;
         }
         if (frames == 3) {
             exitCode = window->grabWindow().save(parser.value(screenshot), "PNG") ? 0 : 1;
+            if (exitCode == 0)
+                std::fprintf(stderr, "bare_window: Saved %s\n",
+                             qPrintable(parser.value(screenshot)));
             QCoreApplication::quit();
         }
     });

@@ -12,9 +12,10 @@ GridLayout {
     property string value
     property bool showInfo: true
     signal infoClicked
-    // From the column it stands in, not from its own width, which the
-    // choice itself changes.
-    readonly property bool stacked: Theme.labelColumn > 0.4 * (parent ? parent.width : width)
+    // The width of the column the row stands in, known as the row is made;
+    // the row's own width changes with the choice it would make from it.
+    property real columnWidth: width
+    readonly property bool stacked: Theme.labelColumn > 0.4 * columnWidth
 
     Layout.fillWidth: true
     columns: stacked ? 2 : 3

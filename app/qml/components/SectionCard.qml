@@ -11,6 +11,8 @@ Rectangle {
     // Whether the heading has an info button, which sends infoClicked.
     property bool showInfo: false
     default property alias content: body.data
+    // The width of the content's column.
+    readonly property real bodyWidth: width - 2 * Theme.gap
     signal infoClicked
 
     Layout.fillWidth: true

@@ -54,36 +54,42 @@ SectionCard {
         sourceComponent: ColumnLayout {
             spacing: 6
             FactRow {
+                columnWidth: section.bodyWidth
                 label: qsTranslate("Term", "九星")
                 value: section.day.nineStars
                 showInfo: false
             }
             Divider {}
             FactRow {
+                columnWidth: section.bodyWidth
                 label: qsTranslate("Term", "時令")
                 value: section.day.seasonPeriod.length > 0 ? section.day.seasonPeriod : "—"
                 showInfo: false
             }
             Divider {}
             FactRow {
+                columnWidth: section.bodyWidth
                 label: qsTranslate("Term", "七十二候")
                 value: section.day.pentad
                 showInfo: false
             }
             Divider {}
             FactRow {
+                columnWidth: section.bodyWidth
                 label: qsTranslate("Term", "月相")
                 value: section.day.moonPhase.length > 0 ? section.day.moonPhase : "—"
                 showInfo: false
             }
             Divider {}
             FactRow {
+                columnWidth: section.bodyWidth
                 label: qsTranslate("Term", "旬空")
                 value: section.day.voidBranches
                 showInfo: false
             }
             Divider {}
             FactRow {
+                columnWidth: section.bodyWidth
                 label: qsTranslate("Term", "太歲方位")
                 value: section.day.taiSui
                 showInfo: false

@@ -118,11 +118,14 @@ Rectangle {
                 }
                 // The cards below are made once the page's first frame is
                 // drawn: a phone's first frame shows no more of the page, and
-                // the start need not wait for them. A repeater of one puts
+                // the start need not wait for them. Each is made at the
+                // column's width, so that its rows are laid out for that
+                // width from the start. A repeater of one puts
                 // each card in the column itself, as a loader would not.
                 Repeater {
                     model: root.lowerCards ? 1 : 0
                     delegate: DayFacts {
+                        width: content.width
                         day: root.day
                         tooltips: root.tooltips
                     }
@@ -130,6 +133,7 @@ Rectangle {
                 Repeater {
                     model: root.lowerCards ? 1 : 0
                     delegate: SolarTerms {
+                        width: content.width
                         day: root.day
                         tooltips: root.tooltips
                     }
@@ -138,6 +142,7 @@ Rectangle {
                     id: hours
                     model: root.lowerCards ? 1 : 0
                     delegate: DoubleHours {
+                        width: content.width
                         objectName: "doubleHours"
                         hourModel: root.controller ? root.controller.hours : null
                     }
@@ -145,6 +150,7 @@ Rectangle {
                 Repeater {
                     model: root.lowerCards ? 1 : 0
                     delegate: DatePickingFacts {
+                        width: content.width
                         day: root.day
                         tooltips: root.tooltips
                     }

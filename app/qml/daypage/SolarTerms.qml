@@ -12,6 +12,8 @@ SectionCard {
     accent: Theme.gold
 
     FactRow {
+
+        columnWidth: terms.bodyWidth
         label: qsTranslate("Term", "上一節氣")
         value: terms.day.lastTerm
         onInfoClicked: terms.tooltips.lastsolarTooltip()
@@ -22,6 +24,7 @@ SectionCard {
         color: Theme.line
     }
     FactRow {
+        columnWidth: terms.bodyWidth
         label: qsTranslate("Term", "下一節氣")
         value: terms.day.nextTerm
         onInfoClicked: terms.tooltips.nextsolarTooltip()
