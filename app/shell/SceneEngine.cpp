@@ -53,9 +53,12 @@ std::unique_ptr<QQmlApplicationEngine> SceneEngine::make() {
 bool SceneEngine::open(QQmlApplicationEngine& engine, const std::function<void()>& meanwhile) {
     const QUrl loadingScene(QStringLiteral("qrc:/Almanac/qml/LoadingScene.qml"));
     const QUrl mainScene = LoadingScript::urlOfScene(QString::fromUtf8(BuildSettings::mainScene));
-    // The engine keeps what these read; the scenes are then made from it.
-    for (const QUrl& scene : {loadingScene, mainScene})
-        new QQmlComponent(&engine, scene, QQmlComponent::Asynchronous, &engine);
+    // The engine's type loader goes on with what these asked for: the
+    // loading scene is made from it, and its loader asks for the main scene
+    // again. They end here, before the engine, which must outlive every
+    // component.
+    const QQmlComponent loadingTypes(&engine, loadingScene, QQmlComponent::Asynchronous);
+    const QQmlComponent mainTypes(&engine, mainScene, QQmlComponent::Asynchronous);
     meanwhile();
     engine.load(loadingScene);
     return !engine.rootObjects().isEmpty() &&
