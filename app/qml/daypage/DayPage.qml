@@ -18,8 +18,6 @@ Rectangle {
         when: root.controller !== null
         value: root.controller?.day
     }
-    // Whether the cards under the day's lists are made.
-    property bool lowerCards: false
     readonly property bool keysFree: visible && controller !== null && !controller.modalpoped
     // The day's explanation of why almanacs may differ on it, asked for.
     signal explainUncertain(string explanation)
@@ -116,49 +114,22 @@ Rectangle {
                     tooltips: root.tooltips
                     onExplain: activity => root.controller.explainActivity(activity)
                 }
-                // The cards below are made once the page's first frame is
-                // drawn: a phone's first frame shows no more of the page, and
-                // the start need not wait for them. Each is made at the
-                // column's width, so that its rows are laid out for that
-                // width from the start. A repeater of one puts
-                // each card in the column itself, as a loader would not.
-                Repeater {
-                    model: root.lowerCards ? 1 : 0
-                    delegate: DayFacts {
-                        width: content.width
-                        day: root.day
-                        tooltips: root.tooltips
-                    }
+                DayFacts {
+                    day: root.day
+                    tooltips: root.tooltips
                 }
-                Repeater {
-                    model: root.lowerCards ? 1 : 0
-                    delegate: SolarTerms {
-                        width: content.width
-                        day: root.day
-                        tooltips: root.tooltips
-                    }
+                SolarTerms {
+                    day: root.day
+                    tooltips: root.tooltips
                 }
-                Repeater {
+                DoubleHours {
                     id: hours
-                    model: root.lowerCards ? 1 : 0
-                    delegate: DoubleHours {
-                        width: content.width
-                        objectName: "doubleHours"
-                        hourModel: root.controller ? root.controller.hours : null
-                    }
+                    objectName: "doubleHours"
+                    hourModel: root.controller ? root.controller.hours : null
                 }
-                Repeater {
-                    model: root.lowerCards ? 1 : 0
-                    delegate: DatePickingFacts {
-                        width: content.width
-                        day: root.day
-                        tooltips: root.tooltips
-                    }
-                }
-                Connections {
-                    target: root.Window.window
-                    enabled: !root.lowerCards
-                    function onFrameSwapped() { root.lowerCards = true }
+                DatePickingFacts {
+                    day: root.day
+                    tooltips: root.tooltips
                 }
             }
         }
@@ -175,8 +146,7 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: text
             // The hint leads to the double hours' card.
-            onClicked: if (hours.count > 0)
-                root.scrollTo(hours.itemAt(0).y)
+            onClicked: root.scrollTo(hours.y)
             background: Rectangle {
                 color: moreHint.pressed ? Theme.line : Theme.paper
                 Rectangle {
