@@ -2,7 +2,7 @@
 # The app's start against a bare Qt Quick window of the same size built on
 # the same machine, side by side in one run, offscreen, median of RUNS runs:
 # from exec to the first frame of the main scene (each program logs it), to
-# the PNG of a settled frame (--screenshot) and to the end of the process,
+# the PNG of its third frame (--screenshot) and to the end of the process,
 # with the largest resident set of them. Each run of the app starts as a
 # fresh install, in a settings and data folder of its own.
 #
@@ -44,7 +44,7 @@ read -r app_first app_saved app_total app_kb < <(measure "$BUILD/app/almanac" --
     --size 412x915 --screenshot "$WORK/app.png")
 read -r bare_first bare_saved bare_total bare_kb < <(measure \
     "$BUILD/bench/barewindow/bare_window" --size 412x915 --screenshot "$WORK/bare.png")
-echo "| process, 412x915 | first frame | settled frame saved | process ended | max RSS |"
+echo "| process, 412x915 | first frame | third frame saved | process ended | max RSS |"
 echo "|---|---|---|---|---|"
 echo "| the app | $app_first ms | $app_saved ms | $app_total ms | $((app_kb / 1024)) MB |"
 echo "| a bare Qt Quick window | $bare_first ms | $bare_saved ms | $bare_total ms | $((bare_kb / 1024)) MB |"

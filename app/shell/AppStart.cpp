@@ -65,10 +65,7 @@ int AppStart::run(QGuiApplication& app) {
     WindowScreenshot* screenshot = nullptr;
     int exitCode = 0;
     if (!options->screenshot.isEmpty()) {
-        const QQmlEngine* scenes = engine.get();
-        screenshot = new WindowScreenshot(
-            window, options->screenshot, [scenes] { return SceneEngine::settled(*scenes); },
-            engine.get());
+        screenshot = new WindowScreenshot(window, options->screenshot, engine.get());
         QObject::connect(screenshot, &WindowScreenshot::done, &app, [&exitCode](bool ok) {
             exitCode = ok ? 0 : 1;
             QCoreApplication::quit();

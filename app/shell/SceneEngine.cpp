@@ -64,8 +64,3 @@ bool SceneEngine::open(QQmlApplicationEngine& engine, const std::function<void()
     return !engine.rootObjects().isEmpty() &&
            qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
 }
-
-bool SceneEngine::settled(const QQmlEngine& engine) {
-    const QQmlIncubationController* making = engine.incubationController();
-    return !making || making->incubatingObjectCount() == 0;
-}

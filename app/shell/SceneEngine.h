@@ -21,8 +21,4 @@ std::unique_ptr<QQmlApplicationEngine> make();
 // False when the loading scene gave no window.
 bool open(QQmlApplicationEngine& engine, const std::function<void()>& meanwhile);
 
-// Whether the engine has nothing left to make: every scene and every loader
-// that makes its content after the first frame is done.
-bool settled(const QQmlEngine& engine);
-
 } // namespace SceneEngine

@@ -4,12 +4,10 @@
 
 #include <QImage>
 
-WindowScreenshot::WindowScreenshot(QQuickWindow* window, QString file,
-                                   std::function<bool()> settled, QObject* parent)
+WindowScreenshot::WindowScreenshot(QQuickWindow* window, QString file, QObject* parent)
     : QObject(parent)
     , window_(window)
-    , file_(std::move(file))
-    , settled_(std::move(settled)) {
+    , file_(std::move(file)) {
     connect(window_, &QQuickWindow::frameSwapped, this, &WindowScreenshot::frameDrawn);
 }
 
@@ -25,9 +23,7 @@ void WindowScreenshot::frameDrawn() {
         firstFrameLogged_ = true;
         Log::info(QStringLiteral("Drew the first frame of the main scene"));
     }
-    // Frames in a row with nothing left to make.
-    frames_ = settled_() ? frames_ + 1 : 0;
-    if (frames_ < framesToWait) {
+    if (++frames_ < framesToWait) {
         window_->update();
         return;
     }

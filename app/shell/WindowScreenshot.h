@@ -5,20 +5,16 @@
 #include <QQuickWindow>
 #include <QString>
 
-#include <functional>
-
-// Saves a PNG of a window once a few frames of the main scene are drawn with
-// nothing left to make (`settled`), then reports done. The few frames let
-// pictures and layouts settle; what the scene makes after its first frame
-// is in the picture too. The first frame is logged, for timing the start.
+// Saves a PNG of a window once a few frames of the main scene are drawn, then
+// reports done. The few frames let pictures and layouts settle. The first
+// frame is logged, for timing the start.
 class WindowScreenshot : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int framesToWait = 3;
 
-    WindowScreenshot(QQuickWindow* window, QString file, std::function<bool()> settled,
-                     QObject* parent = nullptr);
+    WindowScreenshot(QQuickWindow* window, QString file, QObject* parent = nullptr);
 
     // Counts frames from now on.
     void arm();
@@ -32,7 +28,6 @@ private:
 
     QPointer<QQuickWindow> window_;
     QString file_;
-    std::function<bool()> settled_;
     int frames_ = -1;
     bool firstFrameLogged_ = false;
 };

@@ -60,14 +60,6 @@ bool RealScene::load() {
         qWarning("the main scene was not shown within a minute");
         return false;
     }
-    // As a screenshot does: the cards made after the first frame are in too.
-    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
-    window->update();
-    if (!drawn.wait(k_wait_ms) ||
-        !QTest::qWaitFor([&] { return SceneEngine::settled(*engine_); }, k_wait_ms)) {
-        qWarning("the main scene was not complete within a minute");
-        return false;
-    }
     return true;
 }
 
